@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tvx {
+
+// The standard open and save dialogs and the message box, behind an interface the
+// commands call: the editor answers with Qt's dialogs, tests with a script.
+
+// Thrown by ShowOpen and ShowSave when the user cancels and CancelError is set.
+class DialogCancelled : public std::runtime_error {
+public:
+    DialogCancelled() : std::runtime_error("dialog cancelled") {}
+};
+
+struct FileDialogState {
+    QString Title;
+    // Pairs of description and pattern joined by "|", as in
+    // "Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u".
+    QString Filter;
+    QString InitDir;
+    QString FileName;  // in: the proposed name; out: the full path chosen
+    QString DefaultExt;
+    int FilterIndex = 1;  // 1-based
+    bool CancelError = false;
+};
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    // Each gives true when the user chose a file, with FileName and FilterIndex set.
+    virtual bool RunOpen(FileDialogState& dialog) = 0;
+    virtual bool RunSave(FileDialogState& dialog) = 0;
+    // A modal box with the text and an OK button, titled with the application title.
+    virtual void Message(const QString& text) = 0;
+};
+
+// One open or save dialog of a window, as the commands use it.
+class CommonDialog : public FileDialogState {
+public:
+    explicit CommonDialog(DialogBackend& backend) : backend_(&backend) {}
+
+    void ShowOpen() { Show(false); }
+    void ShowSave() { Show(true); }
+
+private:
+    void Show(bool save);
+
+    DialogBackend* backend_;
+};
+
+}  // namespace tvx

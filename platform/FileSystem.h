@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/TextStreams.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tvx {
+
+// All file and folder work of the editor. Every path may be given in the game's
+// form or the host's; every failure throws FileError naming the file and the
+// operating system's reason.
+class FileSystem {
+public:
+    bool FolderExists(const QString& path) const;
+    void CreateFolder(const QString& path) const;
+    bool FileExists(const QString& path) const;
+    // Deletes the file; with force a read-only file goes too.
+    void DeleteFile(const QString& path, bool force) const;
+
+    std::unique_ptr<TextWriter> CreateTextFile(const QString& path, bool overwrite) const;
+    // Reads single-byte text in the game's code page.
+    std::unique_ptr<TextReader> OpenTextFile(const QString& path) const;
+    // Reads UTF-8 when the whole file is valid UTF-8, else the game's code page.
+    std::unique_ptr<TextReader> OpenImportFile(const QString& path) const;
+
+    // Names of the plain files of a folder that match any of the wildcard
+    // patterns without regard to case, sorted by name without regard to case.
+    QStringList ListFiles(const QString& folder, const QStringList& patterns) const;
+
+    // The whole content of a file, for readers that parse bytes.
+    QByteArray ReadAll(const QString& path) const;
+};
+
+// The patterns of the editor's file browser.
+QStringList MusicFilePatterns();
+
+}  // namespace tvx

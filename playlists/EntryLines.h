@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/TextStreams.h"
+#include "tracks/Track.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace tvx {
+
+// The two keys and the separator of one playlist format's entry lines.
+struct EntryKeys {
+    QLatin1StringView pathKey;
+    QLatin1StringView nameKey;
+    QLatin1StringView separator;
+};
+
+// key, entry number, separator, the escaped value in quotes, ";".
+QString EntryLine(QLatin1StringView key, qsizetype number, QLatin1StringView separator, QStringView value);
+
+// The name a track is saved with: its own, or for the unnamed marker the one
+// derived from its shortened path.
+QString SavedName(const Track& track, const QString& shortenedPath);
+
+// The path less its last four characters (its extension); the empty text for a
+// path shorter than that.
+QString ShortenedPath(const QString& path);
+
+// Reads the entry lines after the header until the end of the file or the first
+// line whose text after its first quote is shorter than two characters. Each
+// path line's value goes through pathValue. A name line belongs to the path line
+// before it; a name without a path is dropped, a path without a name is unnamed.
+TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
+                           QString (*pathValue)(QString value));
+
+}  // namespace tvx

@@ -1,0 +1,79 @@
+#include "playlists/Import.h"
+
+namespace tvx {
+
+namespace {
+
+QString TextAfterFirst(const QString& line, QChar separator)
+{
+    const qsizetype at = line.indexOf(separator);
+    return at < 0 ? line : line.mid(at + 1);
+}
+
+QString TurnSlashes(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return text;
+}
+
+}  // namespace
+
+QString JoinGamePath(const QString& folder, const QString& fileName)
+{
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) {
+        return folder + fileName;
+    }
+    return folder + QLatin1Char('\\') + fileName;
+}
+
+TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)
+{
+    const auto reader = fileSystem.OpenImportFile(fileName);
+    QStringList paths;
+    QStringList names;
+    while (!reader->AtEndOfStream()) {
+        const QString line = reader->Readline();
+        if (line.contains(QLatin1String("EXTINF"))) {
+            names.append(TextAfterFirst(line, QLatin1Char(',')));
+            // The line after a title is its path, whatever it holds. A title that
+            // ends the file has none and is dropped when the two are paired.
+            if (!reader->AtEndOfStream()) {
+                paths.append(TurnSlashes(reader->Readline()));
+            }
+        } else if (line.contains(QLatin1Char('\\'))) {
+            paths.append(TurnSlashes(line));
+            names.append(kUnnamedMarker);
+        }
+    }
+    reader->Close();
+    return PairUp(paths, names);
+}
+
+TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName)
+{
+    const auto reader = fileSystem.OpenImportFile(fileName);
+    QStringList paths;
+    QStringList names;
+    while (!reader->AtEndOfStream()) {
+        const QString line = reader->Readline();
+        const qsizetype file = line.indexOf(QLatin1String("File"));
+        const qsizetype title = line.indexOf(QLatin1String("Title"));
+        // A line holding both keys counts by the one that comes first.
+        const bool isPath = file >= 0 && (title < 0 || file < title);
+        if (isPath) {
+            if (paths.size() > names.size()) {
+                names.append(kUnnamedMarker);
+            }
+            paths.append(TurnSlashes(TextAfterFirst(line, QLatin1Char('='))));
+        } else if (title >= 0) {
+            names.append(TextAfterFirst(line, QLatin1Char('=')));
+        }
+    }
+    reader->Close();
+    if (paths.size() > names.size()) {
+        names.append(kUnnamedMarker);
+    }
+    return PairUp(paths, names);
+}
+
+}  // namespace tvx

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "tracks/Track.h"
+
+namespace tvx {
+
+// The entries of an M3U or PLS playlist as tracks: paths as the playlist writes
+// them with every "\" turned into "/", names from its titles or unnamed.
+TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName);
+TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName);
+
+// Folder and file name joined with one backslash, also at a drive root.
+QString JoinGamePath(const QString& folder, const QString& fileName);
+
+}  // namespace tvx

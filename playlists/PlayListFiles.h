@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "tracks/Track.h"
+
+namespace tvx {
+
+// The format follows the name: the player-script format when its last three
+// characters are "tvl" exactly, TMMS for every other name.
+bool IsTvlName(const QString& fileName);
+
+void WritePlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+TrackVector ReadPlayList(const FileSystem& fileSystem, const QString& fileName);
+
+}  // namespace tvx

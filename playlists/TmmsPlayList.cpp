@@ -1,0 +1,59 @@
+#include "playlists/TmmsPlayList.h"
+
+#include "playlists/EntryLines.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kHeaderLines = 12;
+constexpr EntryKeys kKeys{QLatin1StringView("$TMMS::MP3list["), QLatin1StringView("$TMMS::MP3listName["),
+                          QLatin1StringView("] = ")};
+constexpr char16_t kRule[] =
+    u"//------------------------------------------------------------------------------";
+
+QString PathFromValue(QString value)
+{
+    return value;
+}
+
+}  // namespace
+
+void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
+{
+    const auto writer = fileSystem.CreateTextFile(fileName, true);
+    writer->Writeline(kRule);
+    writer->Writeline(u"//");
+    writer->Writeline(u"// Tribes 2 TMMS playlist");
+    writer->Writeline(u"//");
+    writer->Writeline(kRule);
+    writer->Writeline(u"");
+    writer->Writeline(QStringLiteral("$TMMS::TotalNumber = %1;").arg(tracks.size()));
+    writer->Writeline(u"$TMMS::Randomplay = 0;");
+    writer->Writeline(u"");
+    writer->Writeline(kRule);
+    writer->Writeline(u"//");
+    writer->Writeline(u"");
+    for (qsizetype k = 1; k <= tracks.size(); ++k) {
+        const Track& track = tracks[k - 1];
+        writer->Writeline(EntryLine(kKeys.pathKey, k, kKeys.separator, track.path));
+        writer->Writeline(EntryLine(kKeys.nameKey, k, kKeys.separator, SavedName(track, ShortenedPath(track.path))));
+    }
+    writer->Writeline(u"");
+    writer->Writeline(kRule);
+    writer->Writeline(u"//");
+    writer->Writeline(u"// End of TMMS playlist");
+    writer->Writeline(u"//");
+    writer->Writeline(kRule);
+    writer->Close();
+}
+
+TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName)
+{
+    const auto reader = fileSystem.OpenTextFile(fileName);
+    TrackVector tracks = ReadEntryLines(*reader, kHeaderLines, kKeys, PathFromValue);
+    reader->Close();
+    return tracks;
+}
+
+}  // namespace tvx

@@ -1,0 +1,57 @@
+#include "playlists/TvlPlayList.h"
+
+#include "playlists/EntryLines.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kHeaderLines = 10;
+const QString kGameMusicPrefix = QStringLiteral("base/music/");
+constexpr EntryKeys kKeys{QLatin1StringView("$tvxMusicPaths["), QLatin1StringView("$tvxMusicName["),
+                          QLatin1StringView("]=")};
+
+QString PathFromValue(QString value)
+{
+    if (value.startsWith(kGameMusicPrefix)) {
+        value.remove(0, kGameMusicPrefix.size());
+    }
+    return value + QLatin1String(".mp3");
+}
+
+}  // namespace
+
+void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
+{
+    const auto writer = fileSystem.CreateTextFile(fileName, true);
+    writer->Writeline(u"// #name = Tarvex's MP3Player PlayList");
+    writer->Writeline(u"// All tracks controlled by my script are listed here.");
+    writer->Writeline(u"// Please don't edit this file by hand. Its very easy to make mistakes.");
+    writer->Writeline(u"");
+    writer->Writeline(u"//How many music tracks do we have?");
+    writer->Writeline(QStringLiteral("$tvxTrackCount = %1;").arg(tracks.size()));
+    writer->Writeline(u"");
+    writer->Writeline(u"//An array of paths to find each song to be played.");
+    writer->Writeline(u"//Music found in the Tribes2 music directory are listed by the partial dir of BASE\\MUSIC.");
+    writer->Writeline(u"");
+    for (qsizetype k = 1; k <= tracks.size(); ++k) {
+        const Track& track = tracks[k - 1];
+        const QString shortened = ShortenedPath(track.path);
+        const QString name = SavedName(track, shortened);
+        // Tracks of the game's own music folder are stored by their partial folder.
+        const QString path = shortened.contains(QLatin1Char('/')) ? shortened : kGameMusicPrefix + shortened;
+        writer->Writeline(EntryLine(kKeys.pathKey, k, kKeys.separator, path));
+        writer->Writeline(EntryLine(kKeys.nameKey, k, kKeys.separator, name));
+    }
+    writer->Close();
+}
+
+TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName)
+{
+    const auto reader = fileSystem.OpenTextFile(fileName);
+    TrackVector tracks = ReadEntryLines(*reader, kHeaderLines, kKeys, PathFromValue);
+    reader->Close();
+    return tracks;
+}
+
+}  // namespace tvx

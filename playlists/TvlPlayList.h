@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "tracks/Track.h"
+
+namespace tvx {
+
+// The playlist of the player script "Tarvex's MP3Player" (".tvl").
+void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName);
+
+}  // namespace tvx

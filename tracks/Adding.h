@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tracks/Track.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace tvx {
+
+// The text after the last "/", all of the text when it holds none.
+QString NameFromPath(const QString& path);
+
+// True when the last three characters, upper-cased, are "MP3".
+bool IsMp3Name(const QString& fileName);
+// The same test for any three-letter extension in upper case ("M3U", "PLS").
+bool HasExtension(const QString& fileName, QLatin1StringView upperExtension);
+
+// What goes ahead of a file name to make its track path, for a folder in the
+// game's form: nothing in the game's music folder (or below it), else the folder
+// from its drive root with forward slashes and a closing "/".
+QString FolderPrefix(const QString& gameFolder);
+
+// "Tribes2 SndTrk - " and the file name less its last four characters.
+QString SoundtrackName(const QString& fileName);
+
+// The track for a file of the folder whose prefix is given.
+Track TrackForFile(const QString& prefix, const QString& fileName);
+
+// Add File: the selected name of the file list, when it is an MP3 file.
+std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder);
+// Add Dir: every MP3 file the file list shows, in its order.
+TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder);
+
+}  // namespace tvx
