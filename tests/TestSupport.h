@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace tvx::test {
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+// A Wine prefix of the test's own, with drive C: in drive_c and Z: at "/", set as
+// WINEPREFIX while the object lives.
+class TempWinePrefix {
+public:
+    TempWinePrefix()
+    {
+        old_ = qgetenv("WINEPREFIX");
+        hadOld_ = qEnvironmentVariableIsSet("WINEPREFIX");
+        QDir root(dir_.path());
+        root.mkpath(QStringLiteral("drive_c"));
+        root.mkpath(QStringLiteral("dosdevices"));
+        QFile::link(QStringLiteral("../drive_c"), root.filePath(QStringLiteral("dosdevices/c:")));
+        QFile::link(QStringLiteral("/"), root.filePath(QStringLiteral("dosdevices/z:")));
+        qputenv("WINEPREFIX", dir_.path().toLocal8Bit());
+    }
+    ~TempWinePrefix()
+    {
+        if (hadOld_) {
+            qputenv("WINEPREFIX", old_);
+        } else {
+            qunsetenv("WINEPREFIX");
+        }
+    }
+    TempWinePrefix(const TempWinePrefix&) = delete;
+    TempWinePrefix& operator=(const TempWinePrefix&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString driveC() const { return dir_.path() + QStringLiteral("/drive_c"); }
+
+    void WriteSystemReg(const QByteArray& text) const { WriteBytes(dir_.path() + QStringLiteral("/system.reg"), text); }
+
+    // A win64 system.reg holding one key (below Wow6432Node, as the game's 32-bit
+    // setup writes it) with the given value lines.
+    void WriteGameKey(const QByteArray& valueLines, bool win64 = true) const
+    {
+        const QByteArray key = win64 ? "Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2"
+                                     : "Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2";
+        WriteSystemReg("WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=" +
+                       QByteArray(win64 ? "win64" : "win32") + "\n\n[" + key + "] 1797944436\n#time=1dd92146f9e6dcc\n" +
+                       valueLines + "\n");
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+    bool hadOld_ = false;
+};
+
+}  // namespace tvx::test

@@ -1,0 +1,102 @@
+#include "app/Cli.h"
+
+#include "tests/TestSupport.h"
+
+namespace tvx {
+namespace {
+
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+CliRun Cli(const QStringList& arguments)
+{
+    CliRun run{0, {}, {}};
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = RunCli(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        music = prefix.driveC() + QStringLiteral("/MP3/Rock");
+        for (const char* name : {"b.mp3", "a.MP3", "list.m3u", "notes.txt"}) {
+            test::WriteBytes(music + QLatin1Char('/') + QLatin1String(name), "x");
+        }
+        test::WriteBytes(music + QStringLiteral("/list.m3u"), "#EXTINF:1,Caf\xC3\xA9\r\nD:\\Other\\c.mp3\r\n");
+    }
+    QString file(const char* name) const { return prefix.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    test::TempWinePrefix prefix;
+    QString music;
+};
+
+TEST_F(CliTest, ConvertThenShow)
+{
+    const CliRun convert =
+        Cli({QStringLiteral("convert"), music, music + QStringLiteral("/list.m3u"), file("out.t3u")});
+    ASSERT_EQ(convert.status, 0) << convert.err.toStdString();
+    const CliRun show = Cli({QStringLiteral("show"), file("out.t3u")});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_EQ(show.out, QStringLiteral("/MP3/Rock/a.MP3\ta\n/MP3/Rock/b.mp3\tb\nD:/Other/c.mp3\tCaf\u00e9\n"));
+
+    ASSERT_EQ(Cli({QStringLiteral("convert"), file("out.t3u"), music + QStringLiteral("/b.mp3"), file("out.tvl")}).status, 0);
+    EXPECT_TRUE(test::ReadBytes(file("out.tvl")).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("out.tvl")}).out.count(QLatin1Char('\n')), 4);
+}
+
+TEST_F(CliTest, FailuresLeaveNoOutput)
+{
+    const CliRun empty = Cli({QStringLiteral("convert"), music + QStringLiteral("/notes.txt"), file("none.t3u")});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("none.t3u")));
+
+    test::WriteBytes(file("nothing.t3u"), "");
+    const CliRun nothing = Cli({QStringLiteral("convert"), file("nothing.t3u"), file("out.t3u")});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_EQ(nothing.err, QStringLiteral("You must create a playlist before you can save it.\n"));
+    EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
+
+    const CliRun missing = Cli({QStringLiteral("show"), file("gone.t3u")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("%1: ").arg(file("gone.t3u"))));
+
+    const CliRun unwritable = Cli({QStringLiteral("convert"), music, file("no/such/dir/x.t3u")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("x.t3u")));
+}
+
+TEST_F(CliTest, UsageErrors)
+{
+    EXPECT_EQ(Cli({}).status, 2);
+    EXPECT_EQ(Cli({QStringLiteral("convert"), music}).status, 2);
+    EXPECT_EQ(Cli({QStringLiteral("bogus")}).status, 2);
+    EXPECT_EQ(Cli({QStringLiteral("--version")}).out, QStringLiteral("tvx-playlist 1.0.1\n"));
+    EXPECT_EQ(Cli({QStringLiteral("--help")}).status, 0);
+}
+
+TEST_F(CliTest, WherePrintsTheGameFolders)
+{
+    EXPECT_EQ(Cli({QStringLiteral("where")}).status, 1) << "no registry yet";
+    prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+    const CliRun where = Cli({QStringLiteral("where")});
+    EXPECT_EQ(where.status, 0);
+    EXPECT_EQ(where.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_TRUE(where.out.section(QLatin1Char('\n'), 1, 1).endsWith(QStringLiteral("/drive_c/Dynamix/Tribes2/GameData/base")));
+    EXPECT_FALSE(QFileInfo::exists(prefix.driveC() + QStringLiteral("/Dynamix"))) << "where changes nothing";
+
+    prefix.WriteGameKey(R"("path"="")");
+    const CliRun incomplete = Cli({QStringLiteral("where")});
+    EXPECT_EQ(incomplete.status, 1);
+    EXPECT_TRUE(incomplete.err.contains(QStringLiteral("incomplete")));
+}
+
+}  // namespace
+}  // namespace tvx

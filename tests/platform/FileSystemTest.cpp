@@ -1,0 +1,133 @@
+#include "platform/FileSystem.h"
+
+#include "platform/FileError.h"
+
+#include "tests/TestSupport.h"
+
+#include <QFileInfo>
+
+namespace tvx {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FileSystem fs;
+};
+
+TEST_F(FileSystemTest, WritesCodePageWithCrLf)
+{
+    auto writer = fs.CreateTextFile(path(QStringLiteral("out.txt")), true);
+    writer->Writeline(u"caf\u00e9 \u20ac");
+    writer->Writeline(u"");
+    writer->Writeline(u"\u4e2d");
+    writer->Close();
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("out.txt"))), QByteArray("caf\xE9 \x80\r\n\r\n?\r\n"));
+}
+
+TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"crlf", "a\r\nb\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"lf", "a\nb\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"lone cr", "a\rb\r", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"no end on last line", "a\r\nb", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"empty lines", "\r\n\n\r", {QString(), QString(), QString()}},
+        {"empty file", "", {}},
+        {"code page", "\x80\xE9", {QStringLiteral("\u20ac\u00e9")}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path(QStringLiteral("in.txt")), c.bytes);
+        auto reader = fs.OpenTextFile(path(QStringLiteral("in.txt")));
+        QStringList lines;
+        while (!reader->AtEndOfStream()) {
+            lines.append(reader->Readline());
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_THROW(reader->Readline(), FileError) << c.name;
+    }
+}
+
+TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
+{
+    const QString target = path(QStringLiteral("list.tvl"));
+    WriteBytes(target, "old content\r\n");
+    {
+        auto writer = fs.CreateTextFile(target, true);
+        writer->Writeline(u"new content");
+        // dropped without Close, as when an error ends the writing
+    }
+    EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n"));
+
+    auto writer = fs.CreateTextFile(target, true);
+    writer->Writeline(u"new content");
+    writer->Close();
+    EXPECT_EQ(ReadBytes(target), QByteArray("new content\r\n"));
+}
+
+TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)
+{
+    const QString missing = path(QStringLiteral("gone/list.tvl"));
+    try {
+        auto writer = fs.CreateTextFile(missing, true);
+        writer->Writeline(u"x");
+        writer->Close();
+        FAIL() << "writing into a missing folder succeeded";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().startsWith(missing)) << error.what();
+        EXPECT_GT(error.message().size(), missing.size() + 4) << "a reason follows";
+    }
+    try {
+        fs.OpenTextFile(path(QStringLiteral("none.t3u")));
+        FAIL() << "opening a missing file succeeded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), path(QStringLiteral("none.t3u")) + QStringLiteral(": No such file or directory"));
+    }
+    EXPECT_THROW(fs.OpenTextFile(dir.path()), FileError);
+    EXPECT_THROW(fs.DeleteFile(path(QStringLiteral("none")), true), FileError);
+    EXPECT_THROW(fs.ListFiles(path(QStringLiteral("none")), MusicFilePatterns()), FileError);
+}
+
+TEST_F(FileSystemTest, ReadOnlyFileIsNotOverwrittenButDeletedWithForce)
+{
+    const QString target = path(QStringLiteral("ro.tvl"));
+    WriteBytes(target, "keep");
+    QFile::setPermissions(target, QFileDevice::ReadOwner);
+    if (QFileInfo(target).isWritable()) {
+        GTEST_LOG_(INFO) << "running as root: every file is writable, only the forced delete is tested";
+    } else {
+        EXPECT_THROW(fs.CreateTextFile(target, true), FileError);
+        EXPECT_EQ(ReadBytes(target), QByteArray("keep"));
+    }
+    fs.DeleteFile(target, true);
+    EXPECT_FALSE(fs.FileExists(target));
+}
+
+TEST_F(FileSystemTest, FoldersAndListing)
+{
+    const QString folder = path(QStringLiteral("music"));
+    EXPECT_FALSE(fs.FolderExists(folder));
+    fs.CreateFolder(folder);
+    EXPECT_TRUE(fs.FolderExists(folder));
+    EXPECT_FALSE(fs.FileExists(folder));
+    for (const char* name : {"b.MP3", "a.mp3", "C.m3u", "d.Pls", "e.txt", "f.mp3.bak", ".hidden.mp3"}) {
+        WriteBytes(folder + QLatin1Char('/') + QLatin1String(name), "x");
+    }
+    QDir(folder).mkdir(QStringLiteral("sub.mp3"));
+    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),
+              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.MP3"), QStringLiteral("C.m3u"),
+                           QStringLiteral("d.Pls")}));
+}
+
+}  // namespace
+}  // namespace tvx

@@ -1,0 +1,99 @@
+#include "playlists/Import.h"
+
+#include "platform/FileError.h"
+
+#include "tests/TestSupport.h"
+
+namespace tvx {
+namespace {
+
+struct ImportCase {
+    const char* name;
+    QByteArray content;
+    TrackVector tracks;
+
+    friend void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+};
+
+Track T(const char* path, const char* name)
+{
+    return Track{QString::fromUtf8(path), QString::fromUtf8(name)};
+}
+
+class ImportTable : public ::testing::TestWithParam<ImportCase> {
+protected:
+    QString Write(const char* fileName) const
+    {
+        const QString file = dir.filePath(QString::fromUtf8(fileName));
+        test::WriteBytes(file, GetParam().content);
+        return file;
+    }
+
+    QTemporaryDir dir;
+};
+
+class M3uImport : public ImportTable {};
+class PlsImport : public ImportTable {};
+
+TEST_P(M3uImport, Tracks)
+{
+    EXPECT_EQ(ImportM3U(FileSystem(), Write("list.m3u")), GetParam().tracks);
+}
+
+TEST_P(PlsImport, Tracks)
+{
+    EXPECT_EQ(ImportPLS(FileSystem(), Write("list.pls")), GetParam().tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, M3uImport,
+    ::testing::Values(
+        ImportCase{"titleAndPath", "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\nC:\\Music\\a.mp3\r\n",
+                   {T("C:/Music/a.mp3", "Artist - Title")}},
+        ImportCase{"titleWithoutComma", "#EXTINF:123\nD:\\a.mp3\n", {T("D:/a.mp3", "#EXTINF:123")}},
+        ImportCase{"titleEndingInComma", "#EXTINF:1,\nD:\\a.mp3\n", {T("D:/a.mp3", "")}},
+        ImportCase{"furtherCommas", "#EXTINF:1,a,b\nD:\\a.mp3\n", {T("D:/a.mp3", "a,b")}},
+        ImportCase{"titleThenEmptyLine", "#EXTINF:1,T\n\nD:\\b.mp3\n", {T("", "T"), T("D:/b.mp3", "!")}},
+        ImportCase{"lowerCaseKey", "#extinf:1,T\nno-backslash.mp3\nD:\\b.mp3\n", {T("D:/b.mp3", "!")}},
+        ImportCase{"entryWithoutBackslash", "a.mp3\n/x/b.mp3\n#EXTINF:1,T\nc.mp3\n", {T("c.mp3", "T")}},
+        ImportCase{"titleEndsTheFile", "D:\\a.mp3\n#EXTINF:1,T", {T("D:/a.mp3", "!")}},
+        ImportCase{"utf8", "\xEF\xBB\xBF#EXTINF:1,Caf\xC3\xA9\nD:\\\xC3\xA9.mp3\n",
+                   {T("D:/\xC3\xA9.mp3", "Caf\xC3\xA9")}},
+        ImportCase{"codePage", "#EXTINF:1,Caf\xE9\nD:\\\x80.mp3\n", {T("D:/\xE2\x82\xAC.mp3", "Caf\xC3\xA9")}},
+        ImportCase{"empty", "", {}}),
+    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PlsImport,
+    ::testing::Values(
+        ImportCase{"titlesPairByPosition",
+                   "[playlist]\nFile1=C:\\a.mp3\nTitle1=A\\x\nLength1=1\nFile2=C:\\b.mp3\nNumberOfEntries=2\nVersion=2\n",
+                   {T("C:/a.mp3", "A\\x"), T("C:/b.mp3", "!")}},
+        ImportCase{"noTitles", "File1=/a.mp3\nFile2=/b.mp3\n", {T("/a.mp3", "!"), T("/b.mp3", "!")}},
+        ImportCase{"lowerCaseKeys", "file1=/a.mp3\ntitle1=A\nFile2=/b.mp3\n", {T("/b.mp3", "!")}},
+        ImportCase{"moreTitlesThanPaths", "Title0=X\nFile1=/a.mp3\nTitle1=A\nTitle2=B\n", {T("/a.mp3", "X")}},
+        ImportCase{"pathHoldingTitle", "File1=C:\\Title\\a.mp3\nTitle1=A\n", {T("C:/Title/a.mp3", "A")}},
+        ImportCase{"titleHoldingFile", "File1=/a.mp3\nTitle1=My File\n", {T("/a.mp3", "My File")}},
+        ImportCase{"windowsLineBreaks", "File1=/a.mp3\r\nTitle1=A\r\n", {T("/a.mp3", "A")}}),
+    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+TEST(Import, MissingFileNamesTheFile)
+{
+    const QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone.m3u"));
+    try {
+        ImportM3U(FileSystem(), missing);
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().startsWith(missing));
+    }
+}
+
+TEST(Import, JoinsFolderAndNameWithOneBackslash)
+{
+    EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\"), QStringLiteral("a.m3u")), QStringLiteral("D:\\a.m3u"));
+    EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\x"), QStringLiteral("a.m3u")), QStringLiteral("D:\\x\\a.m3u"));
+}
+
+}  // namespace
+}  // namespace tvx

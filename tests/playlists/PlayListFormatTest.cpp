@@ -1,0 +1,169 @@
+#include "playlists/PlayListFiles.h"
+#include "playlists/ScriptString.h"
+#include "playlists/TmmsPlayList.h"
+#include "playlists/TvlPlayList.h"
+
+#include "tests/TestSupport.h"
+
+namespace tvx {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+const QByteArray kTvlHeader =
+    "// #name = Tarvex's MP3Player PlayList\r\n"
+    "// All tracks controlled by my script are listed here.\r\n"
+    "// Please don't edit this file by hand. Its very easy to make mistakes.\r\n"
+    "\r\n"
+    "//How many music tracks do we have?\r\n";
+const QByteArray kTvlHeaderEnd =
+    "\r\n"
+    "//An array of paths to find each song to be played.\r\n"
+    "//Music found in the Tribes2 music directory are listed by the partial dir of BASE\\MUSIC.\r\n"
+    "\r\n";
+const QByteArray kRule = "//------------------------------------------------------------------------------\r\n";
+const QByteArray kTmmsHeader = kRule + "//\r\n// Tribes 2 TMMS playlist\r\n//\r\n" + kRule + "\r\n";
+const QByteArray kTmmsHeaderEnd = "$TMMS::Randomplay = 0;\r\n\r\n" + kRule + "//\r\n\r\n";
+const QByteArray kTmmsFooter = "\r\n" + kRule + "//\r\n// End of TMMS playlist\r\n//\r\n" + kRule;
+
+Track T(const char* path, const char* name)
+{
+    return Track{QString::fromUtf8(path), QString::fromUtf8(name)};
+}
+
+class PlayListFormats : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+    FileSystem fs;
+};
+
+TEST_F(PlayListFormats, TvlExactBytes)
+{
+    WriteTvlPlayList(fs, path("a.tvl"),
+                     {T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "!"), T("bare.MP3", "!")});
+    EXPECT_EQ(ReadBytes(path("a.tvl")), kTvlHeader + "$tvxTrackCount = 3;\r\n" + kTvlHeaderEnd +
+                                            "$tvxMusicPaths[1]=\"base/music/song\";\r\n"
+                                            "$tvxMusicName[1]=\"Tribes2 SndTrk - song\";\r\n"
+                                            "$tvxMusicPaths[2]=\"/MP3/Rock/x\";\r\n"
+                                            "$tvxMusicName[2]=\"x\";\r\n"
+                                            "$tvxMusicPaths[3]=\"base/music/bare\";\r\n"
+                                            "$tvxMusicName[3]=\"bare\";\r\n");
+    EXPECT_EQ(ReadTvlPlayList(fs, path("a.tvl")),
+              (TrackVector{T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "x"), T("bare.mp3", "bare")}));
+}
+
+TEST_F(PlayListFormats, TmmsExactBytes)
+{
+    WriteTmmsPlayList(fs, path("a.t3u"), {T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "!")});
+    EXPECT_EQ(ReadBytes(path("a.t3u")), kTmmsHeader + "$TMMS::TotalNumber = 2;\r\n" + kTmmsHeaderEnd +
+                                            "$TMMS::MP3list[1] = \"song.mp3\";\r\n"
+                                            "$TMMS::MP3listName[1] = \"Tribes2 SndTrk - song\";\r\n"
+                                            "$TMMS::MP3list[2] = \"/MP3/Rock/x.mp3\";\r\n"
+                                            "$TMMS::MP3listName[2] = \"x\";\r\n" +
+                                            kTmmsFooter);
+}
+
+TEST_F(PlayListFormats, EmptyListsAreHeaderOnly)
+{
+    WriteTvlPlayList(fs, path("e.tvl"), {});
+    EXPECT_EQ(ReadBytes(path("e.tvl")), kTvlHeader + "$tvxTrackCount = 0;\r\n" + kTvlHeaderEnd);
+    EXPECT_TRUE(ReadTvlPlayList(fs, path("e.tvl")).isEmpty());
+    WriteTmmsPlayList(fs, path("e.t3u"), {});
+    EXPECT_EQ(ReadBytes(path("e.t3u")), kTmmsHeader + "$TMMS::TotalNumber = 0;\r\n" + kTmmsHeaderEnd + kTmmsFooter);
+    EXPECT_TRUE(ReadTmmsPlayList(fs, path("e.t3u")).isEmpty());
+}
+
+TEST_F(PlayListFormats, RoundTripsOfBothFormats)
+{
+    TrackVector tracks;
+    for (int i = 1; i <= 12; ++i) {
+        tracks.append(Track{QStringLiteral("/MP3/t%1.mp3").arg(i), QStringLiteral("Title \"%1\"; AC\\DC").arg(i)});
+    }
+    tracks.append(T("/Music/base/music/in.mp3", "caf\xC3\xA9"));
+    WriteTmmsPlayList(fs, path("r.t3u"), tracks);
+    EXPECT_EQ(ReadTmmsPlayList(fs, path("r.t3u")), tracks);
+    EXPECT_TRUE(ReadBytes(path("r.t3u")).contains("$TMMS::MP3list[12] = \"/MP3/t12.mp3\";\r\n"));
+    WriteTvlPlayList(fs, path("r.tvl"), tracks);
+    EXPECT_EQ(ReadTvlPlayList(fs, path("r.tvl")), tracks);
+    EXPECT_TRUE(ReadBytes(path("r.tvl")).contains("$tvxMusicPaths[13]=\"/Music/base/music/in\";\r\n"));
+}
+
+TEST_F(PlayListFormats, ValuesAreSafeScriptStrings)
+{
+    WriteTmmsPlayList(fs, path("s.t3u"), {T("/a\\b\".mp3", "x\";quit();\"\t\x01")});
+    const QByteArray bytes = ReadBytes(path("s.t3u"));
+    EXPECT_TRUE(bytes.contains("$TMMS::MP3list[1] = \"/a\\\\b\\\".mp3\";\r\n"));
+    EXPECT_TRUE(bytes.contains("$TMMS::MP3listName[1] = \"x\\\";quit();\\\"\\t\\x01\";\r\n"));
+    EXPECT_EQ(EscapeScriptString(u"\n\r\x1f"), QStringLiteral("\\n\\r\\x1f"));
+    EXPECT_EQ(ReadTmmsPlayList(fs, path("s.t3u")), (TrackVector{T("/a\\b\".mp3", "x\";quit();\"\t\x01")}));
+}
+
+TEST_F(PlayListFormats, ReadsFilesOfOlderEditors)
+{
+    // Unescaped quotes and lone backslashes, no footer, LF line ends.
+    WriteBytes(path("old.t3u"), QByteArray(12, '\n') +
+                                    "$TMMS::MP3list[1] = \"C:/AC\\DC/x.mp3\";\n"
+                                    "$TMMS::MP3listName[1] = \"Say \"hi\"\";\n"
+                                    "$TMMS::MP3list[2] = \"y.mp3\";\n"
+                                    "$TMMS::MP3listName[2] = \"\\q\\x4\";");
+    EXPECT_EQ(ReadTmmsPlayList(fs, path("old.t3u")),
+              (TrackVector{T("C:/AC\\DC/x.mp3", "Say \"hi\""), T("y.mp3", "\\q\\x4")}));
+}
+
+TEST_F(PlayListFormats, ReadingStopsAtAShortLine)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+        TrackVector tracks;
+    };
+    const Case cases[] = {
+        {"emptyLine", "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n\r\n$tvxMusicPaths[2]=\"/c\";\r\n",
+         {T("/a/b.mp3", "B")}},
+        {"quoteAtEnd", "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\";\r\n", {T("/a/b.mp3", "!")}},
+        {"otherLinesPassedOver", "// note\r\n$tvxMusicPaths[1]=\"/a\";\r\n$other=\"1\";\r\n$tvxMusicName[1]=\"A\";\r\n",
+         {T("/a.mp3", "A")}},
+        {"nameWithoutPath", "$tvxMusicName[1]=\"lost\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n", {T("/a.mp3", "!")}},
+        {"headerOnly", "", {}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path("c.tvl"), QByteArray(10, '\n') + c.body);
+        EXPECT_EQ(ReadTvlPlayList(fs, path("c.tvl")), c.tracks) << c.name;
+    }
+    WriteBytes(path("short.tvl"), "only\r\nthree\r\nlines\r\n");
+    EXPECT_TRUE(ReadTvlPlayList(fs, path("short.tvl")).isEmpty());
+}
+
+TEST_F(PlayListFormats, ShortPathsAreShortenedToNothing)
+{
+    WriteTvlPlayList(fs, path("p.tvl"), {T("a/", "!")});
+    EXPECT_TRUE(ReadBytes(path("p.tvl")).endsWith("$tvxMusicPaths[1]=\"base/music/\";\r\n$tvxMusicName[1]=\"\";\r\n"));
+    WriteTmmsPlayList(fs, path("p.t3u"), {T("a/", "!")});
+    EXPECT_TRUE(ReadBytes(path("p.t3u")).contains("$TMMS::MP3list[1] = \"a/\";\r\n$TMMS::MP3listName[1] = \"\";\r\n"));
+}
+
+TEST_F(PlayListFormats, FormatFollowsTheLastThreeCharacters)
+{
+    EXPECT_TRUE(IsTvlName(QStringLiteral("x.tvl")));
+    EXPECT_FALSE(IsTvlName(QStringLiteral("x.TVL")));
+    EXPECT_FALSE(IsTvlName(QStringLiteral("x")));
+    WritePlayList(fs, path("up.TVL"), {T("/a/b.mp3", "B")});
+    EXPECT_TRUE(ReadBytes(path("up.TVL")).startsWith(kRule));
+    EXPECT_EQ(ReadPlayList(fs, path("up.TVL")), (TrackVector{T("/a/b.mp3", "B")}));
+}
+
+TEST_F(PlayListFormats, TooManyTracksIsAnError)
+{
+    QByteArray body = QByteArray(12, '\n');
+    for (int i = 0; i <= kMaxTracks; ++i) {
+        body += "$TMMS::MP3list[1] = \"a.mp3\";\n$TMMS::MP3listName[1] = \"a\";\n";
+    }
+    WriteBytes(path("big.t3u"), body);
+    EXPECT_THROW(ReadTmmsPlayList(fs, path("big.t3u")), TrackLimitError);
+}
+
+}  // namespace
+}  // namespace tvx

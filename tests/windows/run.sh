@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Cross-builds the registry tests for Windows and runs them under Wine in a fresh
+# prefix of their own, so the keys come from Wine's "reg add" and the reads from
+# Wine's advapi32.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build-windows}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+
+wine=$(command -v wine64 || true)
+[ -n "$wine" ] || wine=/usr/lib/wine/wine64
+wineserver=$(command -v wineserver || true)
+[ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
+[ -x "$wine" ] || { echo "wine64 is not installed" >&2; exit 1; }
+
+cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DGTEST_SOURCE_DIR=/usr/src/googletest/googletest -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+
+prefix=$(mktemp -d)
+cleanup() {
+  WINEPREFIX="$prefix" "$wineserver" -k >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+}
+trap cleanup EXIT
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+"$wine" wineboot -i >/dev/null 2>&1 || true
+"$wineserver" -w
+"$wine" "$build/registry_tests.exe" --gtest_color=no
