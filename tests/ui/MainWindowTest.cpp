@@ -1,0 +1,230 @@
+#include "tests/ui/WindowFixture.h"
+
+#include "platform/FileSystem.h"
+#include "playlists/PlayListFiles.h"
+
+#include <QListView>
+#include <QTest>
+
+namespace tvx {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+class MainWindow : public test::WindowFixture {};
+
+TEST_F(MainWindow, StartsInTheGameBaseFolder)
+{
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvex's MP3 PlayList Editor"));
+    EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("/tvxMP3")).isDir());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(Find("AddDirBtn")->text(), QStringLiteral("Add &Dir"));
+    EXPECT_EQ(Find("SavePlayListBtn")->text(), QStringLiteral("&Save Playlist..."));
+    EXPECT_EQ(Find("MoveTrackUpBtn")->parentWidget()->objectName(), QStringLiteral("Frame1"));
+}
+
+TEST_F(MainWindow, AddsAndImportsFromTheBrowser)
+{
+    ASSERT_TRUE(Open());
+    form->setDirPath(music);
+    Click("AddFileBtn");  // nothing selected
+    EXPECT_TRUE(form->tracks().isEmpty());
+    SelectFile("Song.MP3");
+    Click("AddFileBtn");
+
+    form->setDirPath(rock);
+    EXPECT_EQ(Find<QListWidget>("fileList")->count(), 4) << "notes.txt is not shown";
+    Click("AddDirBtn");
+    SelectFile("b.m3u");
+    Click("AddFileBtn");    // not an MP3 file
+    Click("ImportPLSBtn");  // not a PLS file
+    Click("ImportM3UBtn");
+    SelectFile("c.pls");
+    Click("ImportPLSBtn");
+
+    // A double click runs the command the extension names.
+    auto* files = Find<QListWidget>("fileList");
+    for (const char* name : {"d.MP3", "b.m3u"}) {
+        SelectFile(name);
+        const QRect rect = files->visualItemRect(files->currentItem());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("Song.MP3"), QStringLiteral("/MP3/Rock/a.mp3"),
+                                    QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("E:/B/b.mp3"),
+                                    QStringLiteral("E:/C/c.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
+                                    QStringLiteral("E:/B/b.mp3")}));
+    EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("Tribes2 SndTrk - Song"));
+    EXPECT_EQ(form->tracks().at(3).name, QStringLiteral("Title B"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MainWindow, EditingButtonsFollowTheSelection)
+{
+    ASSERT_TRUE(Open());
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    auto* view = Find<QListView>("trackList");
+    view->setCurrentIndex(form->tracks().index(1));
+    EXPECT_EQ(form->tracks().selectedIndex(), 1);
+    Click("MoveTrackUpBtn");
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    Click("MoveTrackDownBtn");
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    Click("RemFileBtn");
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3")}));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    Click("ClearListBtn");
+    EXPECT_TRUE(form->tracks().isEmpty());
+}
+
+TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
+{
+    ASSERT_TRUE(Open());
+    Click("SavePlayListBtn");
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("You must create a playlist before you can save it.")});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    const QString tvl = base + QStringLiteral("/tvxMP3/list.tvl");
+    dialogs.Choose(tvl, 2);  // the TMMS filter, a player-script name
+    Click("SavePlayListBtn");
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.askedSave.first());
+    EXPECT_EQ(dialogs.asked[0].Title, QStringLiteral("Save Playlist"));
+    EXPECT_EQ(dialogs.asked[0].Filter, QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u"));
+    EXPECT_EQ(dialogs.asked[0].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_TRUE(dialogs.asked[0].CancelError);
+    EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
+    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
+
+    const QString upper = base + QStringLiteral("/mp3/LIST.TVL");
+    dialogs.Choose(upper, 1);
+    Click("SavePlayListBtn");
+    EXPECT_EQ(dialogs.asked[1].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
+    EXPECT_TRUE(ReadBytes(upper).startsWith("//---")) << "not \"tvl\" exactly: TMMS";
+    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+
+    dialogs.Cancel();
+    Click("SavePlayListBtn");
+    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(dialogs.messages.size(), 1) << "a cancel is quiet";
+}
+
+TEST_F(MainWindow, FailedSaveSaysWhy)
+{
+    ASSERT_TRUE(Open());
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    const QString missing = base + QStringLiteral("/gone/list.t3u");
+    dialogs.Choose(missing, 2);
+    Click("SavePlayListBtn");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(missing + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+
+    // A file in the way of the folder: writing fails, nothing is created.
+    WriteBytes(base + QStringLiteral("/file"), "x");
+    dialogs.Choose(base + QStringLiteral("/file/list.t3u"), 2);
+    Click("SavePlayListBtn");
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(ReadBytes(base + QStringLiteral("/file")), QByteArray("x"));
+}
+
+TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
+{
+    const QString saved = base + QStringLiteral("/tvxMP3/saved.tvl");
+    QDir().mkpath(base + QStringLiteral("/tvxMP3"));
+    WritePlayList(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
+    ASSERT_TRUE(Open());
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+
+    dialogs.Cancel();
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().count(), 2);
+    EXPECT_EQ(dialogs.asked[0].Title, QStringLiteral("Load PlayList"));
+    EXPECT_EQ(dialogs.asked[0].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_FALSE(dialogs.askedSave[0]);
+
+    for (const QString& bad : {base + QStringLiteral("/tvxMP3/gone.tvl"), base}) {
+        dialogs.Choose(bad);
+        Click("LoadPlayLstBtn");
+        EXPECT_EQ(form->tracks().count(), 2) << "the list stays as it was";
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(base + QStringLiteral("/tvxMP3/gone.tvl: ")));
+
+    dialogs.Choose(saved);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().tracks(), (TrackVector{Track{QStringLiteral("x.mp3"), QStringLiteral("X")}}));
+
+    // Even after a save in the TMMS folder the load dialog opens in tvxMP3.
+    dialogs.Choose(base + QStringLiteral("/mp3/a.t3u"), 2);
+    Click("SavePlayListBtn");
+    dialogs.Choose(saved);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(dialogs.asked.last().InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+}
+
+TEST_F(MainWindow, FailuresOfTheBrowserAreReported)
+{
+    ASSERT_TRUE(Open());
+    form->setDirPath(rock);
+    SelectFile("b.m3u");
+    QFile::remove(rock + QStringLiteral("/b.m3u"));
+    Click("ImportM3UBtn");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("b.m3u")));
+
+    form->setDirPath(rock + QStringLiteral("/vanished"));
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(Find<QListWidget>("fileList")->count(), 0);
+}
+
+TEST_F(MainWindow, TrackLimitIsReportedOncePerCommand)
+{
+    ASSERT_TRUE(Open());
+    form->tracks().append(TrackVector(kMaxTracks - 1, Track{QStringLiteral("a.mp3"), kUnnamedMarker}));
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    EXPECT_EQ(dialogs.messages, QStringList{kTrackLimitMessage});
+    EXPECT_EQ(form->tracks().count(), kMaxTracks - 1);
+}
+
+TEST_F(MainWindow, IncompleteRegistryEntryEndsTheProgram)
+{
+    prefix.WriteGameKey(R"("path"="")");
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The Tribes 2 registry entry is incomplete. This shouldn't be happening.")});
+}
+
+TEST_F(MainWindow, WithoutTheGameEverythingStartsAtHome)
+{
+    prefix.WriteSystemReg("WINE REGISTRY Version 2\n#arch=win64\n");
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(form->homeDir().isEmpty());
+    EXPECT_EQ(form->dirPath(), QDir::homePath());
+    dialogs.Cancel();
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(dialogs.asked[0].InitDir, QDir::homePath());
+}
+
+TEST_F(MainWindow, MissingBaseFolderIsReported)
+{
+    prefix.WriteGameKey(R"("path"="C:\\Elsewhere\\GameData\\Tribes2.exe")");
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("C:\\Elsewhere\\GameData\\base")));
+}
+
+}  // namespace
+}  // namespace tvx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace tvx::test {
+
+// Answers the window's dialogs from a script and keeps what they were asked.
+class ScriptedDialogs : public DialogBackend {
+public:
+    struct Answer {
+        bool accept = true;
+        QString fileName;
+        int filterIndex = 1;
+    };
+
+    void Choose(const QString& fileName, int filterIndex = 1) { answers.append({true, fileName, filterIndex}); }
+    void Cancel() { answers.append({false, {}, 1}); }
+
+    bool RunOpen(FileDialogState& dialog) override { return Answer(dialog, false); }
+    bool RunSave(FileDialogState& dialog) override { return Answer(dialog, true); }
+    void Message(const QString& text) override { messages.append(text); }
+
+    QList<FileDialogState> asked;
+    QList<bool> askedSave;
+    QStringList messages;
+    QList<struct Answer> answers;
+
+private:
+    bool Answer(FileDialogState& dialog, bool save)
+    {
+        asked.append(dialog);
+        askedSave.append(save);
+        if (answers.isEmpty()) {
+            ADD_FAILURE() << "a dialog was shown that the test did not expect";
+            return false;
+        }
+        const struct Answer answer = answers.takeFirst();
+        dialog.FileName = answer.fileName;
+        dialog.FilterIndex = answer.filterIndex;
+        return answer.accept;
+    }
+};
+
+}  // namespace tvx::test

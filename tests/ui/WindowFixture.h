@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tests/TestSupport.h"
+#include "tests/ui/ScriptedDialogs.h"
+#include "ui/Form1.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace tvx::test {
+
+// A game installed in a prefix of the test's own: C:\Dynamix\Tribes2\GameData,
+// with a music folder and a folder of the user's music at C:\MP3\Rock.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+        base = prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base");
+        music = base + QStringLiteral("/music");
+        rock = prefix.driveC() + QStringLiteral("/MP3/Rock");
+        WriteBytes(music + QStringLiteral("/Song.MP3"), "x");
+        for (const char* name : {"a.mp3", "d.MP3", "notes.txt"}) {
+            WriteBytes(rock + QLatin1Char('/') + QLatin1String(name), "x");
+        }
+        WriteBytes(rock + QStringLiteral("/b.m3u"), "#EXTINF:1,Title B\r\nE:\\B\\b.mp3\r\n");
+        WriteBytes(rock + QStringLiteral("/c.pls"), "[playlist]\nFile1=E:\\C\\c.mp3\n");
+        QDir().mkpath(base + QStringLiteral("/mp3"));
+    }
+
+    // Makes and loads the window; false when start-up ended the program.
+    bool Open()
+    {
+        form = std::make_unique<Form1>(dialogs);
+        if (!form->Load()) {
+            return false;
+        }
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return true;
+    }
+
+    template <typename T = QAbstractButton>
+    T* Find(const char* name) const
+    {
+        T* widget = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void Click(const char* name) const { Find(name)->click(); }
+
+    void SelectFile(const char* name) const
+    {
+        auto* list = Find<QListWidget>("fileList");
+        const auto items = list->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name;
+        list->setCurrentItem(items.first());
+    }
+
+    QStringList Paths() const
+    {
+        QStringList paths;
+        for (const Track& track : form->tracks().tracks()) {
+            paths.append(track.path);
+        }
+        return paths;
+    }
+
+    TempWinePrefix prefix;
+    QString base;
+    QString music;
+    QString rock;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace tvx::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace tvx {
+
+// Deletes saved playlists of the player-script and TMMS folders, each with the
+// compiled script the game leaves beside it.
+class DeletePlayListForm : public QDialog {
+    Q_OBJECT
+
+public:
+    DeletePlayListForm(QString homeDir, DialogBackend& dialogs, QWidget* parent = nullptr);
+
+    QString path() const { return path_; }
+
+private:
+    void ShowFolder(const QString& folder);
+    void Refresh();
+    void FilterChosen();
+    void DeleteClicked();
+
+    QString homeDir_;
+    DialogBackend& dialogs_;
+    FileSystem fileSystem_;
+    QString path_;
+
+    QGroupBox* Frame1_ = nullptr;
+    QListWidget* PlayList_ = nullptr;
+    QComboBox* filterCombo_ = nullptr;
+    QPushButton* DeletePlayListButton_ = nullptr;
+    QPushButton* Done_ = nullptr;
+};
+
+}  // namespace tvx

@@ -1,0 +1,341 @@
+#include "ui/Form1.h"
+
+#include "app/GameFolders.h"
+#include "app/Startup.h"
+#include "platform/FileError.h"
+#include "platform/GamePaths.h"
+#include "playlists/Import.h"
+#include "playlists/PlayListFiles.h"
+#include "tracks/Adding.h"
+#include "ui/DeletePlayListForm.h"
+#include "ui/FolderList.h"
+#include "ui/Resources.h"
+#include "ui/Twips.h"
+#include "ui/frmAbout.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolButton>
+
+namespace tvx {
+
+namespace {
+
+const QString kPlayListFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
+
+template <typename T>
+T* Control(QWidget* parent, const char* name, QRect place)
+{
+    auto* control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(place);
+    return control;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect place)
+{
+    auto* button = Control<QPushButton>(parent, name, place);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton* PictureButton(QWidget* parent, const char* name, const QString& icon, const QString& tip, QRect place)
+{
+    auto* button = Control<QToolButton>(parent, name, place);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(place.width() - 6, place.height() - 6));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs)
+{
+    InitUiResources();
+    setObjectName(QStringLiteral("Form1"));
+    UseDesignFont(this);
+    setWindowTitle(QStringLiteral("Tarvex's MP3 PlayList Editor"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
+    resize(TwipsSize(8025, 6330));
+    BuildControls();
+}
+
+void Form1::BuildControls()
+{
+    Label1_ = Control<QLabel>(this, "Label1", TwipsRect(120, 120, 3015, 255));
+    Label1_->setText(QStringLiteral("Directory:"));
+
+    dirList_ = Control<FolderList>(this, "dirList", TwipsRect(120, 480, 3615, 1665));
+    Label1_->setBuddy(dirList_);
+    connect(dirList_, &FolderList::pathChanged, this, &Form1::ShowFolder);
+
+    Label2_ = Control<QLabel>(this, "Label2", TwipsRect(4200, 120, 3015, 375));
+    Label2_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
+    Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fileList_ = Control<QListWidget>(this, "fileList", TwipsRect(4200, 480, 3735, 1650));
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
+
+    AddDirBtn_ = Button(this, "AddDirBtn", QStringLiteral("Add &Dir"), TwipsRect(120, 2280, 1455, 495));
+    AddFileBtn_ = Button(this, "AddFileBtn", QStringLiteral("&Add File"), TwipsRect(1800, 2280, 1455, 495));
+    showAboutButton_ = PictureButton(this, "showAboutButton", QStringLiteral(":/icons/about.svg"),
+                                     QStringLiteral("About"), TwipsRect(3600, 2280, 855, 495));
+    ImportM3UBtn_ = Button(this, "ImportM3UBtn", QStringLiteral("Import &M3U"), TwipsRect(4800, 2280, 1455, 495));
+    ImportPLSBtn_ = Button(this, "ImportPLSBtn", QStringLiteral("Import &PLS"), TwipsRect(6480, 2280, 1455, 495));
+
+    Frame1_ = Control<QGroupBox>(this, "Frame1", TwipsRect(120, 2880, 7815, 3255));
+    Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
+    MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral(":/icons/arrow-up.svg"),
+                                    QStringLiteral("Move up"), TwipsRect(7320, 480, 375, 375));
+
+    trackList_ = Control<QListView>(this, "trackList", TwipsRect(240, 3240, 7095, 2010));
+    trackList_->setModel(&trackListModel_);
+    trackList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    trackList_->setUniformItemSizes(true);
+    trackList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(trackList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { trackListModel_.setSelectedIndex(current.isValid() ? current.row() : -1); });
+    connect(&trackListModel_, &TrackList::selectedIndexChanged, this, &Form1::SelectTrackInView);
+
+    MoveTrackDownBtn_ = PictureButton(this, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
+                                      QStringLiteral("Move down"), TwipsRect(7440, 4800, 375, 375));
+
+    RemFileBtn_ = Button(this, "RemFileBtn", QStringLiteral("&Remove File"), TwipsRect(240, 5400, 1335, 495));
+    ClearListBtn_ = Button(this, "ClearListBtn", QStringLiteral("Clear List"), TwipsRect(1680, 5400, 1335, 495));
+    DeletePlayListButton_ =
+        Button(this, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), TwipsRect(3120, 5400, 1335, 495));
+    LoadPlayLstBtn_ = Button(this, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), TwipsRect(4560, 5400, 1335, 495));
+    SavePlayListBtn_ =
+        Button(this, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), TwipsRect(6000, 5400, 1335, 495));
+
+    connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
+    connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
+    connect(showAboutButton_, &QToolButton::clicked, this, &Form1::AboutClicked);
+    connect(ImportM3UBtn_, &QPushButton::clicked, this, [this] { ImportClicked(true); });
+    connect(ImportPLSBtn_, &QPushButton::clicked, this, [this] { ImportClicked(false); });
+    connect(MoveTrackUpBtn_, &QToolButton::clicked, &trackListModel_, &TrackList::MoveUp);
+    connect(MoveTrackDownBtn_, &QToolButton::clicked, &trackListModel_, &TrackList::MoveDown);
+    connect(RemFileBtn_, &QPushButton::clicked, &trackListModel_, &TrackList::RemoveFile);
+    connect(ClearListBtn_, &QPushButton::clicked, &trackListModel_, &TrackList::ClearList);
+    connect(DeletePlayListButton_, &QPushButton::clicked, this, &Form1::DeletePlayListClicked);
+    connect(LoadPlayLstBtn_, &QPushButton::clicked, this, &Form1::LoadPlayListClicked);
+    connect(SavePlayListBtn_, &QPushButton::clicked, this, &Form1::SavePlayListClicked);
+
+    // Every control that keeps its proportions, in a fixed order.
+    controls_ = {Label1_,         dirList_,     Label2_,         fileList_,     AddDirBtn_,
+                 AddFileBtn_,     showAboutButton_, ImportM3UBtn_, ImportPLSBtn_, Frame1_,
+                 MoveTrackUpBtn_, trackList_,   MoveTrackDownBtn_, RemFileBtn_, ClearListBtn_,
+                 DeletePlayListButton_, LoadPlayLstBtn_, SavePlayListBtn_};
+}
+
+bool Form1::Load()
+{
+    const StartupResult startup = RunStartup(fileSystem_);
+    if (!startup.fatalMessage.isEmpty()) {
+        dialogs_.Message(startup.fatalMessage);
+        return false;
+    }
+    homeDir_ = startup.homeDir;
+    saveDir_ = startup.saveDir;
+    if (!startup.warning.isEmpty()) {
+        dialogs_.Message(startup.warning);
+    }
+    QString start = homeDir_.isEmpty() ? QString() : ToHostPath(homeDir_);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) {
+        start = QDir::homePath();
+    }
+    setDirPath(start);
+    layout_.Remember(controls_, size());
+    return true;
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!(windowState() & Qt::WindowMinimized)) {
+        layout_.Rescale(size());
+    }
+}
+
+QString Form1::dirPath() const
+{
+    return shownFolder_;
+}
+
+void Form1::setDirPath(const QString& hostPath)
+{
+    dirList_->setPath(hostPath);
+}
+
+void Form1::ShowFolder(const QString& hostPath)
+{
+    shownFolder_ = hostPath;
+    fileList_->clear();
+    try {
+        fileList_->addItems(fileSystem_.ListFiles(hostPath, MusicFilePatterns()));
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
+    }
+}
+
+QStringList Form1::ShownFiles() const
+{
+    QStringList names;
+    names.reserve(fileList_->count());
+    for (int row = 0; row < fileList_->count(); ++row) {
+        names.append(fileList_->item(row)->text());
+    }
+    return names;
+}
+
+QString Form1::SelectedFileName() const
+{
+    const QListWidgetItem* item = fileList_->currentItem();
+    return item != nullptr ? item->text() : QString();
+}
+
+QString Form1::GameFolder() const
+{
+    return ToGamePath(shownFolder_);
+}
+
+QString Form1::DialogFolder(const QString& gameFolder) const
+{
+    return homeDir_.isEmpty() ? QDir::homePath() : gameFolder;
+}
+
+void Form1::AppendTracks(const TrackVector& tracks)
+{
+    try {
+        trackListModel_.append(tracks);
+    } catch (const TrackLimitError&) {
+        dialogs_.Message(kTrackLimitMessage);
+    }
+}
+
+void Form1::AddFileClicked()
+{
+    if (const auto track = AddFile(ShownFiles(), fileList_->currentRow(), GameFolder())) {
+        AppendTracks({*track});
+    }
+}
+
+void Form1::AddDirClicked()
+{
+    AppendTracks(AddDir(ShownFiles(), GameFolder()));
+}
+
+void Form1::ImportClicked(bool m3u)
+{
+    const QString name = SelectedFileName();
+    if (name.isEmpty() || !HasExtension(name, QLatin1StringView(m3u ? "M3U" : "PLS"))) {
+        return;
+    }
+    const QString file = QDir(shownFolder_).filePath(name);
+    try {
+        AppendTracks(m3u ? ImportM3U(fileSystem_, file) : ImportPLS(fileSystem_, file));
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
+    }
+}
+
+void Form1::FileListDoubleClicked()
+{
+    const QString name = SelectedFileName();
+    if (name.isEmpty()) {
+        return;
+    }
+    if (HasExtension(name, QLatin1StringView("M3U"))) {
+        ImportClicked(true);
+    } else if (HasExtension(name, QLatin1StringView("PLS"))) {
+        ImportClicked(false);
+    } else if (IsMp3Name(name)) {
+        AddFileClicked();
+    }
+}
+
+void Form1::LoadPlayListClicked()
+{
+    CommonDialog dialog(dialogs_);
+    dialog.CancelError = true;
+    dialog.Title = QStringLiteral("Load PlayList");
+    dialog.Filter = kPlayListFilter;
+    dialog.InitDir = DialogFolder(homeDir_ + kPlayerScriptFolder);
+    dialog.FileName.clear();
+    dialog.DefaultExt.clear();
+    try {
+        dialog.ShowOpen();
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    // Read into a list of its own: the user's list is replaced only by a whole read.
+    try {
+        trackListModel_.replaceAll(ReadPlayList(fileSystem_, dialog.FileName));
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
+    } catch (const TrackLimitError&) {
+        dialogs_.Message(FileError(dialog.FileName, kTrackLimitMessage).message());
+    }
+}
+
+void Form1::SavePlayListClicked()
+{
+    if (trackListModel_.isEmpty()) {
+        dialogs_.Message(kEmptyListMessage);
+        return;
+    }
+    CommonDialog dialog(dialogs_);
+    dialog.CancelError = true;
+    dialog.Title = QStringLiteral("Save Playlist");
+    dialog.Filter = kPlayListFilter;
+    dialog.InitDir = DialogFolder(saveDir_);
+    dialog.FileName.clear();
+    try {
+        dialog.ShowSave();
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    try {
+        WritePlayList(fileSystem_, dialog.FileName, trackListModel_.tracks());
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
+        return;
+    }
+    if (!homeDir_.isEmpty()) {
+        saveDir_ = homeDir_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
+    }
+}
+
+void Form1::DeletePlayListClicked()
+{
+    DeletePlayListForm form(homeDir_, dialogs_, this);
+    form.exec();
+}
+
+void Form1::AboutClicked()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void Form1::SelectTrackInView(int index)
+{
+    if (index < 0) {
+        trackList_->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex modelIndex = trackListModel_.index(index);
+    trackList_->selectionModel()->setCurrentIndex(modelIndex, QItemSelectionModel::ClearAndSelect);
+    trackList_->scrollTo(modelIndex);
+}
+
+}  // namespace tvx

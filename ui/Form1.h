@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "tracks/TrackList.h"
+#include "ui/ProportionalLayout.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QListView;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace tvx {
+
+class FolderList;
+
+// The editor's main window: the folder and file browser on top, the add and
+// import buttons in the middle, the track list with its commands below.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(DialogBackend& dialogs, QWidget* parent = nullptr);
+
+    // Start-up: finds the game, fixes the folders, points the browser at the base
+    // folder and remembers the layout. False when the program must end.
+    bool Load();
+
+    const QString& homeDir() const { return homeDir_; }
+    const QString& saveDir() const { return saveDir_; }
+    TrackList& tracks() { return trackListModel_; }
+
+    // The folder the browser shows, as a host path.
+    QString dirPath() const;
+    void setDirPath(const QString& hostPath);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowFolder(const QString& hostPath);
+    QStringList ShownFiles() const;
+    QString SelectedFileName() const;
+    QString GameFolder() const;
+    void AppendTracks(const TrackVector& tracks);
+    // The folder dialogs start in: a game folder, or the user's home without a game.
+    QString DialogFolder(const QString& gameFolder) const;
+
+    void AddFileClicked();
+    void AddDirClicked();
+    void ImportClicked(bool m3u);
+    void FileListDoubleClicked();
+    void LoadPlayListClicked();
+    void SavePlayListClicked();
+    void DeletePlayListClicked();
+    void AboutClicked();
+    void SelectTrackInView(int index);
+
+    DialogBackend& dialogs_;
+    FileSystem fileSystem_;
+    TrackList trackListModel_;
+    QString homeDir_;
+    QString saveDir_;
+    QString shownFolder_;
+    ProportionalLayout layout_;
+    QList<QWidget*> controls_;
+
+    QLabel* Label1_ = nullptr;
+    FolderList* dirList_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QListWidget* fileList_ = nullptr;
+    QPushButton* AddDirBtn_ = nullptr;
+    QPushButton* AddFileBtn_ = nullptr;
+    QToolButton* showAboutButton_ = nullptr;
+    QPushButton* ImportM3UBtn_ = nullptr;
+    QPushButton* ImportPLSBtn_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    QToolButton* MoveTrackUpBtn_ = nullptr;
+    QListView* trackList_ = nullptr;
+    QToolButton* MoveTrackDownBtn_ = nullptr;
+    QPushButton* RemFileBtn_ = nullptr;
+    QPushButton* ClearListBtn_ = nullptr;
+    QPushButton* DeletePlayListButton_ = nullptr;
+    QPushButton* LoadPlayLstBtn_ = nullptr;
+    QPushButton* SavePlayListBtn_ = nullptr;
+};
+
+}  // namespace tvx
