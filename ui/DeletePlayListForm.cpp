@@ -54,6 +54,8 @@ DeletePlayListForm::DeletePlayListForm(QString homeDir, DialogBackend& dialogs, 
     connect(DeletePlayListButton_, &QPushButton::clicked, this, &DeletePlayListForm::DeleteClicked);
     connect(Done_, &QPushButton::clicked, this, &QDialog::accept);
 
+    FitCaptions(this);
+
     // Load: the player-script folder, the TMMS folder only when it exists.
     ShowFolder(homeDir_ + kPlayerScriptFolder);
     filterCombo_->setEnabled(fileSystem_.FolderExists(homeDir_ + kTmmsFolder));

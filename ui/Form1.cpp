@@ -68,6 +68,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
     resize(TwipsSize(8025, 6330));
     BuildControls();
+    FitCaptions(this);
 }
 
 void Form1::BuildControls()

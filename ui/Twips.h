@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
@@ -21,8 +23,23 @@ inline void UseDesignFont(QWidget* window)
     QFont font = window->font();
     font.setPointSizeF(8);
     window->setFont(font);
-    // Narrow side padding, as the classic buttons had, so every caption fits.
-    window->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 2px; }"));
+}
+
+// Shrinks the font of a button whose caption would be clipped: fonts differ in
+// width from system to system, the design places do not.
+inline void FitCaptions(QWidget* window)
+{
+    constexpr int kMargin = 10;
+    constexpr qreal kSmallest = 6;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        QFont font = button->font();
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        while (QFontMetrics(font).horizontalAdvance(caption) > button->width() - kMargin &&
+               font.pointSizeF() > kSmallest) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        button->setFont(font);
+    }
 }
 
 constexpr QSize TwipsSize(int width, int height)

@@ -15,11 +15,11 @@ namespace tvx {
 const AboutCredits& Credits()
 {
     static const AboutCredits credits{
-        QStringLiteral("tvxplaylisteditor@example.org"),
-        QStringLiteral("https://example.org/tvxplaylisteditor"),
-        QStringLiteral("the TvxPlayListEditor project (registry@example.org)"),
-        QStringLiteral("https://example.org/tvxplaylisteditor/source"),
-        QStringLiteral("https://example.org/tvxplaylisteditor/layout"),
+        QStringLiteral("tvx@example.org"),
+        QStringLiteral("https://example.org/tvx"),
+        QStringLiteral("TvxPlayListEditor (tvx@example.org)"),
+        QStringLiteral("https://example.org/tvx/source"),
+        QStringLiteral("https://example.org/tvx/layout"),
     };
     return credits;
 }
