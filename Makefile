@@ -25,7 +25,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run test-windows clean
+.PHONY: all deps build test run test-windows tidy clean
 
 all: build
 
@@ -48,6 +48,11 @@ run: build
 test-windows:
 	$(call install_missing,$(WINDOWS_DEPS))
 	tests/windows/run.sh $(BUILD)-windows
+
+# clang-tidy's bugprone checks over every source the build compiles.
+tidy: build
+	$(call install_missing,clang-tidy)
+	run-clang-tidy -p $(BUILD) -quiet $$(git ls-files '*.cpp' | grep -v '^tests/windows/')
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-windows

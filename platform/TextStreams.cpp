@@ -7,7 +7,7 @@
 namespace tvx {
 
 namespace {
-constexpr qsizetype kFlushThreshold = 64 * 1024;
+constexpr qsizetype kFlushThreshold = qsizetype{64} * 1024;
 }
 
 TextReader::TextReader(QString fileName, QString text)

@@ -12,7 +12,7 @@ constexpr int kIndentSpaces = 2;
 
 QListWidgetItem* FolderItem(const QString& label, const QString& path, int depth, const QIcon& icon)
 {
-    auto* item = new QListWidgetItem(icon, QString(depth * kIndentSpaces, QLatin1Char(' ')) + label);
+    auto* item = new QListWidgetItem(icon, QString(qsizetype{depth} * kIndentSpaces, QLatin1Char(' ')) + label);
     item->setData(kPathRole, path);
     item->setToolTip(QDir::toNativeSeparators(path));
     return item;

@@ -69,7 +69,7 @@ TEST(WineRegistryFile, RejectsWhatIsNotARegistryFile)
 {
     for (const std::string& text :
          {std::string(), std::string("REGEDIT4\n[x]\n"), std::string("WINE REGISTRY Version 1\n"),
-          std::string("\0\xff\xfe garbage", 12)}) {
+          std::string("\0\xff\xfe garbage", 11)}) {
         EXPECT_FALSE(WineRegistryFile::Parse(text).has_value());
     }
     // Truncated anywhere, or with a huge line, it still reads what it can.
