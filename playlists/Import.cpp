@@ -29,33 +29,46 @@ QString JoinGamePath(const QString& folder, const QString& fileName)
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)
 {
     const auto reader = fileSystem.OpenImportFile(fileName);
+    TrackVector tracks = ImportM3U(*reader);
+    reader->Close();
+    return tracks;
+}
+
+TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName)
+{
+    const auto reader = fileSystem.OpenImportFile(fileName);
+    TrackVector tracks = ImportPLS(*reader);
+    reader->Close();
+    return tracks;
+}
+
+TrackVector ImportM3U(TextReader& reader)
+{
     QStringList paths;
     QStringList names;
-    while (!reader->AtEndOfStream()) {
-        const QString line = reader->Readline();
+    while (!reader.AtEndOfStream()) {
+        const QString line = reader.Readline();
         if (line.contains(QLatin1String("EXTINF"))) {
             names.append(TextAfterFirst(line, QLatin1Char(',')));
             // The line after a title is its path, whatever it holds. A title that
             // ends the file has none and is dropped when the two are paired.
-            if (!reader->AtEndOfStream()) {
-                paths.append(TurnSlashes(reader->Readline()));
+            if (!reader.AtEndOfStream()) {
+                paths.append(TurnSlashes(reader.Readline()));
             }
         } else if (line.contains(QLatin1Char('\\'))) {
             paths.append(TurnSlashes(line));
             names.append(kUnnamedMarker);
         }
     }
-    reader->Close();
     return PairUp(paths, names);
 }
 
-TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName)
+TrackVector ImportPLS(TextReader& reader)
 {
-    const auto reader = fileSystem.OpenImportFile(fileName);
     QStringList paths;
     QStringList names;
-    while (!reader->AtEndOfStream()) {
-        const QString line = reader->Readline();
+    while (!reader.AtEndOfStream()) {
+        const QString line = reader.Readline();
         const qsizetype file = line.indexOf(QLatin1String("File"));
         const qsizetype title = line.indexOf(QLatin1String("Title"));
         // A line holding both keys counts by the one that comes first.
@@ -69,7 +82,6 @@ TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName)
             names.append(TextAfterFirst(line, QLatin1Char('=')));
         }
     }
-    reader->Close();
     if (paths.size() > names.size()) {
         names.append(kUnnamedMarker);
     }

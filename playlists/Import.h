@@ -9,6 +9,8 @@ namespace tvx {
 // them with every "\" turned into "/", names from its titles or unnamed.
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName);
 TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName);
+TrackVector ImportM3U(TextReader& reader);
+TrackVector ImportPLS(TextReader& reader);
 
 // Folder and file name joined with one backslash, also at a drive root.
 QString JoinGamePath(const QString& folder, const QString& fileName);

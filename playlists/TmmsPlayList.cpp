@@ -48,10 +48,15 @@ void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, co
     writer->Close();
 }
 
+TrackVector ReadTmmsPlayList(TextReader& reader)
+{
+    return ReadEntryLines(reader, kHeaderLines, kKeys, PathFromValue);
+}
+
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
     const auto reader = fileSystem.OpenTextFile(fileName);
-    TrackVector tracks = ReadEntryLines(*reader, kHeaderLines, kKeys, PathFromValue);
+    TrackVector tracks = ReadTmmsPlayList(*reader);
     reader->Close();
     return tracks;
 }

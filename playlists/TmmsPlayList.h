@@ -8,5 +8,6 @@ namespace tvx {
 // The playlist of the TMMS script (".t3u").
 void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName);
+TrackVector ReadTmmsPlayList(TextReader& reader);
 
 }  // namespace tvx

@@ -46,10 +46,15 @@ void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, con
     writer->Close();
 }
 
+TrackVector ReadTvlPlayList(TextReader& reader)
+{
+    return ReadEntryLines(reader, kHeaderLines, kKeys, PathFromValue);
+}
+
 TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
     const auto reader = fileSystem.OpenTextFile(fileName);
-    TrackVector tracks = ReadEntryLines(*reader, kHeaderLines, kKeys, PathFromValue);
+    TrackVector tracks = ReadTvlPlayList(*reader);
     reader->Close();
     return tracks;
 }
