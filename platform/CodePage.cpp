@@ -48,6 +48,10 @@ void ReplaceSubstitutes(QStringView text, QByteArray& bytes)
 
 QByteArray EncodeGameText(QStringView text)
 {
+    // Plain ASCII is the same in every code page the game runs with.
+    if (QtPrivate::isAscii(text)) {
+        return text.toLatin1();
+    }
     QStringEncoder encoder = MakeEncoder();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError() || bytes.contains(kSubstitute)) {
@@ -58,6 +62,9 @@ QByteArray EncodeGameText(QStringView text)
 
 QString DecodeGameText(QByteArrayView bytes)
 {
+    if (QtPrivate::isAscii(QLatin1StringView(bytes.data(), bytes.size()))) {
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    }
     QStringDecoder decoder = MakeDecoder();
     return decoder.decode(bytes);
 }

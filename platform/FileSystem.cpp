@@ -8,7 +8,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 #include <filesystem>
 #include <system_error>
 
@@ -112,7 +122,15 @@ QByteArray FileSystem::ReadAll(const QString& path) const
 
 std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const
 {
-    return std::make_unique<TextReader>(path, DecodeGameText(ReadAll(path)));
+    const QString host = ToHostPath(path);
+    if (QFileInfo(host).isDir()) {
+        throw FileError(path, SystemErrorText(EISDIR));
+    }
+    auto file = std::make_unique<QFile>(host);
+    if (!file->open(QIODevice::ReadOnly)) {
+        throw FileError(path, file->errorString());
+    }
+    return std::make_unique<TextReader>(path, std::move(file), DecodeGameText);
 }
 
 std::unique_ptr<TextReader> FileSystem::OpenImportFile(const QString& path) const
@@ -120,17 +138,133 @@ std::unique_ptr<TextReader> FileSystem::OpenImportFile(const QString& path) cons
     return std::make_unique<TextReader>(path, DecodeImportText(ReadAll(path)));
 }
 
+#ifdef Q_OS_WIN
+
 QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
 {
     const QString host = ToHostPath(folder);
-    const QDir dir(host);
     if (!QFileInfo(host).isDir()) {
         throw FileError(folder, SystemErrorText(ENOENT));
     }
-    if (!QFileInfo(host).isReadable()) {
-        throw FileError(folder, SystemErrorText(EACCES));
-    }
-    return dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return QDir(host).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
+
+#else
+
+namespace {
+
+// Folders of tens of thousands of songs are listed often; QDir looks up every
+// entry's metadata, while the entry types readdir gives are enough here.
+class NameFilter {
+public:
+    explicit NameFilter(const QStringList& patterns)
+    {
+        for (const QString& pattern : patterns) {
+            const QString rest = pattern.mid(1);
+            if (pattern.startsWith(QLatin1Char('*')) && QtPrivate::isAscii(rest) &&
+                !rest.contains(QLatin1Char('*')) && !rest.contains(QLatin1Char('?')) &&
+                !rest.contains(QLatin1Char('['))) {
+                suffixes_.append(rest.toLower().toLatin1());
+            } else {
+                others_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                                  QRegularExpression::CaseInsensitiveOption));
+            }
+        }
+    }
+
+    bool Matches(const char* name, std::size_t length, const QString& decoded) const
+    {
+        for (const QByteArray& suffix : suffixes_) {
+            const auto size = static_cast<std::size_t>(suffix.size());
+            if (length >= size && qstrnicmp(name + length - size, suffix.constData(), size) == 0) {
+                return true;
+            }
+        }
+        for (const QRegularExpression& expression : others_) {
+            if (expression.match(decoded).hasMatch()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QByteArray> suffixes_;
+    QList<QRegularExpression> others_;
+};
+
+// QString::compare without regard to case, with the common ASCII part compared
+// inline: sorting a folder of songs makes hundreds of thousands of comparisons.
+int CompareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive);
+        }
+        x = (x >= u'A' && x <= u'Z') ? static_cast<char16_t>(x + 32) : x;
+        y = (y >= u'A' && y <= u'Z') ? static_cast<char16_t>(y + 32) : y;
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool IsPlainFile(const QByteArray& folder, const dirent& entry)
+{
+    if (entry.d_type == DT_REG) {
+        return true;
+    }
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+        return false;
+    }
+    struct stat info {};
+    const QByteArray path = folder + '/' + entry.d_name;
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+{
+    const QByteArray host = QFile::encodeName(ToHostPath(folder));
+    DIR* dir = ::opendir(host.constData());
+    if (dir == nullptr) {
+        throw FileError(folder, SystemErrorText(errno));
+    }
+    const NameFilter filter(patterns);
+    std::vector<QString> entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;  // hidden, as a file browser shows it
+        }
+        const std::size_t length = std::strlen(entry->d_name);
+        QString name = QFile::decodeName(QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length)));
+        if (filter.Matches(entry->d_name, length, name) && IsPlainFile(host, *entry)) {
+            entries.push_back(std::move(name));
+        }
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) {
+        throw FileError(folder, SystemErrorText(readError));
+    }
+    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        const int order = CompareIgnoringCase(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(entries.size()));
+    for (QString& entry : entries) {
+        names.append(std::move(entry));
+    }
+    return names;
+}
+
+#endif
 
 }  // namespace tvx

@@ -8,40 +8,106 @@ namespace tvx {
 
 namespace {
 constexpr qsizetype kFlushThreshold = qsizetype{64} * 1024;
+constexpr qint64 kChunkSize = qint64{256} * 1024;
 }
 
+namespace {
+
+// The first CR or LF at or after from, or the size: two vectorised searches in
+// place of a loop over every character.
+qsizetype LineEnd(QStringView text, qsizetype from)
+{
+    qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
+    if (lf < 0) {
+        lf = text.size();
+    }
+    const qsizetype cr = text.first(lf).indexOf(QLatin1Char('\r'), from);
+    return cr < 0 ? lf : cr;
+}
+
+}  // namespace
+
 TextReader::TextReader(QString fileName, QString text)
-    : fileName_(std::move(fileName)), text_(std::move(text))
+    : fileName_(std::move(fileName)), buffer_(std::move(text))
 {
 }
 
-QStringView TextReader::NextLine()
+TextReader::TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder)
+    : fileName_(std::move(fileName)), source_(std::move(source)), decoder_(decoder)
+{
+}
+
+bool TextReader::Fill(qsizetype& scan)
+{
+    if (!source_) {
+        return false;
+    }
+    // Drop the lines already read once they are the larger part of the buffer,
+    // so a long line is never copied more than a few times.
+    if (position_ > 0 && position_ >= buffer_.size() / 2) {
+        buffer_.remove(0, position_);
+        scan -= position_;
+        position_ = 0;
+    }
+    QByteArray chunk(kChunkSize, Qt::Uninitialized);
+    const qint64 got = source_->read(chunk.data(), kChunkSize);
+    if (got < 0) {
+        throw FileError(fileName_, source_->errorString());
+    }
+    if (got == 0) {
+        source_.reset();
+        return false;
+    }
+    buffer_ += decoder_(QByteArrayView(chunk.constData(), got));
+    return true;
+}
+
+bool TextReader::AtEndOfStream()
+{
+    qsizetype scan = position_;
+    while (position_ >= buffer_.size()) {
+        if (!Fill(scan)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringView TextReader::ReadlineView()
 {
     if (AtEndOfStream()) {
         throw FileError(fileName_, QStringLiteral("read past the end of the file"));
     }
-    const QChar* data = text_.constData();
-    const qsizetype size = text_.size();
-    qsizetype end = position_;
-    while (end < size && data[end] != QLatin1Char('\n') && data[end] != QLatin1Char('\r')) {
-        ++end;
+    qsizetype scan = position_;
+    for (;;) {
+        const QChar* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        qsizetype end = LineEnd(QStringView(buffer_), scan);
+        if (end == size || (data[end] == QLatin1Char('\r') && end + 1 == size)) {
+            // The line, or its CR LF, may go on in the next chunk.
+            scan = end;
+            const bool more = Fill(scan);
+            end = scan;
+            if (more) {
+                continue;
+            }
+        }
+        const QChar* line = buffer_.constData() + position_;
+        const qsizetype length = end - position_;
+        qsizetype next = end;
+        if (next < buffer_.size()) {
+            const bool crLf = buffer_[next] == QLatin1Char('\r') && next + 1 < buffer_.size() &&
+                              buffer_[next + 1] == QLatin1Char('\n');
+            next += crLf ? 2 : 1;
+        }
+        position_ = next;
+        return {line, length};
     }
-    const QStringView line(data + position_, end - position_);
-    if (end < size && data[end] == QLatin1Char('\r') && end + 1 < size && data[end + 1] == QLatin1Char('\n')) {
-        ++end;
-    }
-    position_ = end < size ? end + 1 : end;
-    return line;
 }
 
-QString TextReader::Readline()
+void TextReader::Close()
 {
-    return NextLine().toString();
-}
-
-void TextReader::Skipline()
-{
-    NextLine();
+    source_.reset();
 }
 
 TextWriter::TextWriter(QString fileName, const QString& hostPath)
@@ -59,9 +125,8 @@ TextWriter::~TextWriter()
     }
 }
 
-void TextWriter::Writeline(QStringView line)
+void TextWriter::EndLine()
 {
-    pending_ += line;
     pending_ += QLatin1String("\r\n");
     if (pending_.size() >= kFlushThreshold) {
         Flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QString>
 
@@ -8,25 +9,37 @@
 
 namespace tvx {
 
-// Lines of a text file already read whole. A line ends at CR LF, LF or a lone CR;
-// the last line needs no line end.
+// Lines of a text file. A line ends at CR LF, LF or a lone CR; the last line
+// needs no line end. A file is read and decoded a chunk at a time, so even the
+// largest playlist never sits in memory twice.
 class TextReader {
 public:
+    using Decoder = QString (*)(QByteArrayView bytes);
+
+    // Reads the device to its end, decoding each chunk on its own (the decoder
+    // must be single-byte).
+    TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder);
+    // Lines of a text already decoded whole.
     TextReader(QString fileName, QString text);
 
-    QString Readline();
-    void Skipline();
-    bool AtEndOfStream() const { return position_ >= text_.size(); }
-    void Close() {}
+    QString Readline() { return ReadlineView().toString(); }
+    // The next line; the view is good until the next call on the reader.
+    QStringView ReadlineView();
+    void Skipline() { ReadlineView(); }
+    bool AtEndOfStream();
+    void Close();
 
     const QString& fileName() const { return fileName_; }
 
 private:
-    QStringView NextLine();
+    // Appends the next chunk; false at the end of the source.
+    bool Fill(qsizetype& scan);
 
     QString fileName_;
-    QString text_;
+    QString buffer_;
     qsizetype position_ = 0;
+    std::unique_ptr<QIODevice> source_;
+    Decoder decoder_ = nullptr;
 };
 
 // A text file written in the game's code page with CR LF after every line. The
@@ -39,7 +52,15 @@ public:
     TextWriter& operator=(const TextWriter&) = delete;
     ~TextWriter();
 
-    void Writeline(QStringView line);
+    void Writeline(QStringView line)
+    {
+        Write(line);
+        EndLine();
+    }
+    // A line may also be written piece by piece, then ended.
+    void Write(QStringView text) { pending_ += text; }
+    void Write(QLatin1StringView text) { pending_ += text; }
+    void EndLine();
     void Close();
 
 private:

@@ -3,33 +3,45 @@
 #include "playlists/ScriptString.h"
 #include "tracks/Adding.h"
 
+#include <array>
+#include <charconv>
+
 namespace tvx {
 
-QString EntryLine(QLatin1StringView key, qsizetype number, QLatin1StringView separator, QStringView value)
+void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
+                    QStringView value, QLatin1StringView valuePrefix)
 {
-    QString line;
-    line.reserve(key.size() + separator.size() + value.size() + 12);
-    line += key;
-    line += QString::number(number);
-    line += separator;
-    line += QLatin1Char('"');
-    line += EscapeScriptString(value);
-    line += QLatin1String("\";");
-    return line;
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    writer.Write(key);
+    writer.Write(QLatin1StringView(digits.data(), end));
+    writer.Write(separator);
+    writer.Write(QLatin1StringView("\""));
+    writer.Write(valuePrefix);
+    if (NeedsScriptEscape(value)) {
+        QString escaped;
+        escaped.reserve(value.size() + 8);
+        AppendEscapedScriptString(escaped, value);
+        writer.Write(escaped);
+    } else {
+        writer.Write(value);
+    }
+    writer.Write(QLatin1StringView("\";"));
+    writer.EndLine();
 }
 
-QString ShortenedPath(const QString& path)
+QStringView ShortenedPath(const QString& path)
 {
-    return path.size() < 4 ? QString() : path.left(path.size() - 4);
+    return path.size() < 4 ? QStringView() : QStringView(path).chopped(4);
 }
 
-QString SavedName(const Track& track, const QString& shortenedPath)
+QString SavedName(const Track& track, QStringView shortenedPath)
 {
     return track.name == kUnnamedMarker ? NameFromPath(shortenedPath) : track.name;
 }
 
 TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
-                           QString (*pathValue)(QString value))
+                           QString (*pathValue)(QStringView escapedValue))
 {
     for (int i = 0; i < headerLines && !reader.AtEndOfStream(); ++i) {
         reader.Skipline();
@@ -37,19 +49,19 @@ TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys&
     TrackVector tracks;
     bool lastTrackNamed = true;
     while (!reader.AtEndOfStream()) {
-        const QString line = reader.Readline();
+        const QStringView line = reader.ReadlineView();
         const qsizetype quote = line.indexOf(QLatin1Char('"'));
-        const QStringView afterQuote = quote < 0 ? QStringView(line) : QStringView(line).mid(quote + 1);
+        const QStringView afterQuote = quote < 0 ? line : line.mid(quote + 1);
         if (afterQuote.size() < 2) {
             break;
         }
         const QStringView raw = afterQuote.chopped(2);
-        const QStringView key = QStringView(line).trimmed();
+        const QStringView key = line.trimmed();
         if (key.startsWith(keys.pathKey)) {
             if (tracks.size() >= kMaxTracks) {
                 throw TrackLimitError();
             }
-            tracks.append(Track{pathValue(UnescapeScriptString(raw)), kUnnamedMarker});
+            tracks.append(Track{pathValue(raw), kUnnamedMarker});
             lastTrackNamed = false;
         } else if (key.startsWith(keys.nameKey)) {
             if (!lastTrackNamed) {

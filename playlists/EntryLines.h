@@ -17,22 +17,24 @@ struct EntryKeys {
     QLatin1StringView separator;
 };
 
-// key, entry number, separator, the escaped value in quotes, ";".
-QString EntryLine(QLatin1StringView key, qsizetype number, QLatin1StringView separator, QStringView value);
+// Writes key, entry number, separator, the escaped value in quotes and ";" as
+// one line.
+void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
+                    QStringView value, QLatin1StringView valuePrefix = {});
 
 // The name a track is saved with: its own, or for the unnamed marker the one
 // derived from its shortened path.
-QString SavedName(const Track& track, const QString& shortenedPath);
+QString SavedName(const Track& track, QStringView shortenedPath);
 
 // The path less its last four characters (its extension); the empty text for a
 // path shorter than that.
-QString ShortenedPath(const QString& path);
+QStringView ShortenedPath(const QString& path);
 
 // Reads the entry lines after the header until the end of the file or the first
 // line whose text after its first quote is shorter than two characters. Each
 // path line's value goes through pathValue. A name line belongs to the path line
 // before it; a name without a path is dropped, a path without a name is unnamed.
 TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
-                           QString (*pathValue)(QString value));
+                           QString (*pathValue)(QStringView escapedValue));
 
 }  // namespace tvx

@@ -4,14 +4,15 @@ namespace tvx {
 
 namespace {
 
-QString TextAfterFirst(const QString& line, QChar separator)
+QStringView TextAfterFirst(QStringView line, QChar separator)
 {
     const qsizetype at = line.indexOf(separator);
     return at < 0 ? line : line.mid(at + 1);
 }
 
-QString TurnSlashes(QString text)
+QString TurnSlashes(QStringView view)
 {
+    QString text = view.toString();
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return text;
 }
@@ -47,13 +48,13 @@ TrackVector ImportM3U(TextReader& reader)
     QStringList paths;
     QStringList names;
     while (!reader.AtEndOfStream()) {
-        const QString line = reader.Readline();
+        const QStringView line = reader.ReadlineView();
         if (line.contains(QLatin1String("EXTINF"))) {
-            names.append(TextAfterFirst(line, QLatin1Char(',')));
+            names.append(TextAfterFirst(line, QLatin1Char(',')).toString());
             // The line after a title is its path, whatever it holds. A title that
             // ends the file has none and is dropped when the two are paired.
             if (!reader.AtEndOfStream()) {
-                paths.append(TurnSlashes(reader.Readline()));
+                paths.append(TurnSlashes(reader.ReadlineView()));
             }
         } else if (line.contains(QLatin1Char('\\'))) {
             paths.append(TurnSlashes(line));
@@ -68,7 +69,7 @@ TrackVector ImportPLS(TextReader& reader)
     QStringList paths;
     QStringList names;
     while (!reader.AtEndOfStream()) {
-        const QString line = reader.Readline();
+        const QStringView line = reader.ReadlineView();
         const qsizetype file = line.indexOf(QLatin1String("File"));
         const qsizetype title = line.indexOf(QLatin1String("Title"));
         // A line holding both keys counts by the one that comes first.
@@ -79,7 +80,7 @@ TrackVector ImportPLS(TextReader& reader)
             }
             paths.append(TurnSlashes(TextAfterFirst(line, QLatin1Char('='))));
         } else if (title >= 0) {
-            names.append(TextAfterFirst(line, QLatin1Char('=')));
+            names.append(TextAfterFirst(line, QLatin1Char('=')).toString());
         }
     }
     if (paths.size() > names.size()) {

@@ -4,11 +4,6 @@ namespace tvx {
 
 namespace {
 
-bool NeedsEscape(QChar c)
-{
-    return c == QLatin1Char('\\') || c == QLatin1Char('"') || c.unicode() < 0x20;
-}
-
 int HexValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -26,14 +21,20 @@ int HexValue(QChar c)
 
 }  // namespace
 
-QString EscapeScriptString(QStringView value)
+bool NeedsScriptEscape(QStringView value)
 {
-    if (std::none_of(value.begin(), value.end(), NeedsEscape)) {
-        return value.toString();
+    // No early exit: a flat loop the compiler can vectorise.
+    unsigned found = 0;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        found |= static_cast<unsigned>(u < 0x20) | static_cast<unsigned>(u == u'\\') | static_cast<unsigned>(u == u'"');
     }
+    return found != 0;
+}
+
+void AppendEscapedScriptString(QString& out, QStringView value)
+{
     static constexpr char kHex[] = "0123456789abcdef";
-    QString out;
-    out.reserve(value.size() + 8);
     for (const QChar c : value) {
         switch (c.unicode()) {
         case u'\\': out += QLatin1String("\\\\"); break;
@@ -51,16 +52,27 @@ QString EscapeScriptString(QStringView value)
             }
         }
     }
-    return out;
 }
 
-QString UnescapeScriptString(QStringView value)
+QString EscapeScriptString(QStringView value)
 {
-    if (!value.contains(QLatin1Char('\\'))) {
+    if (!NeedsScriptEscape(value)) {
         return value.toString();
     }
     QString out;
-    out.reserve(value.size());
+    out.reserve(value.size() + 8);
+    AppendEscapedScriptString(out, value);
+    return out;
+}
+
+QString UnescapeScriptString(QStringView value, qsizetype extraCapacity)
+{
+    QString out;
+    out.reserve(value.size() + extraCapacity);
+    if (!value.contains(QLatin1Char('\\'))) {
+        out.append(value);
+        return out;
+    }
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
         if (c != QLatin1Char('\\') || i + 1 >= value.size()) {

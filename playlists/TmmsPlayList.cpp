@@ -1,6 +1,7 @@
 #include "playlists/TmmsPlayList.h"
 
 #include "playlists/EntryLines.h"
+#include "playlists/ScriptString.h"
 
 namespace tvx {
 
@@ -12,9 +13,9 @@ constexpr EntryKeys kKeys{QLatin1StringView("$TMMS::MP3list["), QLatin1StringVie
 constexpr char16_t kRule[] =
     u"//------------------------------------------------------------------------------";
 
-QString PathFromValue(QString value)
+QString PathFromValue(QStringView escapedValue)
 {
-    return value;
+    return UnescapeScriptString(escapedValue);
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, co
     writer->Writeline(u"");
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
-        writer->Writeline(EntryLine(kKeys.pathKey, k, kKeys.separator, track.path));
-        writer->Writeline(EntryLine(kKeys.nameKey, k, kKeys.separator, SavedName(track, ShortenedPath(track.path))));
+        WriteEntryLine(*writer, kKeys.pathKey, k, kKeys.separator, track.path);
+        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track, ShortenedPath(track.path)));
     }
     writer->Writeline(u"");
     writer->Writeline(kRule);

@@ -1,22 +1,26 @@
 #include "playlists/TvlPlayList.h"
 
 #include "playlists/EntryLines.h"
+#include "playlists/ScriptString.h"
 
 namespace tvx {
 
 namespace {
 
 constexpr int kHeaderLines = 10;
-const QString kGameMusicPrefix = QStringLiteral("base/music/");
+constexpr QLatin1StringView kGameMusicPrefix("base/music/");
 constexpr EntryKeys kKeys{QLatin1StringView("$tvxMusicPaths["), QLatin1StringView("$tvxMusicName["),
                           QLatin1StringView("]=")};
 
-QString PathFromValue(QString value)
+QString PathFromValue(QStringView escapedValue)
 {
+    const QLatin1StringView extension(".mp3");
+    QString value = UnescapeScriptString(escapedValue, extension.size());
     if (value.startsWith(kGameMusicPrefix)) {
         value.remove(0, kGameMusicPrefix.size());
     }
-    return value + QLatin1String(".mp3");
+    value += extension;
+    return value;
 }
 
 }  // namespace
@@ -36,12 +40,12 @@ void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, con
     writer->Writeline(u"");
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
-        const QString shortened = ShortenedPath(track.path);
-        const QString name = SavedName(track, shortened);
+        const QStringView shortened = ShortenedPath(track.path);
         // Tracks of the game's own music folder are stored by their partial folder.
-        const QString path = shortened.contains(QLatin1Char('/')) ? shortened : kGameMusicPrefix + shortened;
-        writer->Writeline(EntryLine(kKeys.pathKey, k, kKeys.separator, path));
-        writer->Writeline(EntryLine(kKeys.nameKey, k, kKeys.separator, name));
+        const bool inGameMusic = !shortened.contains(QLatin1Char('/'));
+        WriteEntryLine(*writer, kKeys.pathKey, k, kKeys.separator, shortened,
+                       inGameMusic ? kGameMusicPrefix : QLatin1StringView());
+        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track, shortened));
     }
     writer->Close();
 }

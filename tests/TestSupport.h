@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "tracks/Track.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -20,6 +22,13 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os)
     *os << '"' << bytes.toStdString() << '"';
 }
 QT_END_NAMESPACE
+
+namespace tvx {
+inline void PrintTo(const Track& track, std::ostream* os)
+{
+    *os << '{' << track.path.toStdString() << " | " << track.name.toStdString() << '}';
+}
+}  // namespace tvx
 
 namespace tvx::test {
 

@@ -7,10 +7,9 @@ const QString kGameMusicFolder = QStringLiteral("GAMEDATA\\BASE\\MUSIC");
 const QString kSoundtrackPrefix = QStringLiteral("Tribes2 SndTrk - ");
 }  // namespace
 
-QString NameFromPath(const QString& path)
+QString NameFromPath(QStringView path)
 {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toString();
 }
 
 bool HasExtension(const QString& fileName, QLatin1StringView upperExtension)

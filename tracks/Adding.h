@@ -8,7 +8,7 @@
 namespace tvx {
 
 // The text after the last "/", all of the text when it holds none.
-QString NameFromPath(const QString& path);
+QString NameFromPath(QStringView path);
 
 // True when the last three characters, upper-cased, are "MP3".
 bool IsMp3Name(const QString& fileName);

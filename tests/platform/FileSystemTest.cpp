@@ -58,6 +58,21 @@ TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
     }
 }
 
+TEST_F(FileSystemTest, LinesAcrossReadChunks)
+{
+    // Files are read in chunks of 256 KiB: a CR LF split by a chunk boundary is
+    // one line end, and a line may be longer than a chunk.
+    constexpr qsizetype kChunk = 256 * 1024;
+    const QByteArray first(kChunk - 1, 'a');
+    const QByteArray longLine(3 * kChunk + 5, 'b');
+    WriteBytes(path(QStringLiteral("big.txt")), first + "\r\n" + longLine + "\rc");
+    auto reader = fs.OpenTextFile(path(QStringLiteral("big.txt")));
+    EXPECT_EQ(reader->Readline(), QString::fromLatin1(first));
+    EXPECT_EQ(reader->Readline(), QString::fromLatin1(longLine));
+    EXPECT_EQ(reader->Readline(), QStringLiteral("c"));
+    EXPECT_TRUE(reader->AtEndOfStream());
+}
+
 TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
 {
     const QString target = path(QStringLiteral("list.tvl"));
@@ -124,9 +139,18 @@ TEST_F(FileSystemTest, FoldersAndListing)
         WriteBytes(folder + QLatin1Char('/') + QLatin1String(name), "x");
     }
     QDir(folder).mkdir(QStringLiteral("sub.mp3"));
+    QFile::link(folder + QStringLiteral("/a.mp3"), folder + QStringLiteral("/link.mp3"));
+    QFile::link(folder + QStringLiteral("/sub.mp3"), folder + QStringLiteral("/dirlink.mp3"));
     EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),
               (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.MP3"), QStringLiteral("C.m3u"),
-                           QStringLiteral("d.Pls")}));
+                           QStringLiteral("d.Pls"), QStringLiteral("link.mp3")}));
+
+    // The order is QDir's order without regard to case, non-ASCII names included.
+    for (const char* name : {"_x.mp3", "Zed.mp3", "zap.mp3", "\xC3\x89" "cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
+        WriteBytes(folder + QLatin1Char('/') + QString::fromUtf8(name), "x");
+    }
+    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),
+              QDir(folder).entryList(MusicFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 }  // namespace
