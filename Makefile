@@ -1,6 +1,7 @@
 # Set-up, build and test on a Debian 12 (or Ubuntu) machine. Every target installs
 # what is missing first; with everything there it installs nothing.
 
+SHELL      := /bin/bash
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
@@ -11,6 +12,10 @@ BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-sv
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
 WINDOWS_DEPS := g++-mingw-w64-x86-64 wine64 googletest cmake make
+FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
+
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import wine_registry round_trip
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -25,7 +30,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run test-windows tidy clean
+.PHONY: all deps build test run test-windows test-sanitize bench fuzz tidy clean
 
 all: build
 
@@ -49,10 +54,35 @@ test-windows:
 	$(call install_missing,$(WINDOWS_DEPS))
 	tests/windows/run.sh $(BUILD)-windows
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize -DTVX_SANITIZE=ON -DTVX_BUILD_BENCH=OFF -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+
+# Speed and memory at 1000 tracks and at the track limit against their floors.
+bench: build
+	$(BUILD)/bench/tvx_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
+# Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus.
+fuzz:
+	$(call install_missing,$(FUZZ_DEPS))
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DTVX_FUZZ=ON -DTVX_BUILD_UI=OFF -DTVX_BUILD_TESTS=OFF \
+	  -DTVX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  $(BUILD)-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	    -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus/$$t fuzz/corpus/$$t 2>&1 | tail -n 3; \
+	  test $${PIPESTATUS[0]} -eq 0; \
+	done
+
 # clang-tidy's bugprone checks over every source the build compiles.
 tidy: build
 	$(call install_missing,clang-tidy)
 	run-clang-tidy -p $(BUILD) -quiet $$(git ls-files '*.cpp' | grep -v '^tests/windows/')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-windows
+	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-fuzz

@@ -69,9 +69,8 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input)
 
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input)
 {
-    const TrackVector tracks = ReadInput(fileSystem, input);
     try {
-        list.append(tracks);
+        list.append(ReadInput(fileSystem, input));
     } catch (const TrackLimitError&) {
         throw FileError(input, kTrackLimitMessage);
     }

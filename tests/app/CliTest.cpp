@@ -73,6 +73,33 @@ TEST_F(CliTest, FailuresLeaveNoOutput)
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("x.t3u")));
 }
 
+TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
+{
+    QByteArray body(12, '\n');
+    for (int i = 0; i <= 32767; ++i) {
+        body += "$TMMS::MP3list[1] = \"a.mp3\";\n";
+    }
+    test::WriteBytes(file("big.t3u"), body);
+    const CliRun big = Cli({QStringLiteral("convert"), file("big.t3u"), file("out.t3u")});
+    EXPECT_EQ(big.status, 1);
+    EXPECT_EQ(big.err, file("big.t3u") + QStringLiteral(": A playlist holds at most 32767 tracks.\n"));
+    EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
+
+    // Two inputs that are fine alone but pass the limit together.
+    QByteArray half(12, '\n');
+    for (int i = 0; i < 20000; ++i) {
+        half += "$TMMS::MP3list[1] = \"a.mp3\";\n";
+    }
+    test::WriteBytes(file("half.t3u"), half);
+    EXPECT_EQ(Cli({QStringLiteral("convert"), file("half.t3u"), file("half.t3u"), file("out.t3u")}).status, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
+
+    prefix.WriteSystemReg(QByteArray(100000, '\0') + "WINE REGISTRY Version 2\n");
+    const CliRun where = Cli({QStringLiteral("where")});
+    EXPECT_EQ(where.status, 1);
+    EXPECT_FALSE(where.err.isEmpty());
+}
+
 TEST_F(CliTest, UsageErrors)
 {
     EXPECT_EQ(Cli({}).status, 2);

@@ -1,0 +1,114 @@
+// Real faults on a real file system: the window must neither crash nor lose the
+// user's list, and must say what went wrong.
+
+#include "tests/ui/WindowFixture.h"
+
+#include "platform/FileSystem.h"
+#include "playlists/PlayListFiles.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <unistd.h>
+
+namespace tvx {
+namespace {
+
+class Faults : public test::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(Open());
+        form->setDirPath(rock);
+        Click("AddDirBtn");
+        before = form->tracks().tracks();
+        ASSERT_EQ(before.size(), 2);
+    }
+
+    // Loads the file through the window's command.
+    void Load(const QString& file)
+    {
+        dialogs.Choose(file);
+        Click("LoadPlayLstBtn");
+    }
+
+    TrackVector before;
+};
+
+TEST_F(Faults, LoadingWhatIsNoPlayList)
+{
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(1234);
+    for (char& byte : noise) {
+        byte = static_cast<char>(generator.bounded(256));
+    }
+    test::WriteBytes(base + QStringLiteral("/noise.t3u"), noise);
+    Load(base + QStringLiteral("/noise.t3u"));  // reads what parses; it must not crash
+    form->tracks().replaceAll(before);
+
+    // 50 MB without a line end is one header line: no track, no failure.
+    test::WriteBytes(base + QStringLiteral("/long.tvl"), QByteArray(50 * 1024 * 1024, 'x'));
+    Load(base + QStringLiteral("/long.tvl"));
+    EXPECT_TRUE(form->tracks().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Faults, TooManyTracksKeepsTheList)
+{
+    QByteArray body(12, '\n');
+    for (int i = 0; i <= kMaxTracks; ++i) {
+        body += "$TMMS::MP3list[1] = \"a.mp3\";\n$TMMS::MP3listName[1] = \"a\";\n";
+    }
+    const QString big = base + QStringLiteral("/big.t3u");
+    test::WriteBytes(big, body);
+    Load(big);
+    EXPECT_EQ(form->tracks().tracks(), before);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], big + QStringLiteral(": ") + kTrackLimitMessage);
+}
+
+TEST_F(Faults, FileVanishingBeforeTheReadKeepsTheList)
+{
+    const QString file = base + QStringLiteral("/tvxMP3/soon-gone.tvl");
+    WritePlayList(FileSystem(), file, {Track{QStringLiteral("/a/b.mp3"), QStringLiteral("B")}});
+    QFile::remove(file);  // after the dialog chose it
+    Load(file);
+    EXPECT_EQ(form->tracks().tracks(), before);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(file + QStringLiteral(": ")));
+}
+
+TEST_F(Faults, FullDiskLeavesTheOldPlayList)
+{
+    const QString disk = base + QStringLiteral("/small-disk");
+    QDir().mkpath(disk);
+    if (geteuid() != 0 ||
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=256k"), QStringLiteral("tmpfs"), disk}) != 0) {
+        GTEST_SKIP() << "this machine does not let the test mount a small tmpfs (needs root and mount rights)";
+    }
+    const QString playlist = disk + QStringLiteral("/keep.t3u");
+    WritePlayList(FileSystem(), playlist, before);
+    const QByteArray old = test::ReadBytes(playlist);
+    // Fill the disk, then save a list far larger than what is left.
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    form->tracks().replaceAll(TrackVector(5000, Track{QStringLiteral("/a/long/path/to/some/song.mp3"), QStringLiteral("!")}));
+    dialogs.Choose(playlist, 2);
+    Click("SavePlayListBtn");
+    const QByteArray after = test::ReadBytes(playlist);
+    QProcess::execute(QStringLiteral("umount"), {disk});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(playlist + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(after, old);
+    EXPECT_EQ(form->tracks().count(), 5000);
+}
+
+}  // namespace
+}  // namespace tvx
