@@ -11,7 +11,7 @@ CMAKE_ARGS ?=
 BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 \
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
-WINDOWS_DEPS := g++-mingw-w64-x86-64 wine64 googletest cmake make
+WINDOWS_DEPS := g++-mingw-w64-x86-64 wine64 googletest cmake make pkg-config qt6-base-dev
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
@@ -30,7 +30,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run test-windows test-sanitize bench fuzz tidy clean
+.PHONY: all deps build test run test-windows test-sanitize bench fuzz package tidy clean
 
 all: build
 
@@ -78,6 +78,12 @@ fuzz:
 	    -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus/$$t fuzz/corpus/$$t 2>&1 | tail -n 3; \
 	  test $${PIPESTATUS[0]} -eq 0; \
 	done
+
+# A Debian package of the programs, then a check that it installs and starts.
+package: build
+	$(call install_missing,dpkg-dev)
+	cd $(BUILD) && cpack -G DEB
+	tests/package/check.sh $$(ls -t $(BUILD)/tvx-playlist-editor_*.deb | head -n 1)
 
 # clang-tidy's bugprone checks over every source the build compiles.
 tidy: build

@@ -1,21 +1,16 @@
 #include "app/Cli.h"
 
 #include "app/AppInfo.h"
+#include "app/Inputs.h"
 #include "app/Startup.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "platform/WinePrefix.h"
-#include "playlists/Import.h"
 #include "playlists/PlayListFiles.h"
-#include "playlists/TmmsPlayList.h"
-#include "playlists/TvlPlayList.h"
-#include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 
 namespace tvx {
 
@@ -40,31 +35,6 @@ const QString kEmptyListMessage = QStringLiteral("You must create a playlist bef
 QString Absolute(const QString& path)
 {
     return HasDriveLetter(path) ? path : QFileInfo(path).absoluteFilePath();
-}
-
-// One INPUT of convert (or the FILE of show), read as the editor's commands would.
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input)
-{
-    const QString path = Absolute(input);
-    const QFileInfo info(ToHostPath(path));
-    if (info.isDir()) {
-        const QStringList shown = fileSystem.ListFiles(path, MusicFilePatterns());
-        return AddDir(shown, ToGamePath(info.absoluteFilePath()));
-    }
-    if (!info.exists()) {
-        throw FileError(input, SystemErrorText(ENOENT));
-    }
-    const QString name = info.fileName();
-    if (IsMp3Name(name)) {
-        return {TrackForFile(FolderPrefix(ToGamePath(info.absolutePath())), name)};
-    }
-    if (HasExtension(name, QLatin1StringView("M3U"))) {
-        return ImportM3U(fileSystem, path);
-    }
-    if (HasExtension(name, QLatin1StringView("PLS"))) {
-        return ImportPLS(fileSystem, path);
-    }
-    return ReadPlayList(fileSystem, path);
 }
 
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input)

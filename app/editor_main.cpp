@@ -4,13 +4,52 @@
 #include "ui/Resources.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(tvx::kAppTitle);
+    QCoreApplication::setApplicationVersion(tvx::VersionText());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Playlist editor for the MP3 player scripts of Tribes 2."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, "
+                                                "MP3 files or folders to add."),
+                                 QStringLiteral("[files...]"));
+    const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
+                                           QStringLiteral("Quit as soon as the window is shown (install checks)."));
+    parser.addOption(quitWhenShown);
+    // Parsed before the window system is asked for, so --help and --version work
+    // without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tvx-playlist-editor"))));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("tvx-playlist-editor %s\n", qPrintable(tvx::VersionText()));
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(tvx::kAppTitle);
-    QApplication::setApplicationVersion(tvx::VersionText());
+    QApplication::setDesktopFileName(QStringLiteral("tvx-playlist-editor"));
     tvx::InitUiResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
 
@@ -20,6 +59,10 @@ int main(int argc, char* argv[])
     if (!form.Load()) {
         return 1;
     }
+    form.OpenPaths(parser.positionalArguments());
     form.show();
+    if (parser.isSet(quitWhenShown)) {
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    }
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include "app/GameFolders.h"
+#include "app/Inputs.h"
 #include "app/Startup.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
@@ -157,6 +158,19 @@ bool Form1::Load()
     setDirPath(start);
     layout_.Remember(controls_, size());
     return true;
+}
+
+void Form1::OpenPaths(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        try {
+            trackListModel_.append(ReadInput(fileSystem_, path));
+        } catch (const FileError& error) {
+            dialogs_.Message(error.message());
+        } catch (const TrackLimitError&) {
+            dialogs_.Message(FileError(path, kTrackLimitMessage).message());
+        }
+    }
 }
 
 void Form1::resizeEvent(QResizeEvent* event)

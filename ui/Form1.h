@@ -29,6 +29,9 @@ public:
     // Start-up: finds the game, fixes the folders, points the browser at the base
     // folder and remembers the layout. False when the program must end.
     bool Load();
+    // Adds what the paths stand for, as given on the command line: playlists
+    // loaded, M3U and PLS imported, MP3 files and folders added.
+    void OpenPaths(const QStringList& paths);
 
     const QString& homeDir() const { return homeDir_; }
     const QString& saveDir() const { return saveDir_; }

@@ -218,6 +218,20 @@ TEST_F(MainWindow, WithoutTheGameEverythingStartsAtHome)
     EXPECT_EQ(dialogs.asked[0].InitDir, QDir::homePath());
 }
 
+TEST_F(MainWindow, OpensWhatTheCommandLineNames)
+{
+    const QString saved = base + QStringLiteral("/saved.t3u");
+    WritePlayList(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
+    ASSERT_TRUE(Open());
+    form->OpenPaths({saved, rock + QStringLiteral("/b.m3u"), music + QStringLiteral("/Song.MP3"), rock,
+                     rock + QStringLiteral("/missing.pls")});
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("x.mp3"), QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3"),
+                                    QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
+    EXPECT_EQ(form->tracks().at(2).name, QStringLiteral("Tribes2 SndTrk - Song"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("missing.pls")));
+}
+
 TEST_F(MainWindow, MissingBaseFolderIsReported)
 {
     prefix.WriteGameKey(R"("path"="C:\\Elsewhere\\GameData\\Tribes2.exe")");
