@@ -141,6 +141,7 @@ public:
     }
     bool RunSave(FileDialogState& dialog) override { return RunOpen(dialog); }
     void Message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    SaveChoice AskToSave(const QString&) override { return SaveChoice::Discard; }
 
     QString file;
 };

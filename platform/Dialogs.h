@@ -27,6 +27,8 @@ struct FileDialogState {
     bool CancelError = false;
 };
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
@@ -35,6 +37,8 @@ public:
     virtual bool RunSave(FileDialogState& dialog) = 0;
     // A modal box with the text and an OK button, titled with the application title.
     virtual void Message(const QString& text) = 0;
+    // Asks whether to save changes first: Save, Discard or Cancel.
+    virtual SaveChoice AskToSave(const QString& text) = 0;
 };
 
 // One open or save dialog of a window, as the commands use it.

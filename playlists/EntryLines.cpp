@@ -30,16 +30,6 @@ void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number,
     writer.EndLine();
 }
 
-QStringView ShortenedPath(const QString& path)
-{
-    return path.size() < 4 ? QStringView() : QStringView(path).chopped(4);
-}
-
-QString SavedName(const Track& track, QStringView shortenedPath)
-{
-    return track.name == kUnnamedMarker ? NameFromPath(shortenedPath) : track.name;
-}
-
 TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
                            QString (*pathValue)(QStringView escapedValue))
 {

@@ -22,14 +22,6 @@ struct EntryKeys {
 void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
                     QStringView value, QLatin1StringView valuePrefix = {});
 
-// The name a track is saved with: its own, or for the unnamed marker the one
-// derived from its shortened path.
-QString SavedName(const Track& track, QStringView shortenedPath);
-
-// The path less its last four characters (its extension); the empty text for a
-// path shorter than that.
-QStringView ShortenedPath(const QString& path);
-
 // Reads the entry lines after the header until the end of the file or the first
 // line whose text after its first quote is shorter than two characters. Each
 // path line's value goes through pathValue. A name line belongs to the path line

@@ -2,6 +2,7 @@
 
 #include "playlists/EntryLines.h"
 #include "playlists/ScriptString.h"
+#include "tracks/Adding.h"
 
 namespace tvx {
 
@@ -38,7 +39,7 @@ void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, co
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
         WriteEntryLine(*writer, kKeys.pathKey, k, kKeys.separator, track.path);
-        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track, ShortenedPath(track.path)));
+        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
     }
     writer->Writeline(u"");
     writer->Writeline(kRule);

@@ -2,6 +2,7 @@
 
 #include "playlists/EntryLines.h"
 #include "playlists/ScriptString.h"
+#include "tracks/Adding.h"
 
 namespace tvx {
 
@@ -45,7 +46,7 @@ void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, con
         const bool inGameMusic = !shortened.contains(QLatin1Char('/'));
         WriteEntryLine(*writer, kKeys.pathKey, k, kKeys.separator, shortened,
                        inGameMusic ? kGameMusicPrefix : QLatin1StringView());
-        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track, shortened));
+        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
     }
     writer->Close();
 }

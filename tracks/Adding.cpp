@@ -12,6 +12,16 @@ QString NameFromPath(QStringView path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toString();
 }
 
+QStringView ShortenedPath(const QString& path)
+{
+    return path.size() < 4 ? QStringView() : QStringView(path).chopped(4);
+}
+
+QString SavedName(const Track& track)
+{
+    return track.name == kUnnamedMarker ? NameFromPath(ShortenedPath(track.path)) : track.name;
+}
+
 bool HasExtension(const QString& fileName, QLatin1StringView upperExtension)
 {
     return fileName.right(3).toUpper() == upperExtension;

@@ -10,6 +10,14 @@ namespace tvx {
 // The text after the last "/", all of the text when it holds none.
 QString NameFromPath(QStringView path);
 
+// The path less its last four characters (its extension); the empty text for a
+// path shorter than that.
+QStringView ShortenedPath(const QString& path);
+
+// The name a track is saved with: its own, or for the unnamed marker the one
+// NameFromPath derives from its shortened path.
+QString SavedName(const Track& track);
+
 // True when the last three characters, upper-cased, are "MP3".
 bool IsMp3Name(const QString& fileName);
 // The same test for any three-letter extension in upper case ("M3U", "PLS").

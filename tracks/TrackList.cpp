@@ -1,5 +1,11 @@
 #include "tracks/TrackList.h"
 
+#include "tracks/Adding.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+
 namespace tvx {
 
 TrackVector PairUp(const QStringList& paths, const QStringList& names)
@@ -12,9 +18,18 @@ TrackVector PairUp(const QStringList& paths, const QStringList& names)
     return tracks;
 }
 
+namespace {
+const QString kRowMimeType = QStringLiteral("application/x-tvx-track-row");
+}
+
 int TrackList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(tracks_.size());
+}
+
+int TrackList::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant TrackList::data(const QModelIndex& index, int role) const
@@ -25,13 +40,78 @@ QVariant TrackList::data(const QModelIndex& index, int role) const
     const Track& track = tracks_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
+        return index.column() == PathColumn ? track.path : SavedName(track);
     case PathRole:
         return track.path;
     case NameRole:
         return track.name;
+    case UnnamedRole:
+        return track.name == kUnnamedMarker;
     default:
         return {};
     }
+}
+
+QVariant TrackList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    return section == PathColumn ? QStringLiteral("Track") : QStringLiteral("Name in the game");
+}
+
+Qt::ItemFlags TrackList::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (index.column() == NameColumn) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool TrackList::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != NameColumn) {
+        return false;
+    }
+    setName(index.row(), value.toString());
+    return true;
+}
+
+QStringList TrackList::mimeTypes() const
+{
+    return {kRowMimeType};
+}
+
+QMimeData* TrackList::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.isEmpty()) {
+        return nullptr;
+    }
+    auto* data = new QMimeData;
+    // The list's own address ties the row to this list and this process.
+    data->setData(kRowMimeType, QByteArray::number(reinterpret_cast<quintptr>(this)) + ' ' +
+                                    QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+int TrackList::DraggedRow(const QMimeData* data) const
+{
+    if (data == nullptr || !data->hasFormat(kRowMimeType)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = data->data(kRowMimeType).split(' ');
+    bool ok = false;
+    const int row = fields.value(1).toInt(&ok);
+    if (fields.size() != 2 || fields[0] != QByteArray::number(reinterpret_cast<quintptr>(this)) || !ok || row < 0 ||
+        row >= tracks_.size()) {
+        return -1;
+    }
+    return row;
 }
 
 void TrackList::setSelectedIndex(int index)
@@ -122,6 +202,55 @@ void TrackList::MoveDown()
     }
     swapWithNext(index);
     select(index + 1);
+}
+
+void TrackList::insert(int row, const Track& track)
+{
+    if (tracks_.size() >= kMaxTracks) {
+        throw TrackLimitError();
+    }
+    row = std::clamp(row, 0, static_cast<int>(tracks_.size()));
+    beginInsertRows({}, row, row);
+    tracks_.insert(row, track);
+    endInsertRows();
+    select(row);
+}
+
+void TrackList::removeLast(int count)
+{
+    count = std::min(count, static_cast<int>(tracks_.size()));
+    if (count <= 0) {
+        return;
+    }
+    const auto first = static_cast<int>(tracks_.size()) - count;
+    beginRemoveRows({}, first, first + count - 1);
+    tracks_.remove(first, count);
+    endRemoveRows();
+    if (selected_ >= first) {
+        select(-1);
+    }
+}
+
+void TrackList::moveTrack(int from, int to)
+{
+    const auto size = static_cast<int>(tracks_.size());
+    if (from < 0 || from >= size || to < 0 || to >= size || from == to) {
+        return;
+    }
+    // Qt names the destination as the row before which the moved row lands.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    tracks_.move(from, to);
+    endMoveRows();
+    select(to);
+}
+
+void TrackList::setName(int row, const QString& name)
+{
+    if (row < 0 || row >= tracks_.size()) {
+        return;
+    }
+    tracks_[row].name = name.isEmpty() ? kUnnamedMarker : name;
+    emit dataChanged(index(row, NameColumn), index(row, NameColumn));
 }
 
 void TrackList::ClearList()

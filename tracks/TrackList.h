@@ -2,24 +2,35 @@
 
 #include "tracks/Track.h"
 
-#include <QAbstractListModel>
-
+#include <QAbstractTableModel>
 
 namespace tvx {
 
 // The editor's document: the ordered tracks with the selected one. Views watch it
-// as a Qt item model; every change is announced as rows inserted, removed, moved
-// or a reset, never by copying the list.
-class TrackList : public QAbstractListModel {
+// as a Qt item model of two columns, the path and the name the track is saved
+// with; every change is announced as rows inserted, removed, moved or a reset,
+// never by copying the list.
+class TrackList : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Roles { PathRole = Qt::UserRole + 1, NameRole };
+    enum Column { PathColumn = 0, NameColumn = 1, ColumnCount };
+    enum Roles { PathRole = Qt::UserRole + 1, NameRole, UnnamedRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+
+    // The row a drag from this list carries, or -1 for data of anything else.
+    int DraggedRow(const QMimeData* data) const;
 
     qsizetype count() const { return tracks_.size(); }
     bool isEmpty() const { return tracks_.isEmpty(); }
@@ -37,10 +48,19 @@ public:
     // Replaces the whole list, as a playlist load does; nothing is selected.
     void replaceAll(TrackVector tracks);
 
+    // The editor's commands, with their selection rules.
     void RemoveFile();
     void MoveUp();
     void MoveDown();
     void ClearList();
+
+    // Building blocks for undoing the commands above and for renames and drags.
+    void insert(int row, const Track& track);
+    void removeLast(int count);
+    // Moves one track so that it stands at row to; it stays selected.
+    void moveTrack(int from, int to);
+    // An empty name gives the track back the unnamed marker.
+    void setName(int row, const QString& name);
 
 signals:
     void selectedIndexChanged(int index);

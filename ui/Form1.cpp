@@ -2,14 +2,19 @@
 
 #include "app/GameFolders.h"
 #include "app/Inputs.h"
+#include "app/TrackFiles.h"
 #include "app/Startup.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "playlists/Import.h"
 #include "playlists/PlayListFiles.h"
 #include "tracks/Adding.h"
+#include "tracks/TagNames.h"
 #include "ui/DeletePlayListForm.h"
 #include "ui/FolderList.h"
+#include "ui/TrackCommands.h"
+#include "ui/TrackListPresentation.h"
+#include "ui/TrackListView.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
 #include "ui/frmAbout.h"
@@ -18,7 +23,9 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QListView>
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -65,11 +72,15 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
     UseDesignFont(this);
-    setWindowTitle(QStringLiteral("Tarvex's MP3 PlayList Editor"));
+    // "[*]" shows only while the list differs from the last saved or loaded one.
+    setWindowTitle(QStringLiteral("Tarvex's MP3 PlayList Editor[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
     resize(TwipsSize(8025, 6330));
     BuildControls();
+    BuildActions();
     FitCaptions(this);
+    undoStack_.setUndoLimit(200);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 }
 
 void Form1::BuildControls()
@@ -99,14 +110,16 @@ void Form1::BuildControls()
     MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral(":/icons/arrow-up.svg"),
                                     QStringLiteral("Move up"), TwipsRect(7320, 480, 375, 375));
 
-    trackList_ = Control<QListView>(this, "trackList", TwipsRect(240, 3240, 7095, 2010));
-    trackList_->setModel(&trackListModel_);
-    trackList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    trackList_->setUniformItemSizes(true);
-    trackList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trackList_ = Control<TrackListView>(this, "trackList", TwipsRect(240, 3240, 7095, 2010));
+    presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
+    trackList_->setModel(presentation_);
+    trackList_->setColumnWidth(TrackList::PathColumn, trackList_->width() * 3 / 5);
     connect(trackList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { trackListModel_.setSelectedIndex(current.isValid() ? current.row() : -1); });
     connect(&trackListModel_, &TrackList::selectedIndexChanged, this, &Form1::SelectTrackInView);
+    connect(trackList_, &TrackListView::filesDropped, this, &Form1::FilesDropped);
+    connect(trackList_, &TrackListView::moveRequested, this,
+            [this](int from, int to) { undoStack_.push(new MoveTrackCommand(trackListModel_, from, to)); });
 
     MoveTrackDownBtn_ = PictureButton(this, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
                                       QStringLiteral("Move down"), TwipsRect(7440, 4800, 375, 375));
@@ -124,10 +137,10 @@ void Form1::BuildControls()
     connect(showAboutButton_, &QToolButton::clicked, this, &Form1::AboutClicked);
     connect(ImportM3UBtn_, &QPushButton::clicked, this, [this] { ImportClicked(true); });
     connect(ImportPLSBtn_, &QPushButton::clicked, this, [this] { ImportClicked(false); });
-    connect(MoveTrackUpBtn_, &QToolButton::clicked, &trackListModel_, &TrackList::MoveUp);
-    connect(MoveTrackDownBtn_, &QToolButton::clicked, &trackListModel_, &TrackList::MoveDown);
-    connect(RemFileBtn_, &QPushButton::clicked, &trackListModel_, &TrackList::RemoveFile);
-    connect(ClearListBtn_, &QPushButton::clicked, &trackListModel_, &TrackList::ClearList);
+    connect(MoveTrackUpBtn_, &QToolButton::clicked, this, [this] { MoveClicked(true); });
+    connect(MoveTrackDownBtn_, &QToolButton::clicked, this, [this] { MoveClicked(false); });
+    connect(RemFileBtn_, &QPushButton::clicked, this, &Form1::RemoveFileClicked);
+    connect(ClearListBtn_, &QPushButton::clicked, this, &Form1::ClearListClicked);
     connect(DeletePlayListButton_, &QPushButton::clicked, this, &Form1::DeletePlayListClicked);
     connect(LoadPlayLstBtn_, &QPushButton::clicked, this, &Form1::LoadPlayListClicked);
     connect(SavePlayListBtn_, &QPushButton::clicked, this, &Form1::SavePlayListClicked);
@@ -148,6 +161,7 @@ bool Form1::Load()
     }
     homeDir_ = startup.homeDir;
     saveDir_ = startup.saveDir;
+    presentation_->setHomeDir(homeDir_);
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
@@ -228,25 +242,51 @@ QString Form1::DialogFolder(const QString& gameFolder) const
     return homeDir_.isEmpty() ? QDir::homePath() : gameFolder;
 }
 
-void Form1::AppendTracks(const TrackVector& tracks)
+void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText)
 {
-    try {
-        trackListModel_.append(tracks);
-    } catch (const TrackLimitError&) {
+    if (tracks.isEmpty()) {
+        return;
+    }
+    if (trackListModel_.count() + tracks.size() > kMaxTracks) {
         dialogs_.Message(kTrackLimitMessage);
+        return;
+    }
+    undoStack_.push(new AppendTracksCommand(trackListModel_, tracks, undoText));
+}
+
+void Form1::RemoveFileClicked()
+{
+    if (trackListModel_.selectedIndex() >= 0) {
+        undoStack_.push(new EditCommand(trackListModel_, EditCommand::Remove));
+    }
+}
+
+void Form1::MoveClicked(bool up)
+{
+    const int index = trackListModel_.selectedIndex();
+    const bool moves = up ? index > 0 : index >= 0 && index < trackListModel_.count() - 1;
+    if (moves) {
+        undoStack_.push(new EditCommand(trackListModel_, up ? EditCommand::MoveUp : EditCommand::MoveDown));
+    }
+}
+
+void Form1::ClearListClicked()
+{
+    if (!trackListModel_.isEmpty()) {
+        undoStack_.push(new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List")));
     }
 }
 
 void Form1::AddFileClicked()
 {
     if (const auto track = AddFile(ShownFiles(), fileList_->currentRow(), GameFolder())) {
-        AppendTracks({*track});
+        AppendTracks({*track}, QStringLiteral("Add File"));
     }
 }
 
 void Form1::AddDirClicked()
 {
-    AppendTracks(AddDir(ShownFiles(), GameFolder()));
+    AppendTracks(AddDir(ShownFiles(), GameFolder()), QStringLiteral("Add Dir"));
 }
 
 void Form1::ImportClicked(bool m3u)
@@ -257,7 +297,8 @@ void Form1::ImportClicked(bool m3u)
     }
     const QString file = QDir(shownFolder_).filePath(name);
     try {
-        AppendTracks(m3u ? ImportM3U(fileSystem_, file) : ImportPLS(fileSystem_, file));
+        AppendTracks(m3u ? ImportM3U(fileSystem_, file) : ImportPLS(fileSystem_, file),
+                     m3u ? QStringLiteral("Import M3U") : QStringLiteral("Import PLS"));
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
     }
@@ -280,6 +321,9 @@ void Form1::FileListDoubleClicked()
 
 void Form1::LoadPlayListClicked()
 {
+    if (!MaybeSave()) {
+        return;
+    }
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
     dialog.Title = QStringLiteral("Load PlayList");
@@ -294,7 +338,9 @@ void Form1::LoadPlayListClicked()
     }
     // Read into a list of its own: the user's list is replaced only by a whole read.
     try {
-        trackListModel_.replaceAll(ReadPlayList(fileSystem_, dialog.FileName));
+        undoStack_.push(new ReplaceListCommand(trackListModel_, ReadPlayList(fileSystem_, dialog.FileName),
+                                               QStringLiteral("Load PlayList")));
+        undoStack_.setClean();
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
     } catch (const TrackLimitError&) {
@@ -302,11 +348,11 @@ void Form1::LoadPlayListClicked()
     }
 }
 
-void Form1::SavePlayListClicked()
+bool Form1::SavePlayList()
 {
     if (trackListModel_.isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
-        return;
+        return false;
     }
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
@@ -317,17 +363,158 @@ void Form1::SavePlayListClicked()
     try {
         dialog.ShowSave();
     } catch (const DialogCancelled&) {
-        return;
+        return false;
     }
     try {
         WritePlayList(fileSystem_, dialog.FileName, trackListModel_.tracks());
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
-        return;
+        return false;
     }
     if (!homeDir_.isEmpty()) {
         saveDir_ = homeDir_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
     }
+    undoStack_.setClean();
+    return true;
+}
+
+bool Form1::MaybeSave()
+{
+    // Nothing to lose: the list is as saved or loaded, or empty.
+    if (undoStack_.isClean() || trackListModel_.isEmpty()) {
+        return true;
+    }
+    switch (dialogs_.AskToSave(QStringLiteral("The track list has changes that are not saved. Save them first?"))) {
+    case SaveChoice::Save:
+        return SavePlayList();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (MaybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form1::FilesDropped(const QStringList& paths)
+{
+    TrackVector tracks;
+    for (const QString& path : paths) {
+        try {
+            tracks.append(ReadInput(fileSystem_, path));
+        } catch (const FileError& error) {
+            dialogs_.Message(error.message());
+        } catch (const TrackLimitError&) {
+            dialogs_.Message(FileError(path, kTrackLimitMessage).message());
+        }
+    }
+    AppendTracks(tracks, QStringLiteral("Drop Files"));
+}
+
+void Form1::NameSelectedFromTags()
+{
+    if (trackListModel_.selectedIndex() >= 0) {
+        NameFromTags({trackListModel_.selectedIndex()});
+    }
+}
+
+void Form1::NameUnnamedFromTags()
+{
+    QList<int> rows;
+    for (int row = 0; row < trackListModel_.count(); ++row) {
+        if (trackListModel_.at(row).name == kUnnamedMarker) {
+            rows.append(row);
+        }
+    }
+    NameFromTags(rows);
+}
+
+void Form1::NameFromTags(const QList<int>& rows)
+{
+    QList<RenameCommand::Rename> renames;
+    for (const int row : rows) {
+        const Track& track = trackListModel_.at(row);
+        const auto name = tvx::NameFromTags(TrackHostPath(track.path, homeDir_));
+        if (name && *name != track.name) {
+            renames.append({row, track.name, *name});
+        }
+    }
+    const auto kept = rows.size() - renames.size();
+    if (!renames.isEmpty()) {
+        undoStack_.push(new RenameCommand(trackListModel_, renames, QStringLiteral("Name from Tags")));
+    }
+    dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not "
+                                    "be found or have no title.")
+                         .arg(renames.size())
+                         .arg(rows.size())
+                         .arg(kept));
+}
+
+void Form1::BuildActions()
+{
+    const auto action = [this](const QString& text, const QKeySequence& keys, QWidget* owner,
+                               Qt::ShortcutContext context, auto slot) {
+        auto* added = new QAction(text, owner);
+        added->setShortcut(keys);
+        added->setShortcutContext(context);
+        connect(added, &QAction::triggered, this, slot);
+        owner->addAction(added);
+        return added;
+    };
+    QAction* undo = undoStack_.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setShortcuts({QKeySequence::Undo});
+    QAction* redo = undoStack_.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    addAction(undo);
+    addAction(redo);
+
+    QAction* rename = action(QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, Qt::WidgetShortcut, [this] {
+        if (trackList_->currentIndex().isValid()) {
+            trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
+        }
+    });
+    QAction* fromTags = action(QStringLiteral("Name from &Tags"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
+                               Qt::WindowShortcut, &Form1::NameSelectedFromTags);
+    QAction* unnamedFromTags =
+        action(QStringLiteral("Name All &Unnamed from Tags"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this,
+               Qt::WindowShortcut, &Form1::NameUnnamedFromTags);
+    QAction* remove = action(QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete), trackList_,
+                             Qt::WidgetShortcut, &Form1::RemoveFileClicked);
+    QAction* up = action(QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, Qt::WindowShortcut,
+                         [this] { MoveClicked(true); });
+    QAction* down = action(QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
+                           Qt::WindowShortcut, [this] { MoveClicked(false); });
+    action(QStringLiteral("Load PlayList"), QKeySequence::Open, this, Qt::WindowShortcut, &Form1::LoadPlayListClicked);
+    action(QStringLiteral("Save Playlist"), QKeySequence::Save, this, Qt::WindowShortcut, &Form1::SavePlayListClicked);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        action(QStringLiteral("Add or Import"), QKeySequence(key), fileList_, Qt::WidgetShortcut,
+               &Form1::FileListDoubleClicked);
+    }
+
+    trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(trackList_, &QWidget::customContextMenuRequested, this,
+            [this, undo, redo, rename, fromTags, unnamedFromTags, remove, up, down](const QPoint& position) {
+                QMenu menu(this);
+                menu.addAction(undo);
+                menu.addAction(redo);
+                menu.addSeparator();
+                menu.addAction(rename);
+                menu.addAction(fromTags);
+                menu.addAction(unnamedFromTags);
+                menu.addSeparator();
+                menu.addAction(remove);
+                menu.addAction(up);
+                menu.addAction(down);
+                menu.exec(trackList_->viewport()->mapToGlobal(position));
+            });
 }
 
 void Form1::DeletePlayListClicked()
@@ -348,7 +535,7 @@ void Form1::SelectTrackInView(int index)
         trackList_->selectionModel()->clear();
         return;
     }
-    const QModelIndex modelIndex = trackListModel_.index(index);
+    const QModelIndex modelIndex = presentation_->index(index, 0);
     trackList_->selectionModel()->setCurrentIndex(modelIndex, QItemSelectionModel::ClearAndSelect);
     trackList_->scrollTo(modelIndex);
 }

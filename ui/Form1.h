@@ -5,11 +5,11 @@
 #include "tracks/TrackList.h"
 #include "ui/ProportionalLayout.h"
 
+#include <QUndoStack>
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
-class QListView;
 class QListWidget;
 class QPushButton;
 class QToolButton;
@@ -17,6 +17,8 @@ class QToolButton;
 namespace tvx {
 
 class FolderList;
+class TrackListPresentation;
+class TrackListView;
 
 // The editor's main window: the folder and file browser on top, the add and
 // import buttons in the middle, the track list with its commands below.
@@ -36,6 +38,16 @@ public:
     const QString& homeDir() const { return homeDir_; }
     const QString& saveDir() const { return saveDir_; }
     TrackList& tracks() { return trackListModel_; }
+    QUndoStack& undoStack() { return undoStack_; }
+    const TrackListPresentation& presentation() const { return *presentation_; }
+
+    // Asks whether to save a list that differs from the last saved or loaded one;
+    // false when the user cancels (or the save fails).
+    bool MaybeSave();
+
+    // Names tracks from their MP3 tags: the selected track, or every unnamed one.
+    void NameSelectedFromTags();
+    void NameUnnamedFromTags();
 
     // The folder the browser shows, as a host path.
     QString dirPath() const;
@@ -43,6 +55,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
@@ -50,7 +63,10 @@ private:
     QStringList ShownFiles() const;
     QString SelectedFileName() const;
     QString GameFolder() const;
-    void AppendTracks(const TrackVector& tracks);
+    void AppendTracks(const TrackVector& tracks, const QString& undoText);
+    void BuildActions();
+    void NameFromTags(const QList<int>& rows);
+    void FilesDropped(const QStringList& paths);
     // The folder dialogs start in: a game folder, or the user's home without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
@@ -59,7 +75,11 @@ private:
     void ImportClicked(bool m3u);
     void FileListDoubleClicked();
     void LoadPlayListClicked();
-    void SavePlayListClicked();
+    void SavePlayListClicked() { SavePlayList(); }
+    bool SavePlayList();
+    void RemoveFileClicked();
+    void MoveClicked(bool up);
+    void ClearListClicked();
     void DeletePlayListClicked();
     void AboutClicked();
     void SelectTrackInView(int index);
@@ -67,6 +87,8 @@ private:
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
     TrackList trackListModel_;
+    QUndoStack undoStack_;
+    TrackListPresentation* presentation_ = nullptr;
     QString homeDir_;
     QString saveDir_;
     QString shownFolder_;
@@ -84,7 +106,7 @@ private:
     QPushButton* ImportPLSBtn_ = nullptr;
     QGroupBox* Frame1_ = nullptr;
     QToolButton* MoveTrackUpBtn_ = nullptr;
-    QListView* trackList_ = nullptr;
+    TrackListView* trackList_ = nullptr;
     QToolButton* MoveTrackDownBtn_ = nullptr;
     QPushButton* RemFileBtn_ = nullptr;
     QPushButton* ClearListBtn_ = nullptr;

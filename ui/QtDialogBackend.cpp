@@ -75,3 +75,22 @@ void QtDialogBackend::Message(const QString& text)
 }
 
 }  // namespace tvx
+
+namespace tvx {
+
+SaveChoice QtDialogBackend::AskToSave(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+}  // namespace tvx

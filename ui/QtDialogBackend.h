@@ -21,6 +21,7 @@ public:
     bool RunOpen(FileDialogState& dialog) override;
     bool RunSave(FileDialogState& dialog) override;
     void Message(const QString& text) override;
+    SaveChoice AskToSave(const QString& text) override;
 
 private:
     bool Run(FileDialogState& dialog, bool save);

@@ -115,7 +115,7 @@ TEST(TrackList, TellsViewsWhatChanged)
     EXPECT_EQ(moved.size(), 1);
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(reset.size(), 1);
-    EXPECT_EQ(list.data(list.index(0), Qt::DisplayRole), QVariant());
+    EXPECT_EQ(list.data(list.index(0, 0), Qt::DisplayRole), QVariant());
 }
 
 TEST(TrackList, AppendPastTheLimitAppendsNothing)

@@ -24,6 +24,7 @@ protected:
         Click("AddDirBtn");
         before = form->tracks().tracks();
         ASSERT_EQ(before.size(), 2);
+        form->undoStack().setClean();  // as if just saved: loading asks nothing
     }
 
     // Loads the file through the window's command.

@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 #include <QTest>
 
 namespace tvx {
@@ -17,7 +17,8 @@ class MainWindow : public test::WindowFixture {};
 TEST_F(MainWindow, StartsInTheGameBaseFolder)
 {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvex's MP3 PlayList Editor"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvex's MP3 PlayList Editor[*]"));
+    EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
@@ -69,8 +70,8 @@ TEST_F(MainWindow, EditingButtonsFollowTheSelection)
     ASSERT_TRUE(Open());
     form->setDirPath(rock);
     Click("AddDirBtn");
-    auto* view = Find<QListView>("trackList");
-    view->setCurrentIndex(form->tracks().index(1));
+    auto* view = Find<QAbstractItemView>("trackList");
+    view->setCurrentIndex(view->model()->index(1, 0));
     EXPECT_EQ(form->tracks().selectedIndex(), 1);
     Click("MoveTrackUpBtn");
     EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
@@ -146,6 +147,7 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
     ASSERT_TRUE(Open());
     form->setDirPath(rock);
     Click("AddDirBtn");
+    form->undoStack().setClean();  // as if just saved: loading asks nothing
 
     dialogs.Cancel();
     Click("LoadPlayLstBtn");

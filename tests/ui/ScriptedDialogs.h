@@ -24,10 +24,21 @@ public:
     bool RunOpen(FileDialogState& dialog) override { return Answer(dialog, false); }
     bool RunSave(FileDialogState& dialog) override { return Answer(dialog, true); }
     void Message(const QString& text) override { messages.append(text); }
+    SaveChoice AskToSave(const QString& text) override
+    {
+        questions.append(text);
+        if (saveChoices.isEmpty()) {
+            ADD_FAILURE() << "asked to save when the test did not expect it";
+            return SaveChoice::Cancel;
+        }
+        return saveChoices.takeFirst();
+    }
 
     QList<FileDialogState> asked;
     QList<bool> askedSave;
     QStringList messages;
+    QStringList questions;
+    QList<SaveChoice> saveChoices;
     QList<struct Answer> answers;
 
 private:

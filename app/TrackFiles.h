@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace tvx {
+
+// Where the game looks for a track's file, as a path of this machine: a bare file
+// name in the game's music folder, a path from the drive root on the game's own
+// drive, a relative path from the folder the game runs in, a path with a drive as
+// it is. Empty when the game's folders are unknown and the path needs them.
+QString TrackHostPath(const QString& trackPath, const QString& homeDir);
+
+}  // namespace tvx

@@ -1,0 +1,103 @@
+#include "ui/TrackListPresentation.h"
+
+#include "app/TrackFiles.h"
+#include "platform/CodePage.h"
+#include "tracks/Adding.h"
+#include "tracks/TrackList.h"
+#include "ui/TrackCommands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
+#include <QUndoStack>
+
+namespace tvx {
+
+TrackListPresentation::TrackListPresentation(TrackList& tracks, QUndoStack& undoStack, QObject* parent)
+    : QIdentityProxyModel(parent), tracks_(tracks), undoStack_(undoStack)
+{
+    setSourceModel(&tracks_);
+    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileFound_.clear(); });
+}
+
+void TrackListPresentation::setHomeDir(const QString& homeDir)
+{
+    homeDir_ = homeDir;
+    fileFound_.clear();
+}
+
+QString TrackListPresentation::PlayProblem(int row) const
+{
+    const Track& track = tracks_.at(row);
+    if (!FitsGameCodePage(track.path) || !FitsGameCodePage(SavedName(track))) {
+        return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");
+    }
+    const QString file = TrackHostPath(track.path, homeDir_);
+    auto found = fileFound_.constFind(file);
+    if (found == fileFound_.cend()) {
+        found = fileFound_.insert(file, !file.isEmpty() && QFileInfo(file).isFile());
+    }
+    if (!*found) {
+        return file.isEmpty() ? QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.")
+                              : QStringLiteral("The file cannot be found on this machine: %1").arg(file);
+    }
+    return {};
+}
+
+QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    const bool unnamed = tracks_.at(index.row()).name == kUnnamedMarker;
+    const bool nameColumn = index.column() == TrackList::NameColumn;
+    switch (role) {
+    case Qt::FontRole:
+        if (nameColumn && unnamed) {
+            QFont font = QApplication::font();
+            font.setItalic(true);
+            return font;
+        }
+        break;
+    case Qt::ForegroundRole:
+        if (nameColumn && unnamed) {
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        }
+        break;
+    case Qt::DecorationRole:
+        if (index.column() == TrackList::PathColumn && !PlayProblem(index.row()).isEmpty()) {
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
+        break;
+    case Qt::ToolTipRole: {
+        const QString problem = PlayProblem(index.row());
+        return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
+    }
+    default:
+        break;
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+bool TrackListPresentation::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != TrackList::NameColumn) {
+        return false;
+    }
+    const Track& track = tracks_.at(index.row());
+    QString name = value.toString();
+    if (name.isEmpty()) {
+        name = kUnnamedMarker;
+    }
+    // Accepting the derived name unchanged keeps the track unnamed.
+    if (name == track.name || (track.name == kUnnamedMarker && name == SavedName(track))) {
+        return true;
+    }
+    undoStack_.push(new RenameCommand(tracks_, {{index.row(), track.name, name}}, QStringLiteral("Rename Track")));
+    return true;
+}
+
+}  // namespace tvx

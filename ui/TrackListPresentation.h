@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QIdentityProxyModel>
+
+class QUndoStack;
+
+namespace tvx {
+
+class TrackList;
+
+// How the window shows the track list: unnamed tracks with the name they will be
+// saved with, set apart; tracks the game cannot play marked with the reason.
+// Renames typed in the list become undoable commands.
+class TrackListPresentation : public QIdentityProxyModel {
+    Q_OBJECT
+
+public:
+    TrackListPresentation(TrackList& tracks, QUndoStack& undoStack, QObject* parent = nullptr);
+
+    void setHomeDir(const QString& homeDir);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Why the game cannot play the track in the row; empty when it can.
+    QString PlayProblem(int row) const;
+
+private:
+    TrackList& tracks_;
+    QUndoStack& undoStack_;
+    QString homeDir_;
+    mutable QHash<QString, bool> fileFound_;
+};
+
+}  // namespace tvx

@@ -1,0 +1,125 @@
+#include "ui/TrackListView.h"
+
+#include "tracks/TrackList.h"
+
+#include <QAbstractProxyModel>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
+
+namespace tvx {
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            files.append(url.toLocalFile());
+        }
+    }
+    return files;
+}
+
+const TrackList* Tracks(const QAbstractItemModel* model)
+{
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+        model = proxy->sourceModel();
+    }
+    return qobject_cast<const TrackList*>(model);
+}
+
+}  // namespace
+
+TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    header()->setStretchLastSection(true);
+}
+
+int TrackListView::DropRow(const QPoint& position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid()) {
+        return -1;
+    }
+    const QRect rect = visualRect(index);
+    return position.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void TrackListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const TrackList* tracks = Tracks(model());
+    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && tracks->DraggedRow(event->mimeData()) >= 0)) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void TrackListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeView::dragMoveEvent(event);
+    const TrackList* tracks = Tracks(model());
+    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && tracks->DraggedRow(event->mimeData()) >= 0)) {
+        event->acceptProposedAction();
+    }
+}
+
+void TrackListView::dropEvent(QDropEvent* event)
+{
+    const QStringList files = LocalFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        emit filesDropped(files);
+        return;
+    }
+    const TrackList* tracks = Tracks(model());
+    const int from = tracks != nullptr ? tracks->DraggedRow(event->mimeData()) : -1;
+    if (from < 0) {
+        event->ignore();
+        return;
+    }
+    int to = DropRow(event->position().toPoint());
+    if (to < 0) {
+        to = static_cast<int>(tracks->count());
+    }
+    // Dropping below itself takes the track out of the rows it passes.
+    if (to > from) {
+        --to;
+    }
+    // The move is the window's to make; the view must not remove the dragged row.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (to != from) {
+        emit moveRequested(from, to);
+    }
+}
+
+void TrackListView::keyPressEvent(QKeyEvent* event)
+{
+    // F2 renames the track in the current row, whichever column has the focus.
+    if (event->key() == Qt::Key_F2 && currentIndex().isValid() && state() != EditingState) {
+        edit(currentIndex().siblingAtColumn(TrackList::NameColumn));
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+}  // namespace tvx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTreeView>
+
+namespace tvx {
+
+// The track list: paths and the names the game will show. Files dropped from a
+// file manager and tracks dragged inside the list are handed on as requests, so
+// the window turns them into undoable commands.
+class TrackListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit TrackListView(QWidget* parent = nullptr);
+
+    // What a drop at the point would do: insert before this row, or append (-1).
+    int DropRow(const QPoint& position) const;
+
+signals:
+    void filesDropped(const QStringList& paths);
+    void moveRequested(int from, int to);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace tvx
