@@ -84,19 +84,28 @@ void TrackListView::dragMoveEvent(QDragMoveEvent* event)
 
 void TrackListView::dropEvent(QDropEvent* event)
 {
-    const QStringList files = LocalFiles(event->mimeData());
-    if (!files.isEmpty()) {
-        event->acceptProposedAction();
-        emit filesDropped(files);
-        return;
-    }
-    const TrackList* tracks = Tracks(model());
-    const int from = tracks != nullptr ? tracks->DraggedRow(event->mimeData()) : -1;
-    if (from < 0) {
+    if (!Drop(event->mimeData(), event->position().toPoint())) {
         event->ignore();
         return;
     }
-    int to = DropRow(event->position().toPoint());
+    // The window makes the change; the view must not remove a dragged row itself.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+}
+
+bool TrackListView::Drop(const QMimeData* data, const QPoint& position)
+{
+    const QStringList files = LocalFiles(data);
+    if (!files.isEmpty()) {
+        emit filesDropped(files);
+        return true;
+    }
+    const TrackList* tracks = Tracks(model());
+    const int from = tracks != nullptr ? tracks->DraggedRow(data) : -1;
+    if (from < 0) {
+        return false;
+    }
+    int to = DropRow(position);
     if (to < 0) {
         to = static_cast<int>(tracks->count());
     }
@@ -104,12 +113,10 @@ void TrackListView::dropEvent(QDropEvent* event)
     if (to > from) {
         --to;
     }
-    // The move is the window's to make; the view must not remove the dragged row.
-    event->setDropAction(Qt::IgnoreAction);
-    event->accept();
     if (to != from) {
         emit moveRequested(from, to);
     }
+    return true;
 }
 
 void TrackListView::keyPressEvent(QKeyEvent* event)

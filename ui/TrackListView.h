@@ -15,6 +15,9 @@ public:
 
     // What a drop at the point would do: insert before this row, or append (-1).
     int DropRow(const QPoint& position) const;
+    // Handles dropped data as a drop at the point does; false when it is neither
+    // local files nor a track of this list.
+    bool Drop(const QMimeData* data, const QPoint& position);
 
 signals:
     void filesDropped(const QStringList& paths);

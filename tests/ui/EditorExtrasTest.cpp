@@ -1,0 +1,248 @@
+// What the editor adds to the classic window: names in view, tags, drag and
+// drop, undo, unsaved changes, keyboard and the marks on unplayable tracks.
+
+#include "tests/ui/WindowFixture.h"
+
+#include "ui/TrackListPresentation.h"
+#include "ui/TrackListView.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFont>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <fstream>
+
+namespace tvx {
+namespace {
+
+// A few frames of a silent MPEG-1 Layer III stream, tagged when a title is given.
+void WriteMp3(const QString& path, const char* artist, const char* title)
+{
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        const std::string frame = std::string("\xFF\xFB\x90\x00", 4) + std::string(413, '\0');
+        for (int i = 0; i < 8; ++i) {
+            out << frame;
+        }
+    }
+    if (title != nullptr) {
+        TagLib::MPEG::File file(QFile::encodeName(path).constData());
+        file.ID3v2Tag(true)->setTitle(title);
+        file.ID3v2Tag(true)->setArtist(artist);
+        ASSERT_TRUE(file.save());
+    }
+}
+
+class EditorExtras : public test::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(Open());
+        view = Find<QAbstractItemView>("trackList");
+    }
+
+    void AddRock()
+    {
+        form->setDirPath(rock);
+        Click("AddDirBtn");
+    }
+
+    void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, key, modifiers);
+    }
+
+    void Drop(QMimeData* data, QPoint at) { EXPECT_TRUE(Find<TrackListView>("trackList")->Drop(data, at)); }
+
+    void Commit(QLineEdit* editor)
+    {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the delegate commits through the event loop
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAbstractItemView* view = nullptr;
+};
+
+TEST_F(EditorExtras, NamesShowAndRenameInPlace)
+{
+    AddRock();
+    const QModelIndex name = view->model()->index(0, 1);
+    EXPECT_EQ(name.data().toString(), QStringLiteral("a")) << "the name NameFromPath gives";
+    EXPECT_TRUE(name.data(Qt::FontRole).value<QFont>().italic());
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    Key(view, Qt::Key_F2);
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("My Song"));
+    Commit(editor);
+    EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("My Song"));
+    EXPECT_FALSE(view->model()->index(0, 1).data(Qt::FontRole).value<QFont>().italic());
+
+    view->edit(view->model()->index(0, 1));
+    editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    Commit(editor);
+    EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker) << "an emptied name is unnamed again";
+    form->undoStack().undo();
+    EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("My Song"));
+}
+
+TEST_F(EditorExtras, NamesFromTags)
+{
+    WriteMp3(music + QStringLiteral("/Tagged.mp3"), "The Band", "Song Title");
+    WriteMp3(music + QStringLiteral("/TitleOnly.mp3"), "", "Just Title");
+    WriteMp3(music + QStringLiteral("/Plain.mp3"), nullptr, nullptr);
+    form->tracks().append({Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker},
+                           Track{QStringLiteral("TitleOnly.mp3"), kUnnamedMarker},
+                           Track{QStringLiteral("Plain.mp3"), kUnnamedMarker},
+                           Track{QStringLiteral("/nowhere/gone.mp3"), kUnnamedMarker},
+                           Track{QStringLiteral("Tagged.mp3"), QStringLiteral("Named")}});
+    form->NameUnnamedFromTags();
+    EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("The Band - Song Title"));
+    EXPECT_EQ(form->tracks().at(1).name, QStringLiteral("Just Title"));
+    EXPECT_EQ(form->tracks().at(2).name, kUnnamedMarker);
+    EXPECT_EQ(form->tracks().at(3).name, kUnnamedMarker);
+    EXPECT_EQ(form->tracks().at(4).name, QStringLiteral("Named")) << "named tracks are left alone";
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named 2 of 4 tracks"))) << dialogs.messages[0].toStdString();
+
+    form->undoStack().undo();  // one step for all of them
+    EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
+    EXPECT_EQ(form->tracks().at(1).name, kUnnamedMarker);
+
+    form->tracks().setSelectedIndex(4);
+    form->NameSelectedFromTags();
+    EXPECT_EQ(form->tracks().at(4).name, QStringLiteral("The Band - Song Title"));
+}
+
+TEST_F(EditorExtras, DropFilesAndDragTracks)
+{
+    auto* files = new QMimeData;
+    files->setUrls({QUrl::fromLocalFile(rock), QUrl::fromLocalFile(rock + QStringLiteral("/b.m3u")),
+                    QUrl::fromLocalFile(music + QStringLiteral("/Song.MP3"))});
+    Drop(files, {10, 10});
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
+                                    QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3")}));
+    delete files;
+    EXPECT_EQ(form->undoStack().count(), 1) << "one drop, one step";
+
+    // Drag the first track below the last one.
+    QMimeData* row = form->tracks().mimeData({form->tracks().index(0, 0)});
+    const QRect last = view->visualRect(view->model()->index(3, 0));
+    Drop(row, last.center() + QPoint(0, last.height() / 4));
+    delete row;
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("E:/B/b.mp3"),
+                                    QStringLiteral("Song.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
+    EXPECT_EQ(form->tracks().selectedIndex(), 3);
+    form->undoStack().undo();
+    EXPECT_EQ(Paths().first(), QStringLiteral("/MP3/Rock/a.mp3"));
+}
+
+TEST_F(EditorExtras, EveryChangeIsOneUndoStep)
+{
+    AddRock();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    Click("MoveTrackUpBtn");
+    Click("RemFileBtn");
+    Click("ClearListBtn");
+    EXPECT_TRUE(form->tracks().isEmpty());
+    Key(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Paths(), QStringList{QStringLiteral("/MP3/Rock/a.mp3")});
+    Key(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
+    EXPECT_EQ(form->tracks().selectedIndex(), 0);
+    form->undoStack().undo();
+    form->undoStack().undo();
+    EXPECT_TRUE(form->tracks().isEmpty());
+    Key(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->tracks().count(), 2);
+}
+
+TEST_F(EditorExtras, UnsavedChangesAreAskedAbout)
+{
+    EXPECT_TRUE(form->close()) << "nothing to lose, nothing asked";
+    ASSERT_TRUE(Open());
+    view = Find<QAbstractItemView>("trackList");
+    AddRock();
+    EXPECT_TRUE(form->isWindowModified());
+
+    dialogs.saveChoices = {SaveChoice::Cancel};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+
+    // Save: the dialog, then the window closes.
+    const QString saved = base + QStringLiteral("/tvxMP3/kept.tvl");
+    dialogs.saveChoices = {SaveChoice::Save};
+    dialogs.Choose(saved);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_FALSE(form->isWindowModified());
+
+    // Load asks too; Discard goes on to the dialog.
+    Click("RemFileBtn");
+    view->setCurrentIndex(view->model()->index(0, 0));
+    Click("RemFileBtn");
+    EXPECT_TRUE(form->isWindowModified());
+    dialogs.saveChoices = {SaveChoice::Discard};
+    dialogs.Choose(saved);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().count(), 2);
+    EXPECT_FALSE(form->isWindowModified()) << "as loaded";
+    EXPECT_EQ(dialogs.questions.size(), 3);
+}
+
+TEST_F(EditorExtras, Keyboard)
+{
+    form->setDirPath(rock);
+    SelectFile("a.mp3");
+    Key(Find<QWidget>("fileList"), Qt::Key_Return);
+    SelectFile("b.m3u");
+    Key(Find<QWidget>("fileList"), Qt::Key_Enter);
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("E:/B/b.mp3")}));
+
+    view->setCurrentIndex(view->model()->index(1, 0));
+    Key(view, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Paths().first(), QStringLiteral("E:/B/b.mp3"));
+    Key(view, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(Paths().first(), QStringLiteral("/MP3/Rock/a.mp3"));
+    Key(view, Qt::Key_Delete);
+    EXPECT_EQ(Paths(), QStringList{QStringLiteral("/MP3/Rock/a.mp3")});
+
+    dialogs.Cancel();
+    Key(form.get(), Qt::Key_S, Qt::ControlModifier);
+    dialogs.saveChoices = {SaveChoice::Discard};
+    dialogs.Cancel();
+    Key(form.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.asked.size(), 2);
+    EXPECT_TRUE(dialogs.askedSave[0]);
+}
+
+TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
+{
+    form->tracks().append({Track{QStringLiteral("Song.MP3"), QStringLiteral("Tribes2 SndTrk - Song")},
+                           Track{QStringLiteral("Song.MP3"), QStringLiteral("\u4e2d\u6587")},
+                           Track{QStringLiteral("/MP3/Rock/a.mp3"), kUnnamedMarker},
+                           Track{QStringLiteral("/MP3/Rock/gone.mp3"), kUnnamedMarker}});
+    const TrackListPresentation& shown = form->presentation();
+    EXPECT_TRUE(shown.PlayProblem(0).isEmpty());
+    EXPECT_TRUE(shown.PlayProblem(1).contains(QStringLiteral("code page")));
+    EXPECT_TRUE(shown.PlayProblem(2).isEmpty()) << "found on the game's own drive";
+    EXPECT_TRUE(shown.PlayProblem(3).contains(QStringLiteral("cannot be found")));
+    EXPECT_FALSE(view->model()->index(3, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(view->model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(view->model()->index(3, 0).data(Qt::ToolTipRole).toString(), shown.PlayProblem(3));
+}
+
+}  // namespace
+}  // namespace tvx
