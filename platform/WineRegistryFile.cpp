@@ -175,6 +175,22 @@ bool ParseHexBytes(std::string_view text, std::vector<unsigned char>& data)
     return true;
 }
 
+// One to eight hex digits, as in "dword:0000001f" and "hex(7):".
+std::optional<std::uint32_t> HexNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (const char c : digits) {
+        if (HexDigit(c) < 0) {
+            return std::nullopt;
+        }
+        number = number * 16 + static_cast<std::uint32_t>(HexDigit(c));
+    }
+    return number;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -192,33 +208,20 @@ bool ParseData(std::string_view rest, WineRegistryValue& value)
         pos = 5;
     } else if (StartsWith(rest, "str(")) {
         const std::size_t close = rest.find("):\"");
-        if (close == std::string_view::npos || close <= 4 || close > 12) {
+        const auto type = close == std::string_view::npos ? std::nullopt : HexNumber(rest.substr(4, close - 4));
+        if (!type) {
             return false;
         }
-        unsigned type = 0;
-        for (std::size_t i = 4; i < close; ++i) {
-            if (HexDigit(rest[i]) < 0) {
-                return false;
-            }
-            type = type * 16 + static_cast<unsigned>(HexDigit(rest[i]));
-        }
-        value.type = type;
+        value.type = *type;
         pos = close + 3;
     } else if (StartsWith(rest, "dword:")) {
-        const std::string_view digits = rest.substr(6);
-        if (digits.empty() || digits.size() > 8) {
+        const auto number = HexNumber(rest.substr(6));
+        if (!number) {
             return false;
         }
-        std::uint32_t number = 0;
-        for (char c : digits) {
-            if (HexDigit(c) < 0) {
-                return false;
-            }
-            number = number * 16 + static_cast<std::uint32_t>(HexDigit(c));
-        }
         value.type = 4;
-        for (int i = 0; i < 4; ++i) {
-            value.data.push_back(static_cast<unsigned char>((number >> (8U * static_cast<unsigned>(i))) & 0xFFU));
+        for (unsigned shift = 0; shift < 32; shift += 8) {
+            value.data.push_back(static_cast<unsigned char>((*number >> shift) & 0xFFU));
         }
         return true;
     } else if (StartsWith(rest, "hex:")) {
@@ -226,17 +229,11 @@ bool ParseData(std::string_view rest, WineRegistryValue& value)
         return ParseHexBytes(rest.substr(4), value.data);
     } else if (StartsWith(rest, "hex(")) {
         const std::size_t close = rest.find("):");
-        if (close == std::string_view::npos || close <= 4 || close > 12) {
+        const auto type = close == std::string_view::npos ? std::nullopt : HexNumber(rest.substr(4, close - 4));
+        if (!type) {
             return false;
         }
-        unsigned type = 0;
-        for (std::size_t i = 4; i < close; ++i) {
-            if (HexDigit(rest[i]) < 0) {
-                return false;
-            }
-            type = type * 16 + static_cast<unsigned>(HexDigit(rest[i]));
-        }
-        value.type = type;
+        value.type = *type;
         return ParseHexBytes(rest.substr(close + 2), value.data);
     } else {
         return false;

@@ -176,15 +176,24 @@ bool Form1::Load()
 
 void Form1::OpenPaths(const QStringList& paths)
 {
+    AppendTracks(ReadInputs(paths), QStringLiteral("Open Files"));
+    // What the editor was started with is where its changes begin.
+    undoStack_.setClean();
+}
+
+TrackVector Form1::ReadInputs(const QStringList& paths)
+{
+    TrackVector tracks;
     for (const QString& path : paths) {
         try {
-            trackListModel_.append(ReadInput(fileSystem_, path));
+            tracks.append(ReadInput(fileSystem_, path));
         } catch (const FileError& error) {
             dialogs_.Message(error.message());
         } catch (const TrackLimitError&) {
             dialogs_.Message(FileError(path, kTrackLimitMessage).message());
         }
     }
+    return tracks;
 }
 
 void Form1::resizeEvent(QResizeEvent* event)
@@ -406,17 +415,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::FilesDropped(const QStringList& paths)
 {
-    TrackVector tracks;
-    for (const QString& path : paths) {
-        try {
-            tracks.append(ReadInput(fileSystem_, path));
-        } catch (const FileError& error) {
-            dialogs_.Message(error.message());
-        } catch (const TrackLimitError&) {
-            dialogs_.Message(FileError(path, kTrackLimitMessage).message());
-        }
-    }
-    AppendTracks(tracks, QStringLiteral("Drop Files"));
+    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
 }
 
 void Form1::NameSelectedFromTags()

@@ -67,6 +67,8 @@ private:
     void BuildActions();
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
+    // The tracks the paths stand for; a path that fails is reported and skipped.
+    TrackVector ReadInputs(const QStringList& paths);
     // The folder dialogs start in: a game folder, or the user's home without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
