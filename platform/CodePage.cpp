@@ -84,6 +84,9 @@ QString DecodeImportText(QByteArrayView bytes)
 
 bool FitsGameCodePage(QStringView text)
 {
+    if (QtPrivate::isAscii(text)) {
+        return true;
+    }
     QStringEncoder encoder = MakeEncoder();
     const QByteArray bytes = encoder.encode(text);
     return !encoder.hasError() && (!bytes.contains(kSubstitute) || text.contains(QChar(0x1A)));
