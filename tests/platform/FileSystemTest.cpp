@@ -62,7 +62,7 @@ TEST_F(FileSystemTest, LinesAcrossReadChunks)
 {
     // Files are read in chunks of 256 KiB: a CR LF split by a chunk boundary is
     // one line end, and a line may be longer than a chunk.
-    constexpr qsizetype kChunk = 256 * 1024;
+    constexpr qsizetype kChunk = qsizetype{256} * 1024;
     const QByteArray first(kChunk - 1, 'a');
     const QByteArray longLine(3 * kChunk + 5, 'b');
     WriteBytes(path(QStringLiteral("big.txt")), first + "\r\n" + longLine + "\rc");
@@ -146,7 +146,7 @@ TEST_F(FileSystemTest, FoldersAndListing)
                            QStringLiteral("d.Pls"), QStringLiteral("link.mp3")}));
 
     // The order is QDir's order without regard to case, non-ASCII names included.
-    for (const char* name : {"_x.mp3", "Zed.mp3", "zap.mp3", "\xC3\x89" "cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
+    for (const char* name : {"_x.mp3", "Zed.mp3", "zap.mp3", "\u00c9cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
         WriteBytes(folder + QLatin1Char('/') + QString::fromUtf8(name), "x");
     }
     EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Faults, LoadingWhatIsNoPlayList)
 {
-    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QByteArray noise(qsizetype{64} * 1024, Qt::Uninitialized);
     QRandomGenerator generator(1234);
     for (char& byte : noise) {
         byte = static_cast<char>(generator.bounded(256));
@@ -49,7 +49,7 @@ TEST_F(Faults, LoadingWhatIsNoPlayList)
     form->tracks().replaceAll(before);
 
     // 50 MB without a line end is one header line: no track, no failure.
-    test::WriteBytes(base + QStringLiteral("/long.tvl"), QByteArray(50 * 1024 * 1024, 'x'));
+    test::WriteBytes(base + QStringLiteral("/long.tvl"), QByteArray(qsizetype{50} * 1024 * 1024, 'x'));
     Load(base + QStringLiteral("/long.tvl"));
     EXPECT_TRUE(form->tracks().isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
