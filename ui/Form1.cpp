@@ -113,7 +113,6 @@ void Form1::BuildControls()
     trackList_ = Control<TrackListView>(this, "trackList", TwipsRect(240, 3240, 7095, 2010));
     presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
     trackList_->setModel(presentation_);
-    trackList_->setColumnWidth(TrackList::PathColumn, trackList_->width() * 3 / 5);
     connect(trackList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { trackListModel_.setSelectedIndex(current.isValid() ? current.row() : -1); });
     connect(&trackListModel_, &TrackList::selectedIndexChanged, this, &Form1::SelectTrackInView);

@@ -17,7 +17,10 @@
 namespace tvx {
 
 TrackListPresentation::TrackListPresentation(TrackList& tracks, QUndoStack& undoStack, QObject* parent)
-    : QIdentityProxyModel(parent), tracks_(tracks), undoStack_(undoStack)
+    : QIdentityProxyModel(parent),
+      tracks_(tracks),
+      undoStack_(undoStack),
+      warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
 {
     setSourceModel(&tracks_);
     connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileFound_.clear(); });
@@ -69,7 +72,7 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         break;
     case Qt::DecorationRole:
         if (index.column() == TrackList::PathColumn && !PlayProblem(index.row()).isEmpty()) {
-            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return warning_;
         }
         break;
     case Qt::ToolTipRole: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QIdentityProxyModel>
 
 class QUndoStack;
@@ -31,6 +32,7 @@ private:
     QUndoStack& undoStack_;
     QString homeDir_;
     mutable QHash<QString, bool> fileFound_;
+    QIcon warning_;
 };
 
 }  // namespace tvx

@@ -5,6 +5,7 @@
 #include <QAbstractProxyModel>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -51,6 +52,19 @@ TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     header()->setStretchLastSection(true);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (section == 0 && !sizingColumns_ && viewport()->width() > 0) {
+            pathShare_ = static_cast<double>(size) / viewport()->width();
+        }
+    });
+}
+
+void TrackListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    sizingColumns_ = true;
+    setColumnWidth(0, static_cast<int>(viewport()->width() * pathShare_));
+    sizingColumns_ = false;
 }
 
 int TrackListView::DropRow(const QPoint& position) const

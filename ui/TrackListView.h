@@ -28,6 +28,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The share of the width the path column keeps when the window stretches.
+    double pathShare_ = 0.6;
+    bool sizingColumns_ = false;
 };
 
 }  // namespace tvx
