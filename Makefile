@@ -15,6 +15,7 @@ WINDOWS_DEPS := g++-mingw-w64-x86-64 wine64 googletest cmake make pkg-config qt6
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
+BENCH_REPETITIONS ?= 5
 FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import wine_registry round_trip
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
@@ -63,7 +64,8 @@ test-sanitize: deps
 
 # Speed and memory at 1000 tracks and at the track limit against their floors.
 bench: build
-	$(BUILD)/bench/tvx_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	$(BUILD)/bench/tvx_bench --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
+	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 
 # Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus.
 fuzz:

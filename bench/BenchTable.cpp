@@ -7,9 +7,14 @@ namespace tvx::bench {
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+        if (run.error_occurred) {
+            continue;
+        }
+        // With repetitions the median stands for the case; without, the one run.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type == Run::RT_Iteration || median) {
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            micros[run.benchmark_name()] = seconds * 1e6;
+            micros[run.run_name.str()] = seconds * 1e6;
         }
     }
     ConsoleReporter::ReportRuns(runs);
