@@ -7,6 +7,14 @@
 
 namespace tvx {
 
+QString JoinGamePath(const QString& folder, const QString& fileName)
+{
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) {
+        return folder + fileName;
+    }
+    return folder + QLatin1Char('\\') + fileName;
+}
+
 bool HasDriveLetter(const QString& path)
 {
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() &&

@@ -15,6 +15,9 @@ QString ToHostPath(const QString& path);
 // backslashes throughout.
 QString ToGamePath(const QString& hostPath);
 
+// Folder and file name joined with one backslash, also at a drive root.
+QString JoinGamePath(const QString& folder, const QString& fileName);
+
 // True when the text starts with a drive letter and a colon.
 bool HasDriveLetter(const QString& path);
 

@@ -19,14 +19,6 @@ QString TurnSlashes(QStringView view)
 
 }  // namespace
 
-QString JoinGamePath(const QString& folder, const QString& fileName)
-{
-    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) {
-        return folder + fileName;
-    }
-    return folder + QLatin1Char('\\') + fileName;
-}
-
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)
 {
     const auto reader = fileSystem.OpenImportFile(fileName);

@@ -12,7 +12,4 @@ TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName);
 TrackVector ImportM3U(TextReader& reader);
 TrackVector ImportPLS(TextReader& reader);
 
-// Folder and file name joined with one backslash, also at a drive root.
-QString JoinGamePath(const QString& folder, const QString& fileName);
-
 }  // namespace tvx

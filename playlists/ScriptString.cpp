@@ -54,17 +54,6 @@ void AppendEscapedScriptString(QString& out, QStringView value)
     }
 }
 
-QString EscapeScriptString(QStringView value)
-{
-    if (!NeedsScriptEscape(value)) {
-        return value.toString();
-    }
-    QString out;
-    out.reserve(value.size() + 8);
-    AppendEscapedScriptString(out, value);
-    return out;
-}
-
 QString UnescapeScriptString(QStringView value, qsizetype extraCapacity)
 {
     QString out;

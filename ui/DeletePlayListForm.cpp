@@ -2,6 +2,7 @@
 
 #include "app/GameFolders.h"
 #include "platform/FileError.h"
+#include "platform/GamePaths.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -16,10 +17,6 @@ const QString kProtectedPlayList = QStringLiteral("TRIBES2 - MUSIC.TVL");
 const QString kProtectedMessage = QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.");
 const QString kCompiledSuffix = QStringLiteral(".dso");
 
-QString JoinFolder(const QString& folder, const QString& name)
-{
-    return folder.endsWith(QLatin1Char('\\')) ? folder + name : folder + QLatin1Char('\\') + name;
-}
 }  // namespace
 
 DeletePlayListForm::DeletePlayListForm(QString homeDir, DialogBackend& dialogs, QWidget* parent)
@@ -95,7 +92,7 @@ void DeletePlayListForm::DeleteClicked()
         dialogs_.Message(kProtectedMessage);
         return;
     }
-    const QString file = JoinFolder(path_, name);
+    const QString file = JoinGamePath(path_, name);
     try {
         fileSystem_.DeleteFile(file, true);
         if (fileSystem_.FileExists(file + kCompiledSuffix)) {

@@ -7,6 +7,12 @@
 namespace tvx {
 namespace {
 
+TEST(GamePaths, JoinsFolderAndNameWithOneBackslash)
+{
+    EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\"), QStringLiteral("a.m3u")), QStringLiteral("D:\\a.m3u"));
+    EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\x"), QStringLiteral("a.m3u")), QStringLiteral("D:\\x\\a.m3u"));
+}
+
 #ifndef Q_OS_WIN
 
 TEST(GamePaths, GameToHostThroughDosDevices)

@@ -89,11 +89,5 @@ TEST(Import, MissingFileNamesTheFile)
     }
 }
 
-TEST(Import, JoinsFolderAndNameWithOneBackslash)
-{
-    EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\"), QStringLiteral("a.m3u")), QStringLiteral("D:\\a.m3u"));
-    EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\x"), QStringLiteral("a.m3u")), QStringLiteral("D:\\x\\a.m3u"));
-}
-
 }  // namespace
 }  // namespace tvx

@@ -97,7 +97,9 @@ TEST_F(PlayListFormats, ValuesAreSafeScriptStrings)
     const QByteArray bytes = ReadBytes(path("s.t3u"));
     EXPECT_TRUE(bytes.contains("$TMMS::MP3list[1] = \"/a\\\\b\\\".mp3\";\r\n"));
     EXPECT_TRUE(bytes.contains("$TMMS::MP3listName[1] = \"x\\\";quit();\\\"\\t\\x01\";\r\n"));
-    EXPECT_EQ(EscapeScriptString(u"\n\r\x1f"), QStringLiteral("\\n\\r\\x1f"));
+    QString escaped;
+    AppendEscapedScriptString(escaped, u"\n\r\x1f");
+    EXPECT_EQ(escaped, QStringLiteral("\\n\\r\\x1f"));
     EXPECT_EQ(ReadTmmsPlayList(fs, path("s.t3u")), (TrackVector{T("/a\\b\".mp3", "x\";quit();\"\t\x01")}));
 }
 
