@@ -8,6 +8,7 @@ namespace tvx {
 // A playlist is a script the game runs, so a value between its quotes must never
 // end the string early. Backslash, quote, TAB, LF and CR get their script escapes,
 // other control characters "\xHH"; everything else is written as it is.
+
 // True when the value has a character that must be escaped.
 bool NeedsScriptEscape(QStringView value);
 // Appends the escaped value to out.
