@@ -2,8 +2,8 @@
 
 #include "app/GameFolders.h"
 #include "app/Inputs.h"
-#include "app/TrackFiles.h"
 #include "app/Startup.h"
+#include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "playlists/Import.h"
@@ -14,19 +14,19 @@
 #include "ui/FolderList.h"
 #include "ui/TrackCommands.h"
 #include "ui/TrackListPresentation.h"
-#include "ui/TrackListView.h"
 #include "ui/Resources.h"
+#include "ui/TrackListView.h"
 #include "ui/Twips.h"
 #include "ui/frmAbout.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QAction>
-#include <QCloseEvent>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
