@@ -103,24 +103,11 @@ std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const QString& path, bool
     return std::make_unique<TextWriter>(path, host);
 }
 
-QByteArray FileSystem::ReadAll(const QString& path) const
-{
-    const QString host = ToHostPath(path);
-    if (QFileInfo(host).isDir()) {
-        throw FileError(path, SystemErrorText(EISDIR));
-    }
-    QFile file(host);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileError(path, file.errorString());
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw FileError(path, file.errorString());
-    }
-    return bytes;
-}
+namespace {
 
-std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const
+// The file opened for reading; a folder or a file that cannot be opened fails
+// with the reason.
+std::unique_ptr<QFile> OpenForReading(const QString& path)
 {
     const QString host = ToHostPath(path);
     if (QFileInfo(host).isDir()) {
@@ -130,7 +117,24 @@ std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const
     if (!file->open(QIODevice::ReadOnly)) {
         throw FileError(path, file->errorString());
     }
-    return std::make_unique<TextReader>(path, std::move(file), DecodeGameText);
+    return file;
+}
+
+}  // namespace
+
+QByteArray FileSystem::ReadAll(const QString& path) const
+{
+    const auto file = OpenForReading(path);
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError) {
+        throw FileError(path, file->errorString());
+    }
+    return bytes;
+}
+
+std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const
+{
+    return std::make_unique<TextReader>(path, OpenForReading(path), DecodeGameText);
 }
 
 std::unique_ptr<TextReader> FileSystem::OpenImportFile(const QString& path) const
