@@ -42,17 +42,31 @@ protected:
 
 TEST_F(PlayListFormats, TvlExactBytes)
 {
-    WriteTvlPlayList(fs, path("a.tvl"),
-                     {T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "!"), T("bare.MP3", "!")});
-    EXPECT_EQ(ReadBytes(path("a.tvl")), kTvlHeader + "$tvxTrackCount = 3;\r\n" + kTvlHeaderEnd +
+    // Only a path without any "/" is of the game's music folder: a drive, a
+    // relative folder or a music folder further in keep their path as it is.
+    const TrackVector tracks{T("song.mp3", "Tribes2 SndTrk - song"),
+                             T("/MP3/Rock/x.mp3", "!"),
+                             T("bare.MP3", "!"),
+                             T("C:/Music/a.mp3", "!"),
+                             T("music/b.mp3", "B"),
+                             T("D:/T2/GameData/base/music/c.mp3", "!")};
+    WriteTvlPlayList(fs, path("a.tvl"), tracks);
+    EXPECT_EQ(ReadBytes(path("a.tvl")), kTvlHeader + "$tvxTrackCount = 6;\r\n" + kTvlHeaderEnd +
                                             "$tvxMusicPaths[1]=\"base/music/song\";\r\n"
                                             "$tvxMusicName[1]=\"Tribes2 SndTrk - song\";\r\n"
                                             "$tvxMusicPaths[2]=\"/MP3/Rock/x\";\r\n"
                                             "$tvxMusicName[2]=\"x\";\r\n"
                                             "$tvxMusicPaths[3]=\"base/music/bare\";\r\n"
-                                            "$tvxMusicName[3]=\"bare\";\r\n");
+                                            "$tvxMusicName[3]=\"bare\";\r\n"
+                                            "$tvxMusicPaths[4]=\"C:/Music/a\";\r\n"
+                                            "$tvxMusicName[4]=\"a\";\r\n"
+                                            "$tvxMusicPaths[5]=\"music/b\";\r\n"
+                                            "$tvxMusicName[5]=\"B\";\r\n"
+                                            "$tvxMusicPaths[6]=\"D:/T2/GameData/base/music/c\";\r\n"
+                                            "$tvxMusicName[6]=\"c\";\r\n");
     EXPECT_EQ(ReadTvlPlayList(fs, path("a.tvl")),
-              (TrackVector{T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "x"), T("bare.mp3", "bare")}));
+              (TrackVector{T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "x"), T("bare.mp3", "bare"),
+                           T("C:/Music/a.mp3", "a"), T("music/b.mp3", "B"), T("D:/T2/GameData/base/music/c.mp3", "c")}));
 }
 
 TEST_F(PlayListFormats, TmmsExactBytes)
