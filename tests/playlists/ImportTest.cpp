@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"utf8", "\xEF\xBB\xBF#EXTINF:1,Caf\xC3\xA9\nD:\\\xC3\xA9.mp3\n",
                    {T("D:/\xC3\xA9.mp3", "Caf\xC3\xA9")}},
         ImportCase{"codePage", "#EXTINF:1,Caf\xE9\nD:\\\x80.mp3\n", {T("D:/\xE2\x82\xAC.mp3", "Caf\xC3\xA9")}},
+        ImportCase{"crLineEnds", "#EXTM3U\r#EXTINF:1,T\rC:\\a.mp3\rD:\\b.mp3\r",
+                   {T("C:/a.mp3", "T"), T("D:/b.mp3", "!")}},
         ImportCase{"empty", "", {}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
@@ -69,12 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"titlesPairByPosition",
                    "[playlist]\nFile1=C:\\a.mp3\nTitle1=A\\x\nLength1=1\nFile2=C:\\b.mp3\nNumberOfEntries=2\nVersion=2\n",
                    {T("C:/a.mp3", "A\\x"), T("C:/b.mp3", "!")}},
+        ImportCase{"firstPathWithoutTitle", "File1=/a\nFile2=/b\nTitle2=B\n", {T("/a", "!"), T("/b", "B")}},
         ImportCase{"noTitles", "File1=/a.mp3\nFile2=/b.mp3\n", {T("/a.mp3", "!"), T("/b.mp3", "!")}},
         ImportCase{"lowerCaseKeys", "file1=/a.mp3\ntitle1=A\nFile2=/b.mp3\n", {T("/b.mp3", "!")}},
         ImportCase{"moreTitlesThanPaths", "Title0=X\nFile1=/a.mp3\nTitle1=A\nTitle2=B\n", {T("/a.mp3", "X")}},
         ImportCase{"pathHoldingTitle", "File1=C:\\Title\\a.mp3\nTitle1=A\n", {T("C:/Title/a.mp3", "A")}},
         ImportCase{"titleHoldingFile", "File1=/a.mp3\nTitle1=My File\n", {T("/a.mp3", "My File")}},
-        ImportCase{"windowsLineBreaks", "File1=/a.mp3\r\nTitle1=A\r\n", {T("/a.mp3", "A")}}),
+        ImportCase{"windowsLineBreaks", "File1=/a.mp3\r\nTitle1=A\r\n", {T("/a.mp3", "A")}},
+        ImportCase{"crLineEnds", "File1=/a.mp3\rTitle1=A\rFile2=/b.mp3\r", {T("/a.mp3", "A"), T("/b.mp3", "!")}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
 TEST(Import, MissingFileNamesTheFile)
