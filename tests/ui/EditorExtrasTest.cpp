@@ -202,6 +202,49 @@ TEST_F(EditorExtras, UnsavedChangesAreAskedAbout)
     EXPECT_EQ(dialogs.questions.size(), 3);
 }
 
+TEST_F(EditorExtras, SaveThatDoesNotHappenKeepsTheChanges)
+{
+    // Save was answered, but the save dialog was cancelled or the save failed:
+    // neither the close nor the Load may go on and drop the list.
+    struct Case {
+        const char* name;
+        bool close;
+        bool saveFails;
+    };
+    const Case cases[] = {
+        {"close, save cancelled", true, false},
+        {"close, save failed", true, true},
+        {"load, save cancelled", false, false},
+        {"load, save failed", false, true},
+    };
+    AddRock();
+    const TrackVector tracks = form->tracks().tracks();
+    const QString unwritable = base + QStringLiteral("/no-such-folder/list.tvl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.asked.clear();
+        dialogs.messages.clear();
+        dialogs.saveChoices = {SaveChoice::Save};
+        if (c.saveFails) {
+            dialogs.Choose(unwritable);
+        } else {
+            dialogs.Cancel();
+        }
+        if (c.close) {
+            EXPECT_FALSE(form->close());
+            EXPECT_TRUE(form->isVisible());
+        } else {
+            Click("LoadPlayLstBtn");  // a load dialog after this one fails the test
+        }
+        EXPECT_EQ(dialogs.asked.size(), 1) << "only the save dialog";
+        EXPECT_TRUE(dialogs.answers.isEmpty());
+        EXPECT_EQ(dialogs.messages.size(), c.saveFails ? 1 : 0);
+        EXPECT_EQ(form->tracks().tracks(), tracks);
+        EXPECT_TRUE(form->isWindowModified());
+        EXPECT_FALSE(QFileInfo::exists(unwritable));
+    }
+}
+
 TEST_F(EditorExtras, Keyboard)
 {
     form->setDirPath(rock);
