@@ -49,6 +49,8 @@ TrackVector SampleTracks(int count)
 
 struct Files {
     QString tvl, t3u, m3u, pls, folder;
+    // The same TMMS and M3U files with lines that end in CR alone.
+    QString t3uCr, m3uCr;
 };
 
 class Data {
@@ -65,6 +67,8 @@ public:
             files.m3u = base + QStringLiteral("/list.m3u");
             files.pls = base + QStringLiteral("/list.pls");
             files.folder = base + QStringLiteral("/music");
+            files.t3uCr = base + QStringLiteral("/list-cr.t3u");
+            files.m3uCr = base + QStringLiteral("/list-cr.m3u");
             const TrackVector tracks = SampleTracks(size);
             WriteTvlPlayList(fs, files.tvl, tracks);
             WriteTmmsPlayList(fs, files.t3u, tracks);
@@ -79,6 +83,10 @@ public:
             }
             Write(files.m3u, m3u);
             Write(files.pls, pls);
+            Write(files.m3uCr, m3u.replace("\r\n", "\r"));
+            QFile t3u(files.t3u);
+            t3u.open(QIODevice::ReadOnly);
+            Write(files.t3uCr, t3u.readAll().replace("\r\n", "\r"));
             QDir().mkpath(files.folder);
             for (int i = 0; i < size; ++i) {
                 QFile file(files.folder + QStringLiteral("/%1 - Some Song Title.mp3").arg(i, 5, 10, QLatin1Char('0')));
@@ -163,7 +171,8 @@ void Register(std::vector<Target>& targets)
             QString file;
         };
         for (const FileCase& c : {FileCase{"tvl", files.tvl}, FileCase{"t3u", files.t3u}, FileCase{"m3u", files.m3u},
-                                  FileCase{"pls", files.pls}}) {
+                                  FileCase{"pls", files.pls}, FileCase{"t3u-cr", files.t3uCr},
+                                  FileCase{"m3u-cr", files.m3uCr}}) {
             const QByteArray bytes = RawRead(c.file);
             benchmark::RegisterBenchmark(Name((std::string("RawRead/") + c.name).c_str(), size).c_str(),
                                          [file = c.file](benchmark::State& state) {
@@ -203,6 +212,16 @@ void Register(std::vector<Target>& targets)
                 benchmark::DoNotOptimize(ImportM3U(FileSystem(), file));
             }
         });
+        benchmark::RegisterBenchmark(Name("ReadTmms/cr", size).c_str(), [file = files.t3uCr](benchmark::State& state) {
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), file));
+            }
+        });
+        benchmark::RegisterBenchmark(Name("ImportM3U/cr", size).c_str(), [file = files.m3uCr](benchmark::State& state) {
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(ImportM3U(FileSystem(), file));
+            }
+        });
         benchmark::RegisterBenchmark(Name("ImportPLS", size).c_str(), [file = files.pls](benchmark::State& state) {
             for (auto _ : state) {
                 benchmark::DoNotOptimize(ImportPLS(FileSystem(), file));
@@ -226,6 +245,9 @@ void Register(std::vector<Target>& targets)
         targets.push_back({Name("WriteTmms", size), Name("RawWrite/t3u", size), 4});
         targets.push_back({Name("ReadTmms", size), Name("RawRead/t3u", size), 4});
         targets.push_back({Name("ImportM3U", size), Name("RawRead/m3u", size), 4});
+        // Lines ending in CR alone read as fast as any others.
+        targets.push_back({Name("ReadTmms/cr", size), Name("RawRead/t3u-cr", size), 4});
+        targets.push_back({Name("ImportM3U/cr", size), Name("RawRead/m3u-cr", size), 4});
         targets.push_back({Name("ImportPLS", size), Name("RawRead/pls", size), 4});
         targets.push_back({Name("AddDir", size), Name("PlainListing", size), 2});
     }

@@ -13,16 +13,20 @@ constexpr qint64 kChunkSize = qint64{256} * 1024;
 
 namespace {
 
-// The first CR or LF at or after from, or the size: two vectorised searches in
-// place of a loop over every character.
+// The first CR or LF at or after from, or the size. One pass over the text:
+// looking for LF first and then for a CR before it scans the rest of the text
+// for every line of a file whose lines end in CR alone.
 qsizetype LineEnd(QStringView text, qsizetype from)
 {
-    qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
-    if (lf < 0) {
-        lf = text.size();
+    const char16_t* const data = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = from; i < size; ++i) {
+        // Both line-end characters are below 0x0E: one compare passes over the rest.
+        if (data[i] <= u'\r' && (data[i] == u'\r' || data[i] == u'\n')) {
+            return i;
+        }
     }
-    const qsizetype cr = text.first(lf).indexOf(QLatin1Char('\r'), from);
-    return cr < 0 ? lf : cr;
+    return size;
 }
 
 }  // namespace

@@ -71,6 +71,23 @@ TEST_F(FileSystemTest, LinesAcrossReadChunks)
     EXPECT_EQ(reader->Readline(), QString::fromLatin1(longLine));
     EXPECT_EQ(reader->Readline(), QStringLiteral("c"));
     EXPECT_TRUE(reader->AtEndOfStream());
+
+    // Lines that end in CR alone: one on the last byte of a chunk, then short
+    // lines far past the next chunk.
+    QByteArray crOnly = first + '\r';
+    QStringList expected{QString::fromLatin1(first)};
+    for (int i = 0; i < 60000; ++i) {
+        const QByteArray line = QByteArray::number(i);
+        crOnly += line + '\r';
+        expected.append(QString::fromLatin1(line));
+    }
+    WriteBytes(path(QStringLiteral("cr.txt")), crOnly);
+    reader = fs.OpenTextFile(path(QStringLiteral("cr.txt")));
+    QStringList lines;
+    while (!reader->AtEndOfStream()) {
+        lines.append(reader->Readline());
+    }
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
