@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tvx {
@@ -29,6 +30,14 @@ struct FileDialogState {
 
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The progress dialog of a long batch of work, open while the object lives.
+class ProgressDialog {
+public:
+    virtual ~ProgressDialog() = default;
+    // Shows how many of the items are done; false once the user has cancelled.
+    virtual bool Update(qsizetype done, qsizetype total) = 0;
+};
+
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
@@ -39,6 +48,13 @@ public:
     virtual void Message(const QString& text) = 0;
     // Asks whether to save changes first: Save, Discard or Cancel.
     virtual SaveChoice AskToSave(const QString& text) = 0;
+    // Opens the progress dialog of a batch, labelled with the text. Backends that
+    // show no progress keep the default: no dialog, and nothing cancels.
+    virtual std::unique_ptr<ProgressDialog> ShowProgress(const QString& text)
+    {
+        static_cast<void>(text);
+        return nullptr;
+    }
 };
 
 // One open or save dialog of a window, as the commands use it.

@@ -1,9 +1,13 @@
 #include "tracks/TagNames.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
+#include <taglib/tfilestream.h>
 
 namespace tvx {
 
@@ -12,19 +16,46 @@ QString FromTag(const TagLib::String& text)
 {
     return QString::fromStdString(text.to8Bit(true)).trimmed();
 }
+
+// A file stream that ends once the reads have taken kTagReadLimit bytes: TagLib
+// looks for tags through the whole of a file that holds no MPEG frames, which on
+// a large file of something else costs a full read.
+class BoundedStream : public TagLib::FileStream {
+public:
+    using TagLib::FileStream::FileStream;
+
+    TagLib::ByteVector readBlock(unsigned long length) override
+    {
+        if (taken_ >= kTagReadLimit) {
+            return {};
+        }
+        const unsigned long allowed = std::min<unsigned long>(length, kTagReadLimit - taken_);
+        TagLib::ByteVector block = TagLib::FileStream::readBlock(allowed);
+        taken_ += block.size();
+        return block;
+    }
+
+private:
+    unsigned long taken_ = 0;
+};
 }  // namespace
 
 std::optional<QString> NameFromTags(const QString& hostFile)
 {
-    if (hostFile.isEmpty()) {
+    // Only regular files: a FIFO or a device would block the read or never end.
+    if (hostFile.isEmpty() || !QFileInfo(hostFile).isFile()) {
         return std::nullopt;
     }
 #ifdef Q_OS_WIN
-    const TagLib::FileRef file(reinterpret_cast<const wchar_t*>(hostFile.utf16()), false);
+    BoundedStream stream(reinterpret_cast<const wchar_t*>(hostFile.utf16()), true);
 #else
     const QByteArray name = QFile::encodeName(hostFile);
-    const TagLib::FileRef file(name.constData(), false);
+    BoundedStream stream(name.constData(), true);
 #endif
+    if (!stream.isOpen()) {
+        return std::nullopt;
+    }
+    const TagLib::FileRef file(&stream, false);
     if (file.isNull() || file.tag() == nullptr) {
         return std::nullopt;
     }

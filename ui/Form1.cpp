@@ -31,6 +31,9 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include <optional>
+#include <vector>
+
 namespace tvx {
 
 namespace {
@@ -67,7 +70,7 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& ico
 
 }  // namespace
 
-Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs)
+Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs), batches_(dialogs, this)
 {
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -437,23 +440,42 @@ void Form1::NameUnnamedFromTags()
 
 void Form1::NameFromTags(const QList<int>& rows)
 {
-    QList<RenameCommand::Rename> renames;
+    if (batches_.running()) {
+        return;
+    }
+    QStringList files;
+    files.reserve(rows.size());
     for (const int row : rows) {
-        const Track& track = trackListModel_.at(row);
-        const auto name = tvx::NameFromTags(TrackHostPath(track.path, homeDir_));
+        files.append(TrackHostPath(trackListModel_.at(row).path, homeDir_));
+    }
+    std::vector<std::optional<QString>> names(static_cast<size_t>(files.size()));
+    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), files.size(),
+                                                      [&files, &names](qsizetype i) {
+                                                          names[static_cast<size_t>(i)] = tvx::NameFromTags(files[i]);
+                                                      });
+    QList<RenameCommand::Rename> renames;
+    for (qsizetype i = 0; i < outcome.done; ++i) {
+        const Track& track = trackListModel_.at(rows[i]);
+        const std::optional<QString>& name = names[static_cast<size_t>(i)];
         if (name && *name != track.name) {
-            renames.append({row, track.name, *name});
+            renames.append({rows[i], track.name, *name});
         }
     }
-    const auto kept = rows.size() - renames.size();
     if (!renames.isEmpty()) {
         undoStack_.push(new RenameCommand(trackListModel_, renames, QStringLiteral("Name from Tags")));
+    }
+    if (outcome.cancelled) {
+        dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
+                                        "other tracks kept their names.")
+                             .arg(renames.size())
+                             .arg(rows.size()));
+        return;
     }
     dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not "
                                     "be found or have no title.")
                          .arg(renames.size())
                          .arg(rows.size())
-                         .arg(kept));
+                         .arg(rows.size() - renames.size()));
 }
 
 void Form1::BuildActions()

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "tracks/TrackList.h"
+#include "ui/BatchRunner.h"
 #include "ui/ProportionalLayout.h"
 
 #include <QUndoStack>
@@ -40,6 +41,8 @@ public:
     TrackList& tracks() { return trackListModel_; }
     QUndoStack& undoStack() { return undoStack_; }
     const TrackListPresentation& presentation() const { return *presentation_; }
+    // Runs the window's long batches (names from tags, copies) off the GUI thread.
+    BatchRunner& batches() { return batches_; }
 
     // Asks whether to save a list that differs from the last saved or loaded one;
     // false when the user cancels (or the save fails).
@@ -90,6 +93,7 @@ private:
     FileSystem fileSystem_;
     TrackList trackListModel_;
     QUndoStack undoStack_;
+    BatchRunner batches_;
     TrackListPresentation* presentation_ = nullptr;
     QString homeDir_;
     QString saveDir_;

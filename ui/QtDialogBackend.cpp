@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace tvx {
 
@@ -91,6 +92,43 @@ SaveChoice QtDialogBackend::AskToSave(const QString& text)
     default:
         return SaveChoice::Cancel;
     }
+}
+
+}  // namespace tvx
+
+namespace tvx {
+
+namespace {
+class QtProgress : public ProgressDialog {
+public:
+    QtProgress(const QString& text, QWidget* parent) : text_(text), dialog_(text, QStringLiteral("Cancel"), 0, 0, parent)
+    {
+        dialog_.setWindowTitle(kAppTitle);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setMinimumDuration(0);
+        dialog_.show();
+    }
+
+    bool Update(qsizetype done, qsizetype total) override
+    {
+        // The count in the label too: a bar alone does not say how far 32767 tracks are.
+        dialog_.setLabelText(QStringLiteral("%1\n%2 of %3").arg(text_).arg(done).arg(total));
+        dialog_.setMaximum(static_cast<int>(total));
+        dialog_.setValue(static_cast<int>(done));
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QString text_;
+    QProgressDialog dialog_;
+};
+}  // namespace
+
+std::unique_ptr<ProgressDialog> QtDialogBackend::ShowProgress(const QString& text)
+{
+    return std::make_unique<QtProgress>(text, parent_);
 }
 
 }  // namespace tvx

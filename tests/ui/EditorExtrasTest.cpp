@@ -16,7 +16,12 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
+#include <chrono>
 #include <fstream>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace tvx {
 namespace {
@@ -124,6 +129,46 @@ TEST_F(EditorExtras, NamesFromTags)
     form->tracks().setSelectedIndex(4);
     form->NameSelectedFromTags();
     EXPECT_EQ(form->tracks().at(4).name, QStringLiteral("The Band - Song Title"));
+}
+
+TEST_F(EditorExtras, NamingFromTagsOpensOnlyFilesAndCancels)
+{
+    WriteMp3(music + QStringLiteral("/Tagged.mp3"), "The Band", "Song Title");
+#ifndef Q_OS_WIN
+    // A FIFO with no writer blocks whoever opens it for reading.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(music + QStringLiteral("/Pipe.mp3")).constData(), 0600), 0);
+    form->tracks().append({Track{QStringLiteral("Pipe.mp3"), kUnnamedMarker}});
+#endif
+    form->tracks().append({Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}});
+    form->NameUnnamedFromTags();
+    EXPECT_EQ(form->tracks().tracks().last().name, QStringLiteral("The Band - Song Title"));
+    EXPECT_EQ(form->tracks().at(0).name == kUnnamedMarker, form->tracks().count() == 2) << "the FIFO is left unnamed";
+    form->undoStack().undo();
+
+    // Cancelled at once: whatever was named before the cancel stays, as one step.
+    const int count = 2000;
+    form->tracks().replaceAll(TrackVector(count, Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}));
+    const int steps = form->undoStack().count();
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    dialogs.cancelAt = 0;
+    dialogs.messages.clear();
+    form->NameUnnamedFromTags();
+    ASSERT_EQ(dialogs.progressTexts.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("cancelled"))) << dialogs.messages[0].toStdString();
+    int named = 0;
+    while (named < count && form->tracks().at(named).name != kUnnamedMarker) {
+        ++named;
+    }
+    for (int row = named; row < count; ++row) {
+        ASSERT_EQ(form->tracks().at(row).name, kUnnamedMarker) << "named in order, then stopped: " << row;
+    }
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named %1 of %2").arg(named).arg(count)));
+    EXPECT_EQ(form->undoStack().count(), steps + (named > 0 ? 1 : 0));
+    if (named > 0) {
+        form->undoStack().undo();
+        EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
+    }
 }
 
 TEST_F(EditorExtras, DropFilesAndDragTracks)

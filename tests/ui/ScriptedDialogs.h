@@ -5,6 +5,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace tvx::test {
@@ -34,6 +38,20 @@ public:
         return saveChoices.takeFirst();
     }
 
+    // Progress dialogs: every label shown and every count they were given. The
+    // dialog answers "cancelled" once cancelAt items are done (never when < 0),
+    // and then calls onCancel.
+    std::unique_ptr<ProgressDialog> ShowProgress(const QString& text) override
+    {
+        progressTexts.append(text);
+        return std::make_unique<ScriptedProgress>(*this);
+    }
+
+    QStringList progressTexts;
+    QList<std::pair<qsizetype, qsizetype>> progressCounts;
+    qsizetype cancelAt = -1;
+    std::function<void()> onCancel;
+
     QList<FileDialogState> asked;
     QList<bool> askedSave;
     QStringList messages;
@@ -42,6 +60,25 @@ public:
     QList<struct Answer> answers;
 
 private:
+    class ScriptedProgress : public ProgressDialog {
+    public:
+        explicit ScriptedProgress(ScriptedDialogs& owner) : owner_(owner) {}
+        bool Update(qsizetype done, qsizetype total) override
+        {
+            owner_.progressCounts.append({done, total});
+            if (owner_.cancelAt < 0 || done < owner_.cancelAt) {
+                return true;
+            }
+            if (owner_.onCancel) {
+                owner_.onCancel();
+            }
+            return false;
+        }
+
+    private:
+        ScriptedDialogs& owner_;
+    };
+
     bool Answer(FileDialogState& dialog, bool save)
     {
         asked.append(dialog);
