@@ -9,7 +9,11 @@
 #include "playlists/PlayListFiles.h"
 #include "tracks/TrackList.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <optional>
 
 
 namespace tvx {
@@ -21,10 +25,14 @@ const QString kUsage = QStringLiteral(
     "\n"
     "Commands:\n"
     "  where                  print the game's base folder (game form, then host path)\n"
-    "  convert INPUT... OUTPUT  build a playlist from folders, MP3 files, M3U/PLS\n"
+    "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
+    "                         build a playlist from folders, MP3 files, M3U/PLS\n"
     "                         playlists and .tvl/.t3u playlists; OUTPUT ending in\n"
-    "                         \"tvl\" is written for the player script, any other as TMMS\n"
+    "                         \"tvl\" is written for the player script, any other as TMMS;\n"
+    "                         OUTPUT \"-\" writes to standard output in the --format\n"
+    "                         given (t3u when none is)\n"
     "  show FILE              print each track of FILE: its path, a TAB, its name\n"
+    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
     "\n"
     "Options:\n"
     "  --help     show this help\n"
@@ -46,6 +54,20 @@ void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& i
     }
 }
 
+const QString kStandardOutput = QStringLiteral("standard output");
+
+// A failed write to standard output (a full disk, a closed pipe) fails the command.
+void CheckWritten(QTextStream& out)
+{
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        const auto* file = qobject_cast<const QFileDevice*>(out.device());
+        throw FileError(kStandardOutput, file != nullptr && file->error() != QFileDevice::NoError
+                                             ? file->errorString()
+                                             : SystemErrorText(ENOSPC));
+    }
+}
+
 int Where(QTextStream& out, QTextStream& err)
 {
     const FileSystem fileSystem;
@@ -64,11 +86,26 @@ int Where(QTextStream& out, QTextStream& err)
         return 1;
     }
     out << startup.homeDir << '\n' << ToHostPath(startup.homeDir) << '\n';
+    CheckWritten(out);
     return 0;
 }
 
-int Convert(const QStringList& inputs, const QString& output, QTextStream& err)
+int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
 {
+    std::optional<bool> tvl;  // the format --format names
+    if (inputs.size() >= 2 && inputs[0] == QLatin1String("--format")) {
+        if (inputs[1] != QLatin1String("tvl") && inputs[1] != QLatin1String("t3u")) {
+            err << "--format takes tvl or t3u.\n";
+            return 2;
+        }
+        tvl = inputs[1] == QLatin1String("tvl");
+        inputs.remove(0, 2);
+    }
+    if (inputs.size() < 2) {
+        err << kUsage;
+        return 2;
+    }
+    const QString output = inputs.takeLast();
     const FileSystem fileSystem;
     TrackList list;
     for (const QString& input : inputs) {
@@ -78,8 +115,43 @@ int Convert(const QStringList& inputs, const QString& output, QTextStream& err)
         err << kEmptyListMessage << '\n';
         return 1;
     }
-    WritePlayList(fileSystem, Absolute(output), list.tracks());
+    if (output == QLatin1String("-")) {
+        // The bytes of the file, for a pipe: the text stream must not stand
+        // between them and the device.
+        out.flush();
+        if (out.device() == nullptr) {
+            throw FileError(kStandardOutput, QStringLiteral("not a device"));
+        }
+        TextWriter writer(kStandardOutput, *out.device());
+        WritePlayList(writer, tvl.value_or(false), list.tracks());
+        writer.Close();
+        return 0;
+    }
+    const QString target = Absolute(output);
+    if (tvl.has_value() && *tvl != IsTvlName(target)) {
+        err << output << ": the name's ending does not match --format.\n";
+        return 2;
+    }
+    WritePlayList(fileSystem, target, list.tracks());
     return 0;
+}
+
+// A value with TAB, CR, LF or backslash escaped, so that each line of show splits
+// into its path and its name at its one TAB.
+QString EscapedField(const QString& value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'\t': text += QLatin1String("\\t"); break;
+        case u'\r': text += QLatin1String("\\r"); break;
+        case u'\n': text += QLatin1String("\\n"); break;
+        case u'\\': text += QLatin1String("\\\\"); break;
+        default: text += c;
+        }
+    }
+    return text;
 }
 
 int Show(const QString& file, QTextStream& out)
@@ -88,12 +160,31 @@ int Show(const QString& file, QTextStream& out)
     TrackList list;
     AppendInput(fileSystem, list, file);
     for (const Track& track : list.tracks()) {
-        out << track.path << '\t' << track.name << '\n';
+        out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
     }
+    CheckWritten(out);
     return 0;
 }
 
 }  // namespace
+
+int CheckArgumentNames(const QList<QByteArray>& arguments, QTextStream& err)
+{
+#ifdef Q_OS_WIN
+    // Windows hands the program its arguments as UTF-16: nothing is lost.
+    Q_UNUSED(arguments)
+    Q_UNUSED(err)
+#else
+    for (const QByteArray& argument : arguments) {
+        const QString text = QFile::decodeName(argument);
+        if (QFile::encodeName(text) != argument) {
+            err << FileError(text, QStringLiteral("the name cannot be read or written as given")).message() << '\n';
+            return 1;
+        }
+    }
+#endif
+    return 0;
+}
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -110,8 +201,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command == QLatin1String("where") && arguments.size() == 1) {
             return Where(out, err);
         }
-        if (command == QLatin1String("convert") && arguments.size() >= 3) {
-            return Convert(arguments.mid(1, arguments.size() - 2), arguments.last(), err);
+        if (command == QLatin1String("convert")) {
+            return Convert(arguments.mid(1), out, err);
         }
         if (command == QLatin1String("show") && arguments.size() == 2) {
             return Show(arguments[1], out);

@@ -9,4 +9,9 @@ namespace tvx {
 // 0 done, 1 failed (with a message on err), 2 a usage error.
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+// The arguments as the system gave them: one that does not survive the way to
+// text and back (a file name that is not valid in the system's encoding) would
+// name another file, so it is refused with status 1. Gives 0 when all are sound.
+int CheckArgumentNames(const QList<QByteArray>& arguments, QTextStream& err);
+
 }  // namespace tvx

@@ -40,6 +40,20 @@ QString ErrorText(const std::error_code& error)
     return QString::fromLocal8Bit(error.message());
 }
 
+const QString kNotRegularFile = QStringLiteral("not a regular file");
+
+// A name the file system would store under other bytes than the ones given
+// (text that has no form in the system's encoding) is refused: the file written
+// would be another one.
+void CheckWritableName(const QString& path, [[maybe_unused]] const QString& host)
+{
+#ifndef Q_OS_WIN
+    if (QFile::decodeName(QFile::encodeName(host)) != host) {
+        throw FileError(path, QStringLiteral("the name cannot be written as given"));
+    }
+#endif
+}
+
 }  // namespace
 
 QStringList MusicFilePatterns()
@@ -77,22 +91,41 @@ void FileSystem::DeleteFile(const QString& path, bool force) const
         throw FileError(path, SystemErrorText(EISDIR));
     }
     QFile file(host);
-    if (force && !info.isWritable() && !info.isSymLink()) {
-        file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+#ifdef Q_OS_WIN
+    // Windows refuses to delete a read-only file; elsewhere only the folder counts.
+    const QFileDevice::Permissions before = file.permissions();
+    const bool unlock = force && !info.isWritable() && !info.isSymLink();
+    if (unlock) {
+        file.setPermissions(before | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
+    if (!file.remove()) {
+        const QString reason = file.errorString();
+        if (unlock) {
+            file.setPermissions(before);
+        }
+        throw FileError(path, reason);
+    }
+#else
+    Q_UNUSED(force)
     if (!file.remove()) {
         throw FileError(path, file.errorString());
     }
+#endif
 }
 
 std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const QString& path, bool overwrite) const
 {
     const QString host = ToHostPath(path);
+    CheckWritableName(path, host);
     const QFileInfo info(host);
     if (info.isDir()) {
         throw FileError(path, SystemErrorText(EISDIR));
     }
     if (info.exists()) {
+        if (!info.isFile()) {
+            // A device, a FIFO or a socket: replacing it with a file would be wrong.
+            throw FileError(path, kNotRegularFile);
+        }
         if (!overwrite) {
             throw FileError(path, SystemErrorText(EEXIST));
         }

@@ -3,6 +3,15 @@
 #include "platform/CodePage.h"
 #include "platform/FileError.h"
 
+#include <QFile>
+
+#include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 
 namespace tvx {
 
@@ -114,55 +123,112 @@ void TextReader::Close()
     source_.reset();
 }
 
-TextWriter::TextWriter(QString fileName, const QString& hostPath)
-    : fileName_(std::move(fileName)), file_(std::make_unique<QSaveFile>(hostPath))
+namespace {
+
+// The bits, owner and group of an existing target go to the new file before it
+// replaces the old one. Where the process may not hand a file to another owner,
+// the new file stays the process's own: the save goes on.
+void KeepOwnerAndMode([[maybe_unused]] const QSaveFile& file, [[maybe_unused]] const QString& hostPath)
 {
-    if (!file_->open(QIODevice::WriteOnly)) {
-        Fail();
+#ifndef Q_OS_WIN
+    struct stat target {};
+    if (::stat(QFile::encodeName(hostPath).constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
+        return;
     }
+    const int fd = file.handle();
+    if (fd < 0) {
+        return;
+    }
+    [[maybe_unused]] const int owned = ::fchown(fd, target.st_uid, target.st_gid);
+    [[maybe_unused]] const int moded = ::fchmod(fd, target.st_mode & 07777);
+#endif
 }
+
+// The text of a device's last error; a write that took nothing without one is a
+// full device.
+QString WriteErrorText(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file != nullptr && file->error() != QFileDevice::NoError) {
+        return file->errorString();
+    }
+    return SystemErrorText(ENOSPC);
+}
+
+}  // namespace
+
+TextWriter::TextWriter(QString fileName, const QString& hostPath)
+    : fileName_(std::move(fileName)), save_(std::make_unique<QSaveFile>(hostPath)), device_(save_.get())
+{
+    // Unbuffered: each write reaches the file engine at once and is checked
+    // there; a buffer flushed at commit would hide a short write.
+    if (!save_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        Fail(save_->errorString());
+    }
+    KeepOwnerAndMode(*save_, hostPath);
+}
+
+TextWriter::TextWriter(QString fileName, QIODevice& stream) : fileName_(std::move(fileName)), device_(&stream) {}
 
 TextWriter::~TextWriter()
 {
-    if (file_ && file_->isOpen()) {
-        file_->cancelWriting();
+    if (save_ && save_->isOpen()) {
+        save_->cancelWriting();
     }
+}
+
+void TextWriter::Write(QByteArrayView bytes)
+{
+    Encode();
+    bytes_ += bytes;
 }
 
 void TextWriter::EndLine()
 {
     pending_ += QLatin1String("\r\n");
-    if (pending_.size() >= kFlushThreshold) {
+    if (pending_.size() + bytes_.size() >= kFlushThreshold) {
         Flush();
+    }
+}
+
+void TextWriter::Encode()
+{
+    if (!pending_.isEmpty()) {
+        bytes_ += EncodeGameText(pending_);
+        pending_.clear();
     }
 }
 
 void TextWriter::Flush()
 {
-    if (pending_.isEmpty()) {
-        return;
+    Encode();
+    qsizetype done = 0;
+    while (done < bytes_.size()) {
+        const qint64 written = device_->write(bytes_.constData() + done, bytes_.size() - done);
+        if (written <= 0) {
+            Fail(WriteErrorText(*device_));
+        }
+        done += written;
     }
-    const QByteArray bytes = EncodeGameText(pending_);
-    pending_.clear();
-    if (file_->write(bytes) != bytes.size()) {
-        Fail();
-    }
+    bytes_.clear();
 }
 
 void TextWriter::Close()
 {
     Flush();
-    if (!file_->commit()) {
-        Fail();
+    if (auto* file = qobject_cast<QFileDevice*>(device_); file != nullptr && !file->flush()) {
+        Fail(WriteErrorText(*file));
+    }
+    if (save_ && !save_->commit()) {
+        Fail(save_->errorString());
     }
 }
 
-void TextWriter::Fail()
+void TextWriter::Fail(const QString& reason)
 {
-    const QString reason = file_->errorString();
-    if (file_->isOpen()) {
-        file_->cancelWriting();
-        file_->commit();  // closes without touching the target
+    if (save_ && save_->isOpen()) {
+        save_->cancelWriting();
+        save_->commit();  // closes without touching the target
     }
     throw FileError(fileName_, reason);
 }

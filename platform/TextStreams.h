@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QString>
 
@@ -42,12 +43,18 @@ private:
     Decoder decoder_ = nullptr;
 };
 
-// A text file written in the game's code page with CR LF after every line. The
-// target is replaced only by Close(): a writer dropped before that, or one whose
-// writing failed, leaves an existing file exactly as it was.
+// A text file written in the game's code page with CR LF after every line. A
+// file is replaced only by Close(): a writer dropped before that, or one whose
+// writing failed, leaves an existing file exactly as it was. Every byte handed to
+// the operating system is checked, so a full disk is an error, never a cut file.
 class TextWriter {
 public:
+    // Replaces the file at hostPath as a whole; an existing file's permission
+    // bits, owner and group are kept where the process may set them.
     TextWriter(QString fileName, const QString& hostPath);
+    // Writes to a device already open for writing (standard output) as it goes;
+    // the device must outlive the writer.
+    TextWriter(QString fileName, QIODevice& stream);
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
     ~TextWriter();
@@ -60,16 +67,21 @@ public:
     // A line may also be written piece by piece, then ended.
     void Write(QStringView text) { pending_ += text; }
     void Write(QLatin1StringView text) { pending_ += text; }
+    // Bytes already in the game's code page, written as they are.
+    void Write(QByteArrayView bytes);
     void EndLine();
     void Close();
 
 private:
+    void Encode();
     void Flush();
-    [[noreturn]] void Fail();
+    [[noreturn]] void Fail(const QString& reason);
 
     QString fileName_;
-    std::unique_ptr<QSaveFile> file_;
-    QString pending_;
+    std::unique_ptr<QSaveFile> save_;  // null when writing to a stream
+    QIODevice* device_ = nullptr;
+    QString pending_;  // text not yet encoded
+    QByteArray bytes_;  // encoded, not yet written
 };
 
 }  // namespace tvx

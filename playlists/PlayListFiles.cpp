@@ -19,6 +19,15 @@ void WritePlayList(const FileSystem& fileSystem, const QString& fileName, const 
     }
 }
 
+void WritePlayList(TextWriter& writer, bool tvl, const TrackVector& tracks)
+{
+    if (tvl) {
+        WriteTvlPlayList(writer, tracks);
+    } else {
+        WriteTmmsPlayList(writer, tracks);
+    }
+}
+
 TrackVector ReadPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
     return IsTvlName(fileName) ? ReadTvlPlayList(fileSystem, fileName) : ReadTmmsPlayList(fileSystem, fileName);

@@ -10,6 +10,8 @@ namespace tvx {
 bool IsTvlName(const QString& fileName);
 
 void WritePlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+// The whole playlist in the format chosen, to a writer the caller closes.
+void WritePlayList(TextWriter& writer, bool tvl, const TrackVector& tracks);
 TrackVector ReadPlayList(const FileSystem& fileSystem, const QString& fileName);
 
 }  // namespace tvx

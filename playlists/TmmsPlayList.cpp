@@ -24,31 +24,36 @@ QString PathFromValue(QStringView escapedValue)
 void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
     const auto writer = fileSystem.CreateTextFile(fileName, true);
-    writer->Writeline(kRule);
-    writer->Writeline(u"//");
-    writer->Writeline(u"// Tribes 2 TMMS playlist");
-    writer->Writeline(u"//");
-    writer->Writeline(kRule);
-    writer->Writeline(u"");
-    writer->Writeline(QStringLiteral("$TMMS::TotalNumber = %1;").arg(tracks.size()));
-    writer->Writeline(u"$TMMS::Randomplay = 0;");
-    writer->Writeline(u"");
-    writer->Writeline(kRule);
-    writer->Writeline(u"//");
-    writer->Writeline(u"");
-    for (qsizetype k = 1; k <= tracks.size(); ++k) {
-        const Track& track = tracks[k - 1];
-        WriteEntryLine(*writer, kKeys.pathKey, k, kKeys.separator, track.path);
-        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
-    }
-    writer->Writeline(u"");
-    writer->Writeline(kRule);
-    writer->Writeline(u"//");
-    writer->Writeline(u"// End of TMMS playlist");
-    writer->Writeline(u"//");
-    writer->Writeline(kRule);
+    WriteTmmsPlayList(*writer, tracks);
     writer->Close();
 }
+
+void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks)
+{
+    writer.Writeline(kRule);
+    writer.Writeline(u"//");
+    writer.Writeline(u"// Tribes 2 TMMS playlist");
+    writer.Writeline(u"//");
+    writer.Writeline(kRule);
+    writer.Writeline(u"");
+    writer.Writeline(QStringLiteral("$TMMS::TotalNumber = %1;").arg(tracks.size()));
+    writer.Writeline(u"$TMMS::Randomplay = 0;");
+    writer.Writeline(u"");
+    writer.Writeline(kRule);
+    writer.Writeline(u"//");
+    writer.Writeline(u"");
+    for (qsizetype k = 1; k <= tracks.size(); ++k) {
+        const Track& track = tracks[k - 1];
+        WriteEntryLine(writer, kKeys.pathKey, k, kKeys.separator, track.path);
+        WriteEntryLine(writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
+    }
+    writer.Writeline(u"");
+    writer.Writeline(kRule);
+    writer.Writeline(u"//");
+    writer.Writeline(u"// End of TMMS playlist");
+    writer.Writeline(u"//");
+    writer.Writeline(kRule);
+    }
 
 TrackVector ReadTmmsPlayList(TextReader& reader)
 {

@@ -7,6 +7,8 @@ namespace tvx {
 
 // The playlist of the TMMS script (".t3u").
 void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+// The whole playlist, not closed.
+void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks);
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName);
 TrackVector ReadTmmsPlayList(TextReader& reader);
 

@@ -29,26 +29,31 @@ QString PathFromValue(QStringView escapedValue)
 void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
     const auto writer = fileSystem.CreateTextFile(fileName, true);
-    writer->Writeline(u"// #name = Tarvex's MP3Player PlayList");
-    writer->Writeline(u"// All tracks controlled by my script are listed here.");
-    writer->Writeline(u"// Please don't edit this file by hand. Its very easy to make mistakes.");
-    writer->Writeline(u"");
-    writer->Writeline(u"//How many music tracks do we have?");
-    writer->Writeline(QStringLiteral("$tvxTrackCount = %1;").arg(tracks.size()));
-    writer->Writeline(u"");
-    writer->Writeline(u"//An array of paths to find each song to be played.");
-    writer->Writeline(u"//Music found in the Tribes2 music directory are listed by the partial dir of BASE\\MUSIC.");
-    writer->Writeline(u"");
+    WriteTvlPlayList(*writer, tracks);
+    writer->Close();
+}
+
+void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks)
+{
+    writer.Writeline(u"// #name = Tarvex's MP3Player PlayList");
+    writer.Writeline(u"// All tracks controlled by my script are listed here.");
+    writer.Writeline(u"// Please don't edit this file by hand. Its very easy to make mistakes.");
+    writer.Writeline(u"");
+    writer.Writeline(u"//How many music tracks do we have?");
+    writer.Writeline(QStringLiteral("$tvxTrackCount = %1;").arg(tracks.size()));
+    writer.Writeline(u"");
+    writer.Writeline(u"//An array of paths to find each song to be played.");
+    writer.Writeline(u"//Music found in the Tribes2 music directory are listed by the partial dir of BASE\\MUSIC.");
+    writer.Writeline(u"");
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
         const QStringView shortened = ShortenedPath(track.path);
         // Tracks of the game's own music folder are stored by their partial folder.
         const bool inGameMusic = !shortened.contains(QLatin1Char('/'));
-        WriteEntryLine(*writer, kKeys.pathKey, k, kKeys.separator, shortened,
+        WriteEntryLine(writer, kKeys.pathKey, k, kKeys.separator, shortened,
                        inGameMusic ? kGameMusicPrefix : QLatin1StringView());
-        WriteEntryLine(*writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
+        WriteEntryLine(writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
     }
-    writer->Close();
 }
 
 TrackVector ReadTvlPlayList(TextReader& reader)

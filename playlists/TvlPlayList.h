@@ -7,6 +7,8 @@ namespace tvx {
 
 // The playlist of the player script "Tarvex's MP3Player" (".tvl").
 void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+// The whole playlist, not closed.
+void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks);
 TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName);
 TrackVector ReadTvlPlayList(TextReader& reader);
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -96,6 +101,57 @@ private:
     QTemporaryDir dir_;
     QByteArray old_;
     bool hadOld_ = false;
+};
+
+// A small tmpfs mounted on a folder of its own while the object lives, for
+// tests of full and read-only disks. Not mounted where the machine forbids it
+// (not root, no mount rights, Windows): such a test skips with SkipReason().
+class SmallDisk {
+public:
+    explicit SmallDisk(const char* size = "64k")
+    {
+#ifndef Q_OS_WIN
+        mounted_ = dir_.isValid() && geteuid() == 0 &&
+                   QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                               QStringLiteral("size=") + QLatin1String(size), QStringLiteral("tmpfs"),
+                                                               dir_.path()}) == 0;
+#else
+        Q_UNUSED(size)
+#endif
+    }
+    ~SmallDisk()
+    {
+        if (mounted_) {
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    static const char* SkipReason() { return "this machine does not let the test mount a small tmpfs (needs root and mount rights)"; }
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    // Writes a filler file until the disk takes nothing more.
+    void Fill() const
+    {
+        QFile filler(dir_.filePath(QStringLiteral(".filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.write("f", 1);  // the last bytes of a page
+    }
+    bool Remount(const char* options) const
+    {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,") + QLatin1String(options),
+                                                           dir_.path()}) == 0;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
 };
 
 }  // namespace tvx::test

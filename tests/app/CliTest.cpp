@@ -1,6 +1,13 @@
 #include "app/Cli.h"
 
+#include "platform/FileError.h"
+#include "playlists/PlayListFiles.h"
+
 #include "tests/TestSupport.h"
+
+#include <QBuffer>
+
+#include <cerrno>
 
 namespace tvx {
 namespace {
@@ -15,6 +22,18 @@ CliRun Cli(const QStringList& arguments)
 {
     CliRun run{0, {}, {}};
     QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = RunCli(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+// A run whose standard output is the device given.
+CliRun CliTo(QIODevice& device, const QStringList& arguments)
+{
+    CliRun run{0, {}, {}};
+    QTextStream out(&device);
     QTextStream err(&run.err);
     run.status = RunCli(arguments, out, err);
     out.flush();
@@ -98,6 +117,102 @@ TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
     const CliRun where = Cli({QStringLiteral("where")});
     EXPECT_EQ(where.status, 1);
     EXPECT_FALSE(where.err.isEmpty());
+}
+
+TEST_F(CliTest, ConvertToStandardOutputWritesTheFilesBytes)
+{
+    struct Case {
+        QStringList options;
+        const char* file;
+    };
+    const Case cases[] = {
+        {{}, "same.t3u"},
+        {{QStringLiteral("--format"), QStringLiteral("t3u")}, "same.t3u"},
+        {{QStringLiteral("--format"), QStringLiteral("tvl")}, "same.tvl"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Cli({QStringLiteral("convert"), music, file(c.file)}).status, 0);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const CliRun run = CliTo(buffer, QStringList{QStringLiteral("convert")} + c.options + QStringList{music, QStringLiteral("-")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(buffer.data(), test::ReadBytes(file(c.file))) << c.file;
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
+    EXPECT_EQ(Cli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("m3u"), music, QStringLiteral("-")}).status, 2);
+    EXPECT_EQ(Cli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("tvl"), music, file("x.t3u")}).status, 2);
+    EXPECT_FALSE(QFileInfo::exists(file("x.t3u")));
+}
+
+TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
+{
+    const QString list = file("odd.t3u");
+    WritePlayList(FileSystem(), list,
+                  {Track{QStringLiteral("/a\\b/c\td.mp3"), QStringLiteral("one\ttwo\r\nthree\\")}, Track{QStringLiteral("e.mp3"), QStringLiteral("E")}});
+    const CliRun show = Cli({QStringLiteral("show"), list});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_EQ(show.out, QStringLiteral("/a\\\\b/c\\td.mp3\tone\\ttwo\\r\\nthree\\\\\ne.mp3\tE\n"));
+}
+
+TEST_F(CliTest, WriteErrorsOnStandardOutputFail)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no /dev/full on Windows";
+#else
+    ASSERT_EQ(Cli({QStringLiteral("convert"), music, file("out.t3u")}).status, 0);
+    for (const QStringList& arguments : {QStringList{QStringLiteral("show"), file("out.t3u")},
+                                         QStringList{QStringLiteral("convert"), music, QStringLiteral("-")},
+                                         QStringList{QStringLiteral("where")}}) {
+        prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const CliRun run = CliTo(full, arguments);
+        EXPECT_EQ(run.status, 1) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("standard output: %1\n").arg(SystemErrorText(ENOSPC)));
+    }
+#endif
+}
+
+TEST_F(CliTest, SavesThatFailSayWhy)
+{
+    const QString tooLong = file("") + QString(300, QLatin1Char('n')) + QStringLiteral(".t3u");
+    const CliRun longName = Cli({QStringLiteral("convert"), music, tooLong});
+    EXPECT_EQ(longName.status, 1);
+    EXPECT_EQ(longName.err, QStringLiteral("%1: %2\n").arg(tooLong, SystemErrorText(ENAMETOOLONG)));
+
+    const test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QString rock = disk.filePath(QStringLiteral("rock.tvl"));
+    ASSERT_EQ(Cli({QStringLiteral("convert"), music, rock}).status, 0);
+    const QByteArray old = test::ReadBytes(rock);
+    disk.Fill();
+    const CliRun full = Cli({QStringLiteral("convert"), music, music + QStringLiteral("/list.m3u"), rock});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, QStringLiteral("%1: %2\n").arg(rock, SystemErrorText(ENOSPC)));
+    EXPECT_EQ(test::ReadBytes(rock), old);
+}
+
+TEST_F(CliTest, ArgumentsThatAreNoTextAreRefused)
+{
+    struct Case {
+        QByteArray argument;
+        int status;
+    };
+    const Case cases[] = {
+        {"rock.t3u", 0},
+        {"caf\xC3\xA9.t3u", 0},
+        {"caf\xE9.t3u", 1},  // Latin-1 bytes: not UTF-8
+        {"caf\xEF\xBF\xBD.t3u", 0},  // the replacement character itself is fine
+    };
+    for (const Case& c : cases) {
+        QString err;
+        QTextStream stream(&err);
+        EXPECT_EQ(CheckArgumentNames({"convert", c.argument}, stream), c.status) << c.argument.toStdString();
+        stream.flush();
+        EXPECT_EQ(err.isEmpty(), c.status == 0);
+    }
 }
 
 TEST_F(CliTest, UsageErrors)

@@ -2,9 +2,18 @@
 
 #include "platform/FileError.h"
 
+#include <QBuffer>
+
 #include "tests/TestSupport.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tvx {
 namespace {
@@ -105,6 +114,145 @@ TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
     writer->Writeline(u"new content");
     writer->Close();
     EXPECT_EQ(ReadBytes(target), QByteArray("new content\r\n"));
+}
+
+// Writes a text of about the given size, in lines of at most 100 characters.
+void WriteText(TextWriter& writer, qsizetype size)
+{
+    for (qsizetype done = 0; done < size; done += 102) {
+        writer.Writeline(QString(std::min<qsizetype>(100, size - done), QLatin1Char('n')));
+    }
+}
+
+TEST_F(FileSystemTest, FullDiskFailsTheSaveAndKeepsTheOldFile)
+{
+    const test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QString target = disk.filePath(QStringLiteral("rock.tvl"));
+    WriteBytes(target, "old content\r\n");
+    disk.Fill();
+    // The last piece handed over at Close: smaller than the writer's buffer (once
+    // lost at commit without a word), a few KiB, and more than the buffer.
+    for (const qsizetype size : {qsizetype{5}, qsizetype{3} * 1024, qsizetype{200} * 1024}) {
+        try {
+            auto writer = fs.CreateTextFile(target, true);
+            WriteText(*writer, size);
+            writer->Close();
+            ADD_FAILURE() << "a save of " << size << " bytes onto a full disk succeeded";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), target + QStringLiteral(": ") + SystemErrorText(ENOSPC)) << size;
+        }
+        EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n")) << size;
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("rock.tvl")}) << "no temporary file left";
+    }
+}
+
+TEST_F(FileSystemTest, WritingToAStreamChecksEveryByte)
+{
+    // A stream is written as it goes, with no file to replace: the bytes are the
+    // file's bytes, and a device that takes nothing fails the writing.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TextWriter writer(QStringLiteral("standard output"), buffer);
+    writer.Writeline(u"caf\u00e9");
+    writer.Write(QByteArrayView("\xFF raw"));
+    writer.EndLine();
+    writer.Close();
+    EXPECT_EQ(buffer.data(), QByteArray("caf\xE9\r\n\xFF raw\r\n"));
+
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no /dev/full on Windows";
+#else
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    TextWriter failing(QStringLiteral("standard output"), full);
+    failing.Writeline(u"x");
+    try {
+        failing.Close();
+        FAIL() << "writing to /dev/full succeeded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("standard output: ") + SystemErrorText(ENOSPC));
+    }
+#endif
+}
+
+TEST_F(FileSystemTest, OnlyRegularFilesAreReplaced)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs, devices and symlinks are POSIX things";
+#else
+    const QString fifo = path(QStringLiteral("pipe.t3u"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoLink = path(QStringLiteral("to-pipe.t3u"));
+    QFile::link(fifo, fifoLink);
+    for (const QString& target : {fifo, fifoLink, QStringLiteral("/dev/null")}) {
+        try {
+            fs.CreateTextFile(target, true);
+            ADD_FAILURE() << "a writer for " << target.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), target + QStringLiteral(": not a regular file"));
+        }
+    }
+    struct stat info {};
+    EXPECT_TRUE(::stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
+    EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+
+    // A symlink to a regular file is followed: the file it names is replaced.
+    const QString real = path(QStringLiteral("real.t3u"));
+    const QString link = path(QStringLiteral("link.t3u"));
+    WriteBytes(real, "old");
+    QFile::link(real, link);
+    auto writer = fs.CreateTextFile(link, true);
+    writer->Writeline(u"new");
+    writer->Close();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(real), QByteArray("new\r\n"));
+#endif
+}
+
+TEST_F(FileSystemTest, ReplacingKeepsPermissionsAndOwner)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "POSIX permission bits and owners";
+#else
+    const QString target = path(QStringLiteral("private.tvl"));
+    WriteBytes(target, "old");
+    const QByteArray native = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    // Root hands the file to another user, as a user's file saved by root.
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 65534 : geteuid();
+    const gid_t group = root ? 65534 : getegid();
+    ASSERT_EQ(::chown(native.constData(), owner, group), 0);
+    auto writer = fs.CreateTextFile(target, true);
+    writer->Writeline(u"new");
+    writer->Close();
+    struct stat info {};
+    ASSERT_EQ(::stat(native.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(ReadBytes(target), QByteArray("new\r\n"));
+#endif
+}
+
+TEST_F(FileSystemTest, FailedDeleteChangesNothing)
+{
+    const test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QString target = disk.filePath(QStringLiteral("ro.tvl"));
+    WriteBytes(target, "keep");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(target, readOnly);
+    ASSERT_TRUE(disk.Remount("ro"));
+    EXPECT_THROW(fs.DeleteFile(target, true), FileError);
+    EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser), readOnly);
+    EXPECT_EQ(ReadBytes(target), QByteArray("keep"));
+    disk.Remount("rw");
 }
 
 TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)

@@ -3,11 +3,14 @@
 
 #include "tests/ui/WindowFixture.h"
 
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -109,6 +112,26 @@ TEST_F(Faults, FullDiskLeavesTheOldPlayList)
     EXPECT_TRUE(dialogs.messages[0].startsWith(playlist + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
     EXPECT_EQ(after, old);
     EXPECT_EQ(form->tracks().count(), 5000);
+}
+
+TEST_F(Faults, SmallSaveOnAFullDiskIsReportedAndLeavesTheListUnsaved)
+{
+    // The whole playlist fits the writer's buffer: its one write comes at the end.
+    const test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QString playlist = disk.filePath(QStringLiteral("keep.tvl"));
+    WritePlayList(FileSystem(), playlist, {Track{QStringLiteral("/old/song.mp3"), QStringLiteral("Old")}});
+    const QByteArray old = test::ReadBytes(playlist);
+    disk.Fill();
+    form->undoStack().resetClean();  // changed since the last save
+    dialogs.Choose(playlist, 1);
+    Click("SavePlayListBtn");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], playlist + QStringLiteral(": ") + SystemErrorText(ENOSPC));
+    EXPECT_EQ(test::ReadBytes(playlist), old);
+    EXPECT_FALSE(form->undoStack().isClean()) << "the list is still unsaved";
 }
 
 }  // namespace
