@@ -45,7 +45,7 @@ const QString kNotRegularFile = QStringLiteral("not a regular file");
 // A name the file system would store under other bytes than the ones given
 // (text that has no form in the system's encoding) is refused: the file written
 // would be another one.
-void CheckWritableName(const QString& path, [[maybe_unused]] const QString& host)
+void CheckWritableName([[maybe_unused]] const QString& path, [[maybe_unused]] const QString& host)
 {
 #ifndef Q_OS_WIN
     if (QFile::decodeName(QFile::encodeName(host)) != host) {
