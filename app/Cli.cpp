@@ -5,7 +5,6 @@
 #include "app/Startup.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
-#include "platform/WinePrefix.h"
 #include "playlists/PlayListFiles.h"
 #include "tracks/TrackList.h"
 
@@ -24,7 +23,8 @@ const QString kUsage = QStringLiteral(
     "Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
-    "  where                  print the game's base folder (game form, then host path)\n"
+    "  where                  print the game's base folder (game form, then host\n"
+    "                         path), then the Wine prefix it was found in\n"
     "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
     "                         build a playlist from folders, MP3 files, M3U/PLS\n"
     "                         playlists and .tvl/.t3u playlists; OUTPUT ending in\n"
@@ -73,12 +73,8 @@ int Where(QTextStream& out, QTextStream& err)
     const FileSystem fileSystem;
     const StartupResult startup = RunStartup(fileSystem, false);
     if (!startup.gameFound) {
-#ifdef Q_OS_WIN
-        err << "The game's registry entry was not found in the Windows registry.\n";
-#else
-        err << "The game's registry entry was not found in the Wine registry "
-            << QString::fromLocal8Bit(WinePrefix()) << "/system.reg.\n";
-#endif
+        err << "The game's registry entry was not found in " << WhereLookedText(startup)
+            << ". Pick the game's folder with the editor's Game folder... command.\n";
         return 1;
     }
     if (!startup.fatalMessage.isEmpty()) {
@@ -86,6 +82,9 @@ int Where(QTextStream& out, QTextStream& err)
         return 1;
     }
     out << startup.homeDir << '\n' << ToHostPath(startup.homeDir) << '\n';
+    if (!startup.prefix.isEmpty()) {
+        out << startup.prefix << '\n';
+    }
     CheckWritten(out);
     return 0;
 }

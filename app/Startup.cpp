@@ -1,14 +1,81 @@
 #include "app/Startup.h"
 
+#include "app/GameFolderSetting.h"
 #include "app/GameFolders.h"
+#include "app/GameSearch.h"
 #include "app/basRegistry.h"
 #include "platform/FileError.h"
+#include "platform/GamePaths.h"
+#include "platform/WinePrefix.h"
 
 namespace tvx {
+
+namespace {
+
+// homeDir set: the save folder, and the player-script folder made when asked.
+void FixSaveFolder(const FileSystem& fileSystem, bool createFolders, StartupResult& result)
+{
+    result.saveDir = result.homeDir + kPlayerScriptFolder;
+    if (!createFolders || fileSystem.FolderExists(result.saveDir)) {
+        return;
+    }
+    if (!fileSystem.FolderExists(result.homeDir)) {
+        result.warning = FileError(result.homeDir, QStringLiteral("the game's base folder does not exist")).message();
+        return;
+    }
+    try {
+        fileSystem.CreateFolder(result.saveDir);
+    } catch (const FileError& error) {
+        result.warning = error.message();
+    }
+}
+
+// A chosen folder that still holds the game; false when there is none.
+bool UseChosenFolder(StartupResult& result)
+{
+    const QString chosen = ChosenGameFolder();
+    if (chosen.isEmpty()) {
+        return false;
+    }
+    const QString base = BaseFolderOf(chosen);
+    if (base.isEmpty()) {
+        result.warning = FileError(chosen, QStringLiteral("the chosen game folder no longer holds the game's base "
+                                                          "folder; the game is looked for as without it"))
+                             .message();
+        return false;
+    }
+#ifndef Q_OS_WIN
+    // A game inside a Wine prefix maps its drives through that prefix.
+    result.prefix = PrefixHolding(base);
+    UseWinePrefix(result.prefix.toLocal8Bit().toStdString());
+    if (result.prefix.isEmpty()) {
+        result.prefix = QString::fromLocal8Bit(WinePrefix());
+    }
+#endif
+    result.gameFound = true;
+    result.chosenFolder = chosen;
+    result.homeDir = ToGamePath(base);
+    while (result.homeDir.endsWith(QLatin1Char('\\')) && result.homeDir.size() > 3) {
+        result.homeDir.chop(1);
+    }
+    return true;
+}
+
+}  // namespace
 
 StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
 {
     StartupResult result;
+    if (UseChosenFolder(result)) {
+        FixSaveFolder(fileSystem, createFolders, result);
+        return result;
+    }
+#ifndef Q_OS_WIN
+    const PrefixSearch search = FindGamePrefix();
+    result.looked = search.looked;
+    UseWinePrefix(search.prefix.toLocal8Bit().toStdString());
+    result.prefix = QString::fromLocal8Bit(WinePrefix());
+#endif
     const regapi::Key root = regapi::LocalMachine();
     if (!basRegistry::RegKeyExists(root, kGameRegistryKey)) {
         // No game installed: run on without game folders, and make none.
@@ -22,21 +89,22 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
         return result;
     }
     result.homeDir = path.left(path.size() - kProgramNameLength) + kBaseFolderName;
-    result.saveDir = result.homeDir + kPlayerScriptFolder;
-
-    if (!createFolders || fileSystem.FolderExists(result.saveDir)) {
-        return result;
-    }
-    if (!fileSystem.FolderExists(result.homeDir)) {
-        result.warning = FileError(result.homeDir, QStringLiteral("the game's base folder does not exist")).message();
-        return result;
-    }
-    try {
-        fileSystem.CreateFolder(result.saveDir);
-    } catch (const FileError& error) {
-        result.warning = error.message();
-    }
+    FixSaveFolder(fileSystem, createFolders, result);
     return result;
+}
+
+QString WhereLookedText(const StartupResult& startup)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(startup)
+    return QStringLiteral("the Windows registry");
+#else
+    if (startup.looked.isEmpty()) {
+        return QStringLiteral("no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux "
+                              "or Steam keep theirs");
+    }
+    return QStringLiteral("the registry of the Wine prefixes ") + startup.looked.join(QStringLiteral(", "));
+#endif
 }
 
 }  // namespace tvx

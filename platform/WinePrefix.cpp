@@ -9,18 +9,39 @@
 
 namespace tvx {
 
-std::string WinePrefix()
+namespace {
+
+std::string& ChosenPrefix()
 {
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): read once per lookup on the UI thread
-    if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
-        std::string path = prefix;
-        while (path.size() > 1 && path.back() == '/') {
-            path.pop_back();
-        }
-        return path;
+    // Set by start-up on the UI thread before anything reads it.
+    static std::string chosen;
+    return chosen;
+}
+
+void DropTrailingSlashes(std::string& path)
+{
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
     }
+}
+
+}  // namespace
+
+void UseWinePrefix(const std::string& prefix)
+{
+    ChosenPrefix() = prefix;
+    DropTrailingSlashes(ChosenPrefix());
+}
+
+std::string ChosenWinePrefix()
+{
+    return ChosenPrefix();
+}
+
+std::string HomeFolder()
+{
     std::string home;
-    // NOLINTNEXTLINE(concurrency-mt-unsafe)
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): read on the UI thread
     if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
         home = env;
     }
@@ -32,10 +53,22 @@ std::string WinePrefix()
         }
     }
 #endif
-    while (home.size() > 1 && home.back() == '/') {
-        home.pop_back();
+    DropTrailingSlashes(home);
+    return home;
+}
+
+std::string WinePrefix()
+{
+    if (!ChosenPrefix().empty()) {
+        return ChosenPrefix();
     }
-    return home + "/.wine";
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): read once per lookup on the UI thread
+    if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
+        std::string path = prefix;
+        DropTrailingSlashes(path);
+        return path;
+    }
+    return HomeFolder() + "/.wine";
 }
 
 }  // namespace tvx

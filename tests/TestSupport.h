@@ -7,7 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "platform/WinePrefix.h"
 #include "tracks/Track.h"
+
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,87 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Sets (or, with a null value, unsets) an environment variable while the object
+// lives.
+class EnvVar {
+public:
+    EnvVar(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), hadOld_(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~EnvVar()
+    {
+        if (hadOld_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool hadOld_;
+};
+
+// Keeps the editor's settings in a folder of the test's own while it lives, and
+// drops the Wine prefix start-up chose, on both ends.
+class TempSettings {
+public:
+    TempSettings()
+    {
+        UseWinePrefix({});
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    }
+    ~TempSettings() { UseWinePrefix({}); }
+    TempSettings(const TempSettings&) = delete;
+    TempSettings& operator=(const TempSettings&) = delete;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A home of the test's own, with no WINEPREFIX: where the launchers keep their Wine
+// prefixes. Settings are kept in it too.
+class TempHome {
+public:
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.path() + QLatin1Char('/') + relative; }
+
+    // A prefix (drive C: and Z: at "/") at a path below the home; with a game its
+    // registry holds the game's entry, with its program at drive_c/<game>.
+    void MakePrefix(const QString& relative, const char* game = nullptr) const
+    {
+        const QString prefix = file(relative);
+        QDir root;
+        root.mkpath(prefix + QStringLiteral("/drive_c"));
+        root.mkpath(prefix + QStringLiteral("/dosdevices"));
+        QFile::link(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:"));
+        QFile::link(QStringLiteral("/"), prefix + QStringLiteral("/dosdevices/z:"));
+        QByteArray reg = "WINE REGISTRY Version 2\n#arch=win32\n\n[Software\\\\Other] 1\n\"a\"=\"b\"\n";
+        if (game != nullptr) {
+            reg += "\n[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"C:\\\\" +
+                   QByteArray(game).replace("/", "\\\\") + "\\\\GameData\\\\Tribes2.exe\"\n";
+            root.mkpath(prefix + QStringLiteral("/drive_c/") + QLatin1String(game) + QStringLiteral("/GameData/base"));
+        }
+        WriteBytes(prefix + QStringLiteral("/system.reg"), reg);
+    }
+
+private:
+    QTemporaryDir dir_;
+    EnvVar home_{"HOME", dir_.path().toLocal8Bit()};
+    EnvVar config_{"XDG_CONFIG_HOME", QByteArray()};
+    EnvVar data_{"XDG_DATA_HOME", QByteArray()};
+    EnvVar prefix_{"WINEPREFIX", QByteArray()};
+    TempSettings settings_;
+};
+
 // A Wine prefix of the test's own, with drive C: in drive_c and Z: at "/", set as
 // WINEPREFIX while the object lives.
 class TempWinePrefix {
@@ -101,6 +185,7 @@ private:
     QTemporaryDir dir_;
     QByteArray old_;
     bool hadOld_ = false;
+    TempSettings settings_;
 };
 
 // A small tmpfs mounted on a folder of its own while the object lives, for

@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
+#include "app/GameFolderSetting.h"
 #include "app/GameFolders.h"
+#include "app/GameSearch.h"
+#include "platform/GamePaths.h"
 
 #include "tests/TestSupport.h"
 
@@ -89,6 +92,145 @@ TEST(Startup, MissingGameKeyRunsOnWithoutFolders)
     EXPECT_TRUE(result.saveDir.isEmpty());
     EXPECT_TRUE(result.fatalMessage.isEmpty());
     EXPECT_TRUE(result.warning.isEmpty());
+}
+
+
+#ifndef Q_OS_WIN
+
+// Homes laid out as the launchers leave them; the game's program at
+// C:\<game>\GameData of the prefix that holds it.
+struct PrefixCase {
+    const char* name;
+    void (*lay)(const test::TempHome& home);
+    const char* found;  // the prefix below the home that start-up uses; nullptr: none holds the game
+    const char* game;
+
+    friend void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrefixSearchTable : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(PrefixSearchTable, FirstPrefixWithTheGameIsUsed)
+{
+    const PrefixCase& c = GetParam();
+    const test::TempHome home;
+    c.lay(home);
+    const StartupResult result = RunStartup(FileSystem(), false);
+    ASSERT_EQ(result.gameFound, c.found != nullptr) << result.looked.join(QLatin1Char(' ')).toStdString();
+    if (c.found == nullptr) {
+        EXPECT_FALSE(result.looked.isEmpty());
+        EXPECT_TRUE(WhereLookedText(result).contains(result.looked.first()));
+        return;
+    }
+    const QString prefix = home.file(QLatin1String(c.found));
+    EXPECT_EQ(result.prefix, prefix);
+    EXPECT_EQ(result.homeDir, QStringLiteral("C:\\%1\\GameData\\base").arg(QLatin1String(c.game)));
+    // The prefix stays in use: the game's drive C: is its drive_c.
+    EXPECT_EQ(QFileInfo(ToHostPath(result.homeDir)).canonicalFilePath(),
+              QFileInfo(prefix + QStringLiteral("/drive_c/%1/GameData/base").arg(QLatin1String(c.game))).canonicalFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PrefixSearchTable,
+    ::testing::Values(
+        PrefixCase{"lutrisGames", [](const test::TempHome& h) { h.MakePrefix(QStringLiteral("Games/tribes-2"), "T2"); },
+                   "Games/tribes-2", "T2"},
+        PrefixCase{"lutrisGameFile",
+                   [](const test::TempHome& h) {
+                       h.MakePrefix(QStringLiteral("wine/t2"), "Tribes2");
+                       test::WriteBytes(h.file(QStringLiteral(".config/lutris/games/tribes-2-1671.yml")),
+                                        "game:\n  exe: x.exe\n  prefix: \"~/wine/t2\"\nwine:\n  version: lutris\n");
+                   },
+                   "wine/t2", "Tribes2"},
+        PrefixCase{"bottles", [](const test::TempHome& h) { h.MakePrefix(QStringLiteral(".local/share/bottles/bottles/Games"), "T2"); },
+                   ".local/share/bottles/bottles/Games", "T2"},
+        PrefixCase{"bottlesFlatpak",
+                   [](const test::TempHome& h) {
+                       h.MakePrefix(QStringLiteral(".var/app/com.usebottles.bottles/data/bottles/bottles/T2"), "T2");
+                   },
+                   ".var/app/com.usebottles.bottles/data/bottles/bottles/T2", "T2"},
+        PrefixCase{"playOnLinux", [](const test::TempHome& h) { h.MakePrefix(QStringLiteral(".PlayOnLinux/wineprefix/Tribes2"), "T2"); },
+                   ".PlayOnLinux/wineprefix/Tribes2", "T2"},
+        PrefixCase{"steamLibrary",
+                   [](const test::TempHome& h) {
+                       QDir().mkpath(h.file(QStringLiteral(".steam/steam/steamapps")));
+                       test::WriteBytes(h.file(QStringLiteral(".steam/steam/steamapps/libraryfolders.vdf")),
+                                        "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                                            h.file(QStringLiteral("Disk2/SteamLibrary")).toUtf8() + "\"\n\t}\n}\n");
+                       h.MakePrefix(QStringLiteral("Disk2/SteamLibrary/steamapps/compatdata/4000/pfx"), "T2");
+                   },
+                   "Disk2/SteamLibrary/steamapps/compatdata/4000/pfx", "T2"},
+        PrefixCase{"twoWithTheGame",
+                   [](const test::TempHome& h) {
+                       h.MakePrefix(QStringLiteral("Games/b"), "Second");
+                       h.MakePrefix(QStringLiteral(".PlayOnLinux/wineprefix/a"), "Third");
+                       h.MakePrefix(QStringLiteral(".wine"), "First");
+                   },
+                   ".wine", "First"},
+        PrefixCase{"noneHoldsIt",
+                   [](const test::TempHome& h) {
+                       h.MakePrefix(QStringLiteral(".wine"));
+                       h.MakePrefix(QStringLiteral("Games/other"));
+                   },
+                   nullptr, ""}),
+    [](const ::testing::TestParamInfo<PrefixCase>& info) { return info.param.name; });
+
+TEST(GameSearch, WinePrefixFirstThenTheRestInOrderEachOnce)
+{
+    const test::TempHome home;
+    for (const char* place : {"env", ".wine", "Games/a", ".PlayOnLinux/wineprefix/p"}) {
+        QDir().mkpath(home.file(QLatin1String(place)));
+    }
+    // The Lutris game file names a prefix already found under ~/Games.
+    test::WriteBytes(home.file(QStringLiteral(".config/lutris/games/a.yml")), "game:\n  prefix: " +
+                                                                                 home.file(QStringLiteral("Games/a")).toUtf8() + "\n");
+    const test::EnvVar env("WINEPREFIX", home.file(QStringLiteral("env")).toLocal8Bit());
+    EXPECT_EQ(CandidatePrefixes(), QStringList({home.file(QStringLiteral("env")), home.file(QStringLiteral(".wine")),
+                                                home.file(QStringLiteral("Games/a")),
+                                                home.file(QStringLiteral(".PlayOnLinux/wineprefix/p"))}));
+}
+
+#endif
+
+// Game folder...: the folder that holds base, base itself or the program, kept
+// between runs and used before the registry.
+TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
+{
+    const test::TempHome home;
+#ifndef Q_OS_WIN
+    home.MakePrefix(QStringLiteral(".wine"), "Registry");
+    home.MakePrefix(QStringLiteral("Other"), "Picked");
+#endif
+    const QString gameData = home.file(QStringLiteral("Other/drive_c/Picked/GameData"));
+    QDir().mkpath(gameData + QStringLiteral("/base"));
+    test::WriteBytes(gameData + QStringLiteral("/Tribes2.exe"), "x");
+
+    for (const QString& picked : {gameData, gameData + QStringLiteral("/base"), gameData + QStringLiteral("/Tribes2.exe")}) {
+        EXPECT_EQ(BaseFolderOf(picked), gameData + QStringLiteral("/base")) << picked.toStdString();
+    }
+    EXPECT_TRUE(BaseFolderOf(home.path()).isEmpty());
+
+    SetChosenGameFolder(gameData);
+    const StartupResult chosen = RunStartup(FileSystem(), false);
+    EXPECT_TRUE(chosen.gameFound);
+    EXPECT_EQ(chosen.chosenFolder, gameData);
+    EXPECT_EQ(QFileInfo(ToHostPath(chosen.homeDir)).canonicalFilePath(), QFileInfo(gameData + QStringLiteral("/base")).canonicalFilePath());
+#ifndef Q_OS_WIN
+    // The picked folder lies in a prefix: its drives are the game's.
+    EXPECT_EQ(chosen.homeDir, QStringLiteral("C:\\Picked\\GameData\\base"));
+    EXPECT_EQ(chosen.prefix, home.file(QStringLiteral("Other")));
+#endif
+
+    QDir(gameData + QStringLiteral("/base")).removeRecursively();
+    const StartupResult gone = RunStartup(FileSystem(), false);
+    EXPECT_TRUE(gone.warning.contains(gameData)) << gone.warning.toStdString();
+    EXPECT_TRUE(gone.chosenFolder.isEmpty());
+
+    SetChosenGameFolder({});
+    EXPECT_TRUE(ChosenGameFolder().isEmpty());
+#ifndef Q_OS_WIN
+    EXPECT_EQ(RunStartup(FileSystem(), false).homeDir, QStringLiteral("C:\\Registry\\GameData\\base"));
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "app/GameFolderSetting.h"
+
+#include "app/AppInfo.h"
+#include "app/GameFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tvx {
+
+namespace {
+
+const QString kGameFolderKey = QStringLiteral("game/folder");
+
+QSettings Settings()
+{
+    // Named here rather than through the application object, so the command-line
+    // tool and the editor share them.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle);
+}
+
+// The sub-folder of that name in any case, as Wine and Windows match names.
+QString SubFolder(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir.filePath(entry);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ChosenGameFolder()
+{
+    return Settings().value(kGameFolderKey).toString();
+}
+
+void SetChosenGameFolder(const QString& hostPath)
+{
+    QSettings settings = Settings();
+    if (hostPath.isEmpty()) {
+        settings.remove(kGameFolderKey);
+    } else {
+        settings.setValue(kGameFolderKey, hostPath);
+    }
+}
+
+QString BaseFolderOf(const QString& hostPath)
+{
+    const QFileInfo info(hostPath);
+    if (info.isFile()) {
+        return SubFolder(info.absolutePath(), kBaseFolderName);
+    }
+    if (!info.isDir()) {
+        return {};
+    }
+    if (info.fileName().compare(kBaseFolderName, Qt::CaseInsensitive) == 0) {
+        return QDir::cleanPath(info.absoluteFilePath());
+    }
+    return SubFolder(info.absoluteFilePath(), kBaseFolderName);
+}
+
+}  // namespace tvx
