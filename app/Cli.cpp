@@ -45,10 +45,10 @@ QString Absolute(const QString& path)
     return HasDriveLetter(path) ? path : QFileInfo(path).absoluteFilePath();
 }
 
-void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input)
+void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& homeDir)
 {
     try {
-        list.append(ReadInput(fileSystem, input));
+        list.append(ReadInput(fileSystem, input, homeDir));
     } catch (const TrackLimitError&) {
         throw FileError(input, kTrackLimitMessage);
     }
@@ -106,9 +106,11 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     }
     const QString output = inputs.takeLast();
     const FileSystem fileSystem;
+    // The game's drive and Wine prefix decide how a picked file is stored.
+    const QString homeDir = RunStartup(fileSystem, false).homeDir;
     TrackList list;
     for (const QString& input : inputs) {
-        AppendInput(fileSystem, list, input);
+        AppendInput(fileSystem, list, input, homeDir);
     }
     if (list.isEmpty()) {
         err << kEmptyListMessage << '\n';
@@ -157,7 +159,7 @@ int Show(const QString& file, QTextStream& out)
 {
     const FileSystem fileSystem;
     TrackList list;
-    AppendInput(fileSystem, list, file);
+    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).homeDir);
     for (const Track& track : list.tracks()) {
         out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
     }

@@ -6,32 +6,108 @@
 #include "playlists/PlayListFiles.h"
 #include "tracks/Adding.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tvx {
 
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input)
+namespace {
+
+// The local file a file:// URI names; empty for any other entry. A Windows URI
+// (file:///C:/x.mp3) names a drive's path.
+QString LocalFileOf(const QString& entry)
+{
+    if (!entry.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        return {};
+    }
+    QString local = QUrl(entry).toLocalFile();
+    if (local.startsWith(QLatin1Char('/')) && HasDriveLetter(local.mid(1))) {
+        local.remove(0, 1);
+    }
+    return local;
+}
+
+// The track for a file named in the game's form, split as it stands whether or not
+// this machine maps its drive.
+Track TrackForGameFile(QString gameFile, const QString& homeDir)
+{
+    gameFile.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const qsizetype cut = gameFile.lastIndexOf(QLatin1Char('\\'));
+    // A file at a drive's root keeps the root's backslash with its folder.
+    const QString folder = cut <= 2 ? gameFile.left(std::max<qsizetype>(cut + 1, 2)) : gameFile.left(cut);
+    return TrackForFile(FolderPrefix(folder, homeDir), gameFile.mid(cut + 1));
+}
+
+Track PlayableEntry(const Track& entry, const QString& playListFolder, const QString& homeDir)
+{
+    const QString& path = entry.path;
+    Track track;
+    if (HasUrlScheme(path)) {
+        const QString local = LocalFileOf(path);
+        if (local.isEmpty()) {
+            return entry;  // a web link: the game cannot play it, and it is marked so
+        }
+        track = HasDriveLetter(local) ? TrackForGameFile(local, homeDir) : TrackForHostFile(local, homeDir);
+    } else if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || HasDriveLetter(path)) {
+        return entry;
+    } else {
+        track = TrackForHostFile(QDir::cleanPath(QDir(playListFolder).absoluteFilePath(path)), homeDir);
+    }
+    if (entry.name != kUnnamedMarker) {
+        track.name = entry.name;
+    }
+    return track;
+}
+
+}  // namespace
+
+bool HasUrlScheme(const QString& path)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(path).hasMatch();
+}
+
+Track TrackForHostFile(const QString& hostFile, const QString& homeDir)
+{
+    const QFileInfo info(hostFile);
+    return TrackForFile(FolderPrefix(ToGamePath(info.absolutePath()), homeDir), info.fileName());
+}
+
+TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, bool m3u, const QString& homeDir)
+{
+    TrackVector tracks = m3u ? ImportM3U(fileSystem, file) : ImportPLS(fileSystem, file);
+    const QString folder = QFileInfo(ToHostPath(file)).absolutePath();
+    for (Track& track : tracks) {
+        track = PlayableEntry(track, folder, homeDir);
+    }
+    return tracks;
+}
+
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& homeDir)
 {
     const QString path = HasDriveLetter(input) ? input : QFileInfo(input).absoluteFilePath();
     const QFileInfo info(ToHostPath(path));
     if (info.isDir()) {
         const QStringList shown = fileSystem.ListFiles(path, MusicFilePatterns());
-        return AddDir(shown, ToGamePath(info.absoluteFilePath()));
+        return AddDir(shown, ToGamePath(info.absoluteFilePath()), homeDir);
     }
     if (!info.exists()) {
         throw FileError(input, SystemErrorText(ENOENT));
     }
     const QString name = info.fileName();
     if (IsMp3Name(name)) {
-        return {TrackForFile(FolderPrefix(ToGamePath(info.absolutePath())), name)};
+        return {TrackForHostFile(info.absoluteFilePath(), homeDir)};
     }
     if (HasExtension(name, QLatin1StringView("M3U"))) {
-        return ImportM3U(fileSystem, path);
+        return ImportPlayList(fileSystem, path, true, homeDir);
     }
     if (HasExtension(name, QLatin1StringView("PLS"))) {
-        return ImportPLS(fileSystem, path);
+        return ImportPlayList(fileSystem, path, false, homeDir);
     }
     return ReadPlayList(fileSystem, path);
 }

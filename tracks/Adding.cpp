@@ -32,14 +32,30 @@ bool IsMp3Name(const QString& fileName)
     return HasExtension(fileName, QLatin1StringView("MP3"));
 }
 
-QString FolderPrefix(const QString& gameFolder)
+namespace {
+bool StartsWithDrive(const QString& path)
+{
+    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter();
+}
+}  // namespace
+
+QString FolderPrefix(const QString& gameFolder, const QString& homeDir)
 {
     if (gameFolder.toUpper().contains(kGameMusicFolder)) {
         return {};
     }
+    // The game takes a path from the drive root on its own drive; a drive it does
+    // not run from must be named.
+    const bool otherDrive = StartsWithDrive(gameFolder) && StartsWithDrive(homeDir) &&
+                            gameFolder[0].toUpper() != homeDir[0].toUpper();
     // Only a drive (a letter and a colon) is dropped; a path without one stays whole.
-    const bool hasDrive = gameFolder.size() >= 2 && gameFolder[1] == QLatin1Char(':') && gameFolder[0].isLetter();
-    QString prefix = (hasDrive ? gameFolder.mid(2) : gameFolder) + QLatin1Char('/');
+    const bool dropDrive = StartsWithDrive(gameFolder) && !otherDrive;
+    QString prefix = dropDrive ? gameFolder.mid(2) : gameFolder;
+    // The drive-root form keeps the "//" the game has always been given at a root;
+    // a named drive's root needs no second separator.
+    if (!otherDrive || !(prefix.endsWith(QLatin1Char('\\')) || prefix.endsWith(QLatin1Char('/')))) {
+        prefix += QLatin1Char('/');
+    }
     prefix.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return prefix;
 }
@@ -54,21 +70,22 @@ Track TrackForFile(const QString& prefix, const QString& fileName)
     return Track{prefix + fileName, prefix.isEmpty() ? SoundtrackName(fileName) : kUnnamedMarker};
 }
 
-std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder)
+std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder,
+                             const QString& homeDir)
 {
     if (selectedIndex < 0 || selectedIndex >= shownFiles.size() || !IsMp3Name(shownFiles[selectedIndex])) {
         return std::nullopt;
     }
-    return TrackForFile(FolderPrefix(gameFolder), shownFiles[selectedIndex]);
+    return TrackForFile(FolderPrefix(gameFolder, homeDir), shownFiles[selectedIndex]);
 }
 
-TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder)
+TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& homeDir)
 {
     TrackVector tracks;
     if (shownFiles.isEmpty()) {
         return tracks;
     }
-    const QString prefix = FolderPrefix(gameFolder);
+    const QString prefix = FolderPrefix(gameFolder, homeDir);
     for (const QString& name : shownFiles) {
         if (IsMp3Name(name)) {
             tracks.append(TrackForFile(prefix, name));

@@ -6,7 +6,6 @@
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
-#include "playlists/Import.h"
 #include "playlists/PlayListFiles.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
@@ -188,7 +187,7 @@ TrackVector Form1::ReadInputs(const QStringList& paths)
     TrackVector tracks;
     for (const QString& path : paths) {
         try {
-            tracks.append(ReadInput(fileSystem_, path));
+            tracks.append(ReadInput(fileSystem_, path, homeDir_));
         } catch (const FileError& error) {
             dialogs_.Message(error.message());
         } catch (const TrackLimitError&) {
@@ -290,14 +289,14 @@ void Form1::ClearListClicked()
 
 void Form1::AddFileClicked()
 {
-    if (const auto track = AddFile(ShownFiles(), fileList_->currentRow(), GameFolder())) {
+    if (const auto track = AddFile(ShownFiles(), fileList_->currentRow(), GameFolder(), homeDir_)) {
         AppendTracks({*track}, QStringLiteral("Add File"));
     }
 }
 
 void Form1::AddDirClicked()
 {
-    AppendTracks(AddDir(ShownFiles(), GameFolder()), QStringLiteral("Add Dir"));
+    AppendTracks(AddDir(ShownFiles(), GameFolder(), homeDir_), QStringLiteral("Add Dir"));
 }
 
 void Form1::ImportClicked(bool m3u)
@@ -308,7 +307,7 @@ void Form1::ImportClicked(bool m3u)
     }
     const QString file = QDir(shownFolder_).filePath(name);
     try {
-        AppendTracks(m3u ? ImportM3U(fileSystem_, file) : ImportPLS(fileSystem_, file),
+        AppendTracks(ImportPlayList(fileSystem_, file, m3u, homeDir_),
                      m3u ? QStringLiteral("Import M3U") : QStringLiteral("Import PLS"));
     } catch (const FileError& error) {
         dialogs_.Message(error.message());

@@ -240,5 +240,42 @@ TEST_F(CliTest, WherePrintsTheGameFolders)
     EXPECT_TRUE(incomplete.err.contains(QStringLiteral("incomplete")));
 }
 
+
+#ifndef Q_OS_WIN
+
+// The game only in a Lutris prefix and no WINEPREFIX: found, and music of the
+// home stored where the game finds it, through Z:.
+TEST(CliHome, GameInALutrisPrefixAndMusicInTheHome)
+{
+    const test::TempHome home;
+    home.MakePrefix(QStringLiteral("Games/tribes-2"), "Dynamix");
+    const QString music = home.file(QStringLiteral("Music/Rock"));
+    test::WriteBytes(music + QStringLiteral("/x.mp3"), "x");
+    test::WriteBytes(music + QStringLiteral("/mix.m3u"), "#EXTINF:1,X\r\nx.mp3\r\n#EXTINF:2,Y\r\n../y.mp3\r\n");
+
+    const CliRun where = Cli({QStringLiteral("where")});
+    ASSERT_EQ(where.status, 0) << where.err.toStdString();
+    EXPECT_EQ(where.out.split(QLatin1Char('\n')).value(0), QStringLiteral("C:\\Dynamix\\GameData\\base"));
+    EXPECT_EQ(where.out.split(QLatin1Char('\n')).value(2), home.file(QStringLiteral("Games/tribes-2")));
+
+    const QString out = home.file(QStringLiteral("out.t3u"));
+    ASSERT_EQ(Cli({QStringLiteral("convert"), music, music + QStringLiteral("/mix.m3u"), out}).status, 0);
+    const QString z = QStringLiteral("Z:") + QFileInfo(music).canonicalFilePath();
+    EXPECT_EQ(Cli({QStringLiteral("show"), out}).out,
+              QStringLiteral("%1/x.mp3\tx\n%1/x.mp3\tX\n%2/y.mp3\tY\n").arg(z, z.section(QLatin1Char('/'), 0, -2)));
+}
+
+TEST(CliHome, WhereSaysWhereItLookedWhenNoPrefixHoldsTheGame)
+{
+    const test::TempHome home;
+    home.MakePrefix(QStringLiteral(".wine"));
+    const CliRun where = Cli({QStringLiteral("where")});
+    EXPECT_EQ(where.status, 1);
+    EXPECT_TRUE(where.err.contains(home.file(QStringLiteral(".wine")))) << where.err.toStdString();
+    EXPECT_TRUE(where.err.contains(QStringLiteral("Game folder...")));
+}
+
+#endif
+
 }  // namespace
 }  // namespace tvx

@@ -1,8 +1,11 @@
 #include "playlists/Import.h"
 
+#include "app/Inputs.h"
 #include "platform/FileError.h"
 
 #include "tests/TestSupport.h"
+
+#include <QUrl>
 
 namespace tvx {
 namespace {
@@ -92,6 +95,47 @@ TEST(Import, MissingFileNamesTheFile)
         EXPECT_TRUE(error.message().startsWith(missing));
     }
 }
+
+
+#ifndef Q_OS_WIN
+
+// Entries the game could not find as written become the files they name, stored
+// as picked files are; the rest stay as the playlist writes them.
+TEST(Import, RelativeEntriesAndFileUrisNameFilesOfThisMachine)
+{
+    const test::TempWinePrefix prefix;
+    const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
+    for (const char* file : {"Lists/here.mp3", "Lists/sub/y.mp3", "Rock/x.mp3", "Music Box/u.mp3",
+                             "T2/GameData/base/music/s.mp3"}) {
+        test::WriteBytes(c + QLatin1Char('/') + QLatin1String(file), "x");
+    }
+    const QString list = c + QStringLiteral("/Lists/list.m3u");
+    test::WriteBytes(list, "#EXTM3U\r\n"
+                           "..\\Rock\\x.mp3\r\n"
+                           "#EXTINF:1,Beside\r\nhere.mp3\r\n"
+                           "#EXTINF:1,Below\r\nsub/y.mp3\r\n"
+                           "#EXTINF:1,Music\r\n..\\T2\\GameData\\base\\music\\s.mp3\r\n"
+                           "#EXTINF:1,Uri\r\nfile://" + QUrl::toPercentEncoding(c + QStringLiteral("/Music Box/u.mp3"), "/") + "\r\n"
+                           "#EXTINF:1,Host\r\nfile:///usr/share/z.mp3\r\n"
+                           "#EXTINF:1,Windows uri\r\nfile:///D:/M/w.mp3\r\n"
+                           "#EXTINF:1,Root uri\r\nfile:///c:/r.mp3\r\n"
+                           "#EXTINF:1,Web\r\nhttp://radio.example/a.mp3\r\n"
+                           "\\MP3\\root.mp3\r\n"
+                           "D:\\MP3\\drive.mp3\r\n"
+                           "#EXTINF:1,Empty\r\n\r\n");
+    const QString homeDir = QStringLiteral("C:\\T2\\GameData\\base");
+    EXPECT_EQ(ImportPlayList(FileSystem(), list, true, homeDir),
+              (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
+                           T("s.mp3", "Music"), T("/Music Box/u.mp3", "Uri"), T("Z:/usr/share/z.mp3", "Host"),
+                           T("D:/M/w.mp3", "Windows uri"), T("//r.mp3", "Root uri"), T("http://radio.example/a.mp3", "Web"), T("/MP3/root.mp3", "!"),
+                           T("D:/MP3/drive.mp3", "!"), T("", "Empty")}));
+
+    test::WriteBytes(c + QStringLiteral("/Lists/list.pls"), "[playlist]\nFile1=..\\T2\\GameData\\base\\music\\s.mp3\n");
+    EXPECT_EQ(ImportPlayList(FileSystem(), c + QStringLiteral("/Lists/list.pls"), false, homeDir),
+              (TrackVector{T("s.mp3", "Tribes2 SndTrk - s")}));
+}
+
+#endif
 
 }  // namespace
 }  // namespace tvx

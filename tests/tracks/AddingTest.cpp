@@ -11,6 +11,7 @@ struct AddCase {
     const char* file;
     const char* path;
     const char* trackName;
+    const char* homeDir = "";  // the game's base folder; empty: not known
 
     friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -20,7 +21,7 @@ class AddFileTable : public ::testing::TestWithParam<AddCase> {};
 TEST_P(AddFileTable, TrackPathAndNameByFolder)
 {
     const AddCase& c = GetParam();
-    const auto track = AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder));
+    const auto track = AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), QString::fromUtf8(c.homeDir));
     ASSERT_TRUE(track.has_value());
     EXPECT_EQ(track->path, QString::fromUtf8(c.path));
     EXPECT_EQ(track->name, QString::fromUtf8(c.trackName));
@@ -36,7 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"otherFolder", R"(D:\MP3\Rock)", "song.mp3", "/MP3/Rock/song.mp3", "!"},
         AddCase{"driveRoot", R"(D:\)", "song.mp3", "//song.mp3", "!"},
         AddCase{"noDrive", R"(\\server\share)", "s.mp3", "//server/share/s.mp3", "!"},
-        AddCase{"onlyExtension", R"(C:\T2\GameData\base\music)", ".mp3", ".mp3", "Tribes2 SndTrk - "}),
+        AddCase{"onlyExtension", R"(C:\T2\GameData\base\music)", ".mp3", ".mp3", "Tribes2 SndTrk - "},
+        // The game's own drive keeps the form from the drive root; another drive
+        // keeps its letter, or the game would look for the file on its own.
+        AddCase{"gameDrive", R"(c:\MP3\Rock)", "s.mp3", "/MP3/Rock/s.mp3", "!", R"(C:\Dynamix\Tribes2\GameData\base)"},
+        AddCase{"otherDrive", R"(Z:\home\me\Music)", "s.mp3", "Z:/home/me/Music/s.mp3", "!",
+                R"(C:\Dynamix\Tribes2\GameData\base)"},
+        AddCase{"otherDriveRoot", R"(D:\)", "s.mp3", "D:/s.mp3", "!", R"(C:\T2\GameData\base)"},
+        AddCase{"otherDriveMusic", R"(D:\T2\GameData\base\music)", "s.mp3", "s.mp3", "Tribes2 SndTrk - s",
+                R"(C:\T2\GameData\base)"},
+        AddCase{"relativeGame", R"(D:\MP3)", "s.mp3", "/MP3/s.mp3", "!", "base"}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return info.param.name; });
 
 TEST(Adding, AddFileNeedsASelectedMp3)
