@@ -1,6 +1,7 @@
 #include "tracks/TrackList.h"
 
 #include "tracks/Adding.h"
+#include "tracks/RowOrders.h"
 
 #include <QMimeData>
 
@@ -73,15 +74,6 @@ Qt::ItemFlags TrackList::flags(const QModelIndex& index) const
     return flags;
 }
 
-bool TrackList::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (role != Qt::EditRole || !index.isValid() || index.column() != NameColumn) {
-        return false;
-    }
-    setName(index.row(), value.toString());
-    return true;
-}
-
 QStringList TrackList::mimeTypes() const
 {
     return {kRowMimeType};
@@ -89,29 +81,49 @@ QStringList TrackList::mimeTypes() const
 
 QMimeData* TrackList::mimeData(const QModelIndexList& indexes) const
 {
-    if (indexes.isEmpty()) {
+    QList<int> rows;
+    for (const QModelIndex& index : indexes) {
+        rows.append(index.row());
+    }
+    rows = CleanRows(rows, tracks_.size());
+    if (rows.isEmpty()) {
         return nullptr;
     }
+    // The list's own address ties the rows to this list and this process.
+    QByteArray text = QByteArray::number(reinterpret_cast<quintptr>(this));
+    for (const int row : rows) {
+        text += ' ' + QByteArray::number(row);
+    }
     auto* data = new QMimeData;
-    // The list's own address ties the row to this list and this process.
-    data->setData(kRowMimeType, QByteArray::number(reinterpret_cast<quintptr>(this)) + ' ' +
-                                    QByteArray::number(indexes.first().row()));
+    data->setData(kRowMimeType, text);
     return data;
+}
+
+QList<int> TrackList::DraggedRows(const QMimeData* data) const
+{
+    if (data == nullptr || !data->hasFormat(kRowMimeType)) {
+        return {};
+    }
+    const QList<QByteArray> fields = data->data(kRowMimeType).split(' ');
+    if (fields.size() < 2 || fields[0] != QByteArray::number(reinterpret_cast<quintptr>(this))) {
+        return {};
+    }
+    QList<int> rows;
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        bool ok = false;
+        const int row = fields[i].toInt(&ok);
+        if (!ok || row < 0 || row >= tracks_.size() || (!rows.isEmpty() && row <= rows.last())) {
+            return {};
+        }
+        rows.append(row);
+    }
+    return rows;
 }
 
 int TrackList::DraggedRow(const QMimeData* data) const
 {
-    if (data == nullptr || !data->hasFormat(kRowMimeType)) {
-        return -1;
-    }
-    const QList<QByteArray> fields = data->data(kRowMimeType).split(' ');
-    bool ok = false;
-    const int row = fields.value(1).toInt(&ok);
-    if (fields.size() != 2 || fields[0] != QByteArray::number(reinterpret_cast<quintptr>(this)) || !ok || row < 0 ||
-        row >= tracks_.size()) {
-        return -1;
-    }
-    return row;
+    const QList<int> rows = DraggedRows(data);
+    return rows.isEmpty() ? -1 : rows.first();
 }
 
 void TrackList::setSelectedIndex(int index)
@@ -251,6 +263,119 @@ void TrackList::setName(int row, const QString& name)
     }
     tracks_[row].name = name.isEmpty() ? kUnnamedMarker : name;
     emit dataChanged(index(row, NameColumn), index(row, NameColumn));
+}
+
+namespace {
+
+// Runs of neighbouring rows, as (first, last) pairs, in the order given.
+QList<std::pair<int, int>> Runs(const QList<int>& rows)
+{
+    QList<std::pair<int, int>> runs;
+    for (const int row : rows) {
+        if (!runs.isEmpty() && runs.last().second + 1 == row) {
+            runs.last().second = row;
+        } else {
+            runs.append({row, row});
+        }
+    }
+    return runs;
+}
+
+// Past this many runs one reset tells views faster than a signal per run.
+constexpr qsizetype kMostRunsSignalled = 64;
+
+}  // namespace
+
+void TrackList::insertAt(const QList<int>& rows, const TrackVector& tracks)
+{
+    if (rows.size() != tracks.size() || rows.isEmpty()) {
+        return;
+    }
+    if (tracks_.size() + tracks.size() > kMaxTracks) {
+        throw TrackLimitError();
+    }
+    const QList<std::pair<int, int>> runs = Runs(rows);
+    if (runs.size() > kMostRunsSignalled) {
+        beginResetModel();
+    }
+    qsizetype taken = 0;
+    for (const auto& [first, last] : runs) {
+        const int at = std::min(first, static_cast<int>(tracks_.size()));
+        const int length = last - first + 1;
+        if (runs.size() <= kMostRunsSignalled) {
+            beginInsertRows({}, at, at + length - 1);
+        }
+        tracks_.insert(at, length, Track{});
+        std::copy(tracks.cbegin() + taken, tracks.cbegin() + taken + length, tracks_.begin() + at);
+        taken += length;
+        if (runs.size() <= kMostRunsSignalled) {
+            endInsertRows();
+        }
+    }
+    if (runs.size() > kMostRunsSignalled) {
+        endResetModel();
+    }
+}
+
+TrackVector TrackList::removeAt(const QList<int>& rows)
+{
+    const QList<int> clean = CleanRows(rows, tracks_.size());
+    TrackVector removed;
+    removed.reserve(clean.size());
+    for (const int row : clean) {
+        removed.append(tracks_.at(row));
+    }
+    const QList<std::pair<int, int>> runs = Runs(clean);
+    if (runs.size() > kMostRunsSignalled) {
+        // One pass keeps what stays.
+        beginResetModel();
+        TrackVector kept;
+        kept.reserve(tracks_.size() - clean.size());
+        qsizetype next = 0;
+        for (qsizetype row = 0; row < tracks_.size(); ++row) {
+            if (next < clean.size() && clean[next] == row) {
+                ++next;
+            } else {
+                kept.append(tracks_.at(row));
+            }
+        }
+        tracks_ = std::move(kept);
+        endResetModel();
+    } else {
+        // From the bottom up, so the rows above stay where they are.
+        for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
+            beginRemoveRows({}, it->first, it->second);
+            tracks_.remove(it->first, it->second - it->first + 1);
+            endRemoveRows();
+        }
+    }
+    if (selected_ >= tracks_.size()) {
+        selected_ = -1;
+    }
+    return removed;
+}
+
+void TrackList::reorder(const QList<int>& order)
+{
+    if (order.size() != tracks_.size()) {
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QList<int> inverse = InverseOrder(order);
+    TrackVector reordered;
+    reordered.reserve(tracks_.size());
+    for (const int from : order) {
+        reordered.append(tracks_.at(from));
+    }
+    tracks_ = std::move(reordered);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        after.append(index.isValid() ? createIndex(inverse[index.row()], index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void TrackList::ClearList()

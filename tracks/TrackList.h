@@ -9,7 +9,8 @@ namespace tvx {
 // The editor's document: the ordered tracks with the selected one. Views watch it
 // as a Qt item model of two columns, the path and the name the track is saved
 // with; every change is announced as rows inserted, removed, moved or a reset,
-// never by copying the list.
+// never by copying the list. Views cannot write to it through the item model:
+// the editor changes it only by its undo commands.
 class TrackList : public QAbstractTableModel {
     Q_OBJECT
 
@@ -24,12 +25,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
-    // The row a drag from this list carries, or -1 for data of anything else.
+    // The rows a drag from this list carries (ascending), or none for data of
+    // anything else; DraggedRow gives the first of them, or -1.
+    QList<int> DraggedRows(const QMimeData* data) const;
     int DraggedRow(const QMimeData* data) const;
 
     qsizetype count() const { return tracks_.size(); }
@@ -61,6 +63,16 @@ public:
     void moveTrack(int from, int to);
     // An empty name gives the track back the unnamed marker.
     void setName(int row, const QString& name);
+
+    // Explicit rows for edits of many tracks, each announced to views as it
+    // happens. Row lists are ascending. insertAt puts the tracks so that they
+    // stand at the rows afterwards; removeAt gives back what it took out.
+    // Neither touches the selection.
+    void insertAt(const QList<int>& rows, const TrackVector& tracks);
+    TrackVector removeAt(const QList<int>& rows);
+    // Row i gets the track that stood at row order[i] (see RowOrders.h); views
+    // keep their selection on the tracks as they move.
+    void reorder(const QList<int>& order);
 
 signals:
     void selectedIndexChanged(int index);

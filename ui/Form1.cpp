@@ -19,15 +19,20 @@
 #include "ui/frmAbout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -37,6 +42,7 @@ namespace tvx {
 
 namespace {
 
+const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
 const QString kPlayListFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
 const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
 
@@ -47,6 +53,12 @@ T* Control(QWidget* parent, const char* name, QRect place)
     control->setObjectName(QLatin1String(name));
     control->setGeometry(place);
     return control;
+}
+
+// "1 track", "12 tracks".
+QString Count(qsizetype count, const QString& noun)
+{
+    return count == 1 ? QStringLiteral("1 ") + noun : QStringLiteral("%1 %2s").arg(count).arg(noun);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect place)
@@ -75,63 +87,95 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     setObjectName(QStringLiteral("Form1"));
     UseDesignFont(this);
     // "[*]" shows only while the list differs from the last saved or loaded one.
-    setWindowTitle(QStringLiteral("Tarvex's MP3 PlayList Editor[*]"));
+    SetCurrentFile({});
     setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
-    resize(TwipsSize(8025, 6330));
+    showRows_ = [this](const QList<int>& rows) { selectRows(rows); };
+
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    designArea_ = new QWidget(this);
+    designArea_->setObjectName(QStringLiteral("designArea"));
+    designArea_->resize(TwipsSize(8025, 6330));
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    summary_ = new QLabel(statusBar_);
+    summary_->setObjectName(QStringLiteral("summary"));
+    statusBar_->addPermanentWidget(summary_);
+
     BuildControls();
     BuildActions();
+    BuildMenus();
     FitCaptions(this);
+    resize(designArea_->width(),
+           designArea_->height() + menuBar_->sizeHint().height() + statusBar_->sizeHint().height());
+    PlaceChrome();
     undoStack_.setUndoLimit(200);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+
+    // The summary is worked out once after a burst of changes, not per row.
+    summaryTimer_ = new QTimer(this);
+    summaryTimer_->setSingleShot(true);
+    summaryTimer_->setInterval(0);
+    connect(summaryTimer_, &QTimer::timeout, this, &Form1::UpdateSummary);
+    const auto changed = [this] { summaryTimer_->start(); };
+    connect(&trackListModel_, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&trackListModel_, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(&trackListModel_, &QAbstractItemModel::modelReset, this, changed);
+    connect(&trackListModel_, &QAbstractItemModel::dataChanged, this, changed);
+    UpdateSummary();
 }
 
 void Form1::BuildControls()
 {
-    Label1_ = Control<QLabel>(this, "Label1", TwipsRect(120, 120, 3015, 255));
+    Label1_ = Control<QLabel>(designArea_, "Label1", TwipsRect(120, 120, 3015, 255));
     Label1_->setText(QStringLiteral("Directory:"));
 
-    dirList_ = Control<FolderList>(this, "dirList", TwipsRect(120, 480, 3615, 1665));
+    dirList_ = Control<FolderList>(designArea_, "dirList", TwipsRect(120, 480, 3615, 1665));
     Label1_->setBuddy(dirList_);
     connect(dirList_, &FolderList::pathChanged, this, &Form1::ShowFolder);
 
-    Label2_ = Control<QLabel>(this, "Label2", TwipsRect(4200, 120, 3015, 375));
+    Label2_ = Control<QLabel>(designArea_, "Label2", TwipsRect(4200, 120, 3015, 375));
     Label2_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
     Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fileList_ = Control<QListWidget>(this, "fileList", TwipsRect(4200, 480, 3735, 1650));
+    fileList_ = Control<QListWidget>(designArea_, "fileList", TwipsRect(4200, 480, 3735, 1650));
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
-    AddDirBtn_ = Button(this, "AddDirBtn", QStringLiteral("Add &Dir"), TwipsRect(120, 2280, 1455, 495));
-    AddFileBtn_ = Button(this, "AddFileBtn", QStringLiteral("&Add File"), TwipsRect(1800, 2280, 1455, 495));
-    showAboutButton_ = PictureButton(this, "showAboutButton", QStringLiteral(":/icons/about.svg"),
+    AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), TwipsRect(120, 2280, 1455, 495));
+    AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), TwipsRect(1800, 2280, 1455, 495));
+    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral(":/icons/about.svg"),
                                      QStringLiteral("About"), TwipsRect(3600, 2280, 855, 495));
-    ImportM3UBtn_ = Button(this, "ImportM3UBtn", QStringLiteral("Import &M3U"), TwipsRect(4800, 2280, 1455, 495));
-    ImportPLSBtn_ = Button(this, "ImportPLSBtn", QStringLiteral("Import &PLS"), TwipsRect(6480, 2280, 1455, 495));
+    ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), TwipsRect(4800, 2280, 1455, 495));
+    ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), TwipsRect(6480, 2280, 1455, 495));
 
-    Frame1_ = Control<QGroupBox>(this, "Frame1", TwipsRect(120, 2880, 7815, 3255));
+    Frame1_ = Control<QGroupBox>(designArea_, "Frame1", TwipsRect(120, 2880, 7815, 3255));
     Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
     MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral(":/icons/arrow-up.svg"),
                                     QStringLiteral("Move up"), TwipsRect(7320, 480, 375, 375));
 
-    trackList_ = Control<TrackListView>(this, "trackList", TwipsRect(240, 3240, 7095, 2010));
+    trackList_ = Control<TrackListView>(designArea_, "trackList", TwipsRect(240, 3240, 7095, 2010));
     presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
     trackList_->setModel(presentation_);
-    connect(trackList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { trackListModel_.setSelectedIndex(current.isValid() ? current.row() : -1); });
-    connect(&trackListModel_, &TrackList::selectedIndexChanged, this, &Form1::SelectTrackInView);
     connect(trackList_, &TrackListView::filesDropped, this, &Form1::FilesDropped);
-    connect(trackList_, &TrackListView::moveRequested, this,
-            [this](int from, int to) { undoStack_.push(new MoveTrackCommand(trackListModel_, from, to)); });
+    connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
+        const QList<int> order = MoveRowsOrder(trackListModel_.count(), rows, before);
+        if (!order.isEmpty()) {
+            undoStack_.push(new ReorderCommand(trackListModel_, order, rows, QStringLiteral("Move Track"), showRows_));
+        }
+    });
+    trackList_->header()->setSectionsClickable(true);
+    connect(trackList_->header(), &QHeaderView::sectionClicked, this, &Form1::SortByColumn);
 
-    MoveTrackDownBtn_ = PictureButton(this, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
+    MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
                                       QStringLiteral("Move down"), TwipsRect(7440, 4800, 375, 375));
 
-    RemFileBtn_ = Button(this, "RemFileBtn", QStringLiteral("&Remove File"), TwipsRect(240, 5400, 1335, 495));
-    ClearListBtn_ = Button(this, "ClearListBtn", QStringLiteral("Clear List"), TwipsRect(1680, 5400, 1335, 495));
+    RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), TwipsRect(240, 5400, 1335, 495));
+    ClearListBtn_ = Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), TwipsRect(1680, 5400, 1335, 495));
     DeletePlayListButton_ =
-        Button(this, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), TwipsRect(3120, 5400, 1335, 495));
-    LoadPlayLstBtn_ = Button(this, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), TwipsRect(4560, 5400, 1335, 495));
+        Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), TwipsRect(3120, 5400, 1335, 495));
+    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), TwipsRect(4560, 5400, 1335, 495));
     SavePlayListBtn_ =
-        Button(this, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), TwipsRect(6000, 5400, 1335, 495));
+        Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), TwipsRect(6000, 5400, 1335, 495));
 
     connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
     connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
@@ -171,7 +215,7 @@ bool Form1::Load()
         start = QDir::homePath();
     }
     setDirPath(start);
-    layout_.Remember(controls_, size());
+    layout_.Remember(controls_, designArea_->size());
     return true;
 }
 
@@ -180,6 +224,14 @@ void Form1::OpenPaths(const QStringList& paths)
     AppendTracks(ReadInputs(paths), QStringLiteral("Open Files"));
     // What the editor was started with is where its changes begin.
     undoStack_.setClean();
+    // Opened with one saved playlist: Save writes back to it.
+    if (paths.size() == 1 && !trackListModel_.isEmpty()) {
+        const QFileInfo info(paths.first());
+        const QString suffix = info.suffix().toLower();
+        if (info.isFile() && (suffix == QLatin1String("tvl") || suffix == QLatin1String("t3u"))) {
+            SetCurrentFile(info.absoluteFilePath());
+        }
+    }
 }
 
 TrackVector Form1::ReadInputs(const QStringList& paths)
@@ -200,9 +252,19 @@ TrackVector Form1::ReadInputs(const QStringList& paths)
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlaceChrome();
     if (!(windowState() & Qt::WindowMinimized)) {
-        layout_.Rescale(size());
+        layout_.Rescale(designArea_->size());
     }
+}
+
+void Form1::PlaceChrome()
+{
+    const int top = menuBar_->sizeHint().height();
+    const int bottom = statusBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), top);
+    statusBar_->setGeometry(0, height() - bottom, width(), bottom);
+    designArea_->setGeometry(0, top, width(), std::max(0, height() - top - bottom));
 }
 
 QString Form1::dirPath() const
@@ -252,7 +314,7 @@ QString Form1::DialogFolder(const QString& gameFolder) const
     return homeDir_.isEmpty() ? QDir::homePath() : gameFolder;
 }
 
-void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText)
+void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
 {
     if (tracks.isEmpty()) {
         return;
@@ -261,30 +323,160 @@ void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText)
         dialogs_.Message(kTrackLimitMessage);
         return;
     }
-    undoStack_.push(new AppendTracksCommand(trackListModel_, tracks, undoText));
+    undoStack_.push(new AppendTracksCommand(trackListModel_, tracks, undoText, showRows_));
+    Tell(Count(tracks.size(), QStringLiteral("track")) + QStringLiteral(" added") +
+         (from.isEmpty() ? QString() : QStringLiteral(" from ") + from));
+    trackList_->setFocus();
+}
+
+QList<int> Form1::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
+        rows.append(index.row());
+    }
+    return CleanRows(rows, trackListModel_.count());
+}
+
+void Form1::selectRows(const QList<int>& rows)
+{
+    QItemSelectionModel* selection = trackList_->selectionModel();
+    const QList<int> clean = CleanRows(rows, trackListModel_.count());
+    if (clean.isEmpty()) {
+        selection->clear();
+        return;
+    }
+    QItemSelection selected;
+    const int lastColumn = presentation_->columnCount() - 1;
+    for (qsizetype i = 0; i < clean.size();) {
+        qsizetype end = i;
+        while (end + 1 < clean.size() && clean[end + 1] == clean[end] + 1) {
+            ++end;
+        }
+        selected.select(presentation_->index(clean[i], 0), presentation_->index(clean[end], lastColumn));
+        i = end + 1;
+    }
+    selection->setCurrentIndex(presentation_->index(clean.first(), 0), QItemSelectionModel::NoUpdate);
+    selection->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    trackList_->scrollTo(presentation_->index(clean.last(), 0));
+    trackList_->scrollTo(presentation_->index(clean.first(), 0));
+}
+
+void Form1::Tell(const QString& message)
+{
+    statusBar_->showMessage(message);
+}
+
+QString Form1::statusMessage() const
+{
+    return statusBar_->currentMessage();
+}
+
+QString Form1::summary()
+{
+    if (summaryTimer_->isActive()) {
+        summaryTimer_->stop();
+        UpdateSummary();
+    }
+    return summary_->text();
+}
+
+void Form1::UpdateSummary()
+{
+    qsizetype unplayable = 0;
+    for (int row = 0; row < trackListModel_.count(); ++row) {
+        if (!presentation_->PlayProblem(row).isEmpty()) {
+            ++unplayable;
+        }
+    }
+    QString text = Count(trackListModel_.count(), QStringLiteral("track"));
+    if (unplayable > 0) {
+        text += QStringLiteral(", %1 the game cannot play").arg(unplayable);
+    }
+    summary_->setText(text);
 }
 
 void Form1::RemoveFileClicked()
 {
-    if (trackListModel_.selectedIndex() >= 0) {
-        undoStack_.push(new EditCommand(trackListModel_, EditCommand::Remove));
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) {
+        return;
     }
+    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove File"), showRows_));
+    Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" removed"));
 }
 
 void Form1::MoveClicked(bool up)
 {
-    const int index = trackListModel_.selectedIndex();
-    const bool moves = up ? index > 0 : index >= 0 && index < trackListModel_.count() - 1;
-    if (moves) {
-        undoStack_.push(new EditCommand(trackListModel_, up ? EditCommand::MoveUp : EditCommand::MoveDown));
+    const QList<int> rows = selectedRows();
+    const QList<int> order = StepRowsOrder(trackListModel_.count(), rows, up);
+    if (!order.isEmpty()) {
+        undoStack_.push(new ReorderCommand(trackListModel_, order, rows, QStringLiteral("Move Track"), showRows_));
     }
 }
 
 void Form1::ClearListClicked()
 {
     if (!trackListModel_.isEmpty()) {
-        undoStack_.push(new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List")));
+        undoStack_.push(new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List"), selectedRows(), showRows_));
+        Tell(QStringLiteral("List cleared"));
     }
+}
+
+void Form1::RemoveDuplicates()
+{
+    const QList<int> rows = DuplicateRows(trackListModel_.tracks());
+    if (rows.isEmpty()) {
+        Tell(QStringLiteral("No track stands in the list twice"));
+        return;
+    }
+    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Duplicates"), showRows_));
+    Tell(Count(rows.size(), QStringLiteral("duplicate")) + QStringLiteral(" removed"));
+}
+
+void Form1::RemoveUnplayable()
+{
+    QList<int> rows;
+    for (int row = 0; row < trackListModel_.count(); ++row) {
+        if (!presentation_->PlayProblem(row).isEmpty()) {
+            rows.append(row);
+        }
+    }
+    if (rows.isEmpty()) {
+        Tell(QStringLiteral("The game can play every track"));
+        return;
+    }
+    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Unplayable Tracks"), showRows_));
+    Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" the game cannot play removed"));
+}
+
+void Form1::Sort(SortKey key, bool ascending)
+{
+    const QString by = key == SortKey::Path ? QStringLiteral("track") : QStringLiteral("name");
+    const QList<int> order = SortOrder(trackListModel_.tracks(), key, ascending);
+    if (IsIdentityOrder(order)) {
+        Tell(QStringLiteral("Already sorted by ") + by);
+        return;
+    }
+    undoStack_.push(new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Sort by ") + by, showRows_));
+    Tell(QStringLiteral("Sorted by ") + by + (ascending ? QString() : QStringLiteral(", last first")));
+}
+
+void Form1::SortByColumn(int column)
+{
+    // A second click on the same column turns the order round.
+    const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
+    Sort(key, !IsIdentityOrder(SortOrder(trackListModel_.tracks(), key, true)));
+}
+
+void Form1::Shuffle()
+{
+    const QList<int> order = ShuffleOrder(trackListModel_.tracks(), random_);
+    if (IsIdentityOrder(order)) {
+        return;
+    }
+    undoStack_.push(new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Shuffle"), showRows_));
+    Tell(QStringLiteral("Shuffled ") + Count(order.size(), QStringLiteral("track")));
 }
 
 void Form1::AddFileClicked()
@@ -296,7 +488,12 @@ void Form1::AddFileClicked()
 
 void Form1::AddDirClicked()
 {
-    AppendTracks(AddDir(ShownFiles(), GameFolder(), homeDir_), QStringLiteral("Add Dir"));
+    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), homeDir_);
+    if (tracks.isEmpty()) {
+        Tell(QStringLiteral("No MP3 files to add in ") + QDir::toNativeSeparators(shownFolder_));
+        return;
+    }
+    AppendTracks(tracks, QStringLiteral("Add Dir"));
 }
 
 void Form1::ImportClicked(bool m3u)
@@ -307,8 +504,11 @@ void Form1::ImportClicked(bool m3u)
     }
     const QString file = QDir(shownFolder_).filePath(name);
     try {
-        AppendTracks(ImportPlayList(fileSystem_, file, m3u, homeDir_),
-                     m3u ? QStringLiteral("Import M3U") : QStringLiteral("Import PLS"));
+        const TrackVector tracks = ImportPlayList(fileSystem_, file, m3u, homeDir_);
+        if (tracks.isEmpty()) {
+            Tell(QStringLiteral("No tracks in ") + name);
+        }
+        AppendTracks(tracks, m3u ? QStringLiteral("Import M3U") : QStringLiteral("Import PLS"), name);
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
     }
@@ -348,9 +548,14 @@ void Form1::LoadPlayListClicked()
     }
     // Read into a list of its own: the user's list is replaced only by a whole read.
     try {
-        undoStack_.push(new ReplaceListCommand(trackListModel_, ReadPlayList(fileSystem_, dialog.FileName),
-                                               QStringLiteral("Load PlayList")));
+        TrackVector tracks = ReadPlayList(fileSystem_, dialog.FileName);
+        const qsizetype count = tracks.size();
+        undoStack_.push(new ReplaceListCommand(trackListModel_, std::move(tracks), QStringLiteral("Load PlayList"),
+                                               selectedRows(), showRows_));
         undoStack_.setClean();
+        SetCurrentFile(dialog.FileName);
+        Tell(QStringLiteral("Loaded %1 from %2").arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
+        trackList_->setFocus();
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
     } catch (const TrackLimitError&) {
@@ -358,7 +563,19 @@ void Form1::LoadPlayListClicked()
     }
 }
 
-bool Form1::SavePlayList()
+bool Form1::Save()
+{
+    if (currentFile_.isEmpty()) {
+        return SaveAs();
+    }
+    if (trackListModel_.isEmpty()) {
+        dialogs_.Message(kEmptyListMessage);
+        return false;
+    }
+    return WriteTo(currentFile_);
+}
+
+bool Form1::SaveAs()
 {
     if (trackListModel_.isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
@@ -375,17 +592,35 @@ bool Form1::SavePlayList()
     } catch (const DialogCancelled&) {
         return false;
     }
-    try {
-        WritePlayList(fileSystem_, dialog.FileName, trackListModel_.tracks());
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    if (!WriteTo(dialog.FileName)) {
         return false;
     }
     if (!homeDir_.isEmpty()) {
         saveDir_ = homeDir_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
     }
-    undoStack_.setClean();
     return true;
+}
+
+bool Form1::WriteTo(const QString& file)
+{
+    try {
+        WritePlayList(fileSystem_, file, trackListModel_.tracks());
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
+        return false;
+    }
+    undoStack_.setClean();
+    SetCurrentFile(file);
+    Tell(QStringLiteral("Saved %1 to %2").arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
+    return true;
+}
+
+void Form1::SetCurrentFile(const QString& file)
+{
+    currentFile_ = file;
+    setWindowFilePath(file);
+    setWindowTitle(file.isEmpty() ? kWindowTitle + QStringLiteral("[*]")
+                                  : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + kWindowTitle);
 }
 
 bool Form1::MaybeSave()
@@ -396,7 +631,7 @@ bool Form1::MaybeSave()
     }
     switch (dialogs_.AskToSave(QStringLiteral("The track list has changes that are not saved. Save them first?"))) {
     case SaveChoice::Save:
-        return SavePlayList();
+        return Save();
     case SaveChoice::Discard:
         return true;
     case SaveChoice::Cancel:
@@ -421,8 +656,9 @@ void Form1::FilesDropped(const QStringList& paths)
 
 void Form1::NameSelectedFromTags()
 {
-    if (trackListModel_.selectedIndex() >= 0) {
-        NameFromTags({trackListModel_.selectedIndex()});
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty()) {
+        NameFromTags(rows);
     }
 }
 
@@ -479,61 +715,109 @@ void Form1::NameFromTags(const QList<int>& rows)
 
 void Form1::BuildActions()
 {
-    const auto action = [this](const QString& text, const QKeySequence& keys, QWidget* owner,
+    const auto action = [this](const char* name, const QString& text, const QKeySequence& keys, QWidget* owner,
                                Qt::ShortcutContext context, auto slot) {
         auto* added = new QAction(text, owner);
+        added->setObjectName(QLatin1String(name));
         added->setShortcut(keys);
         added->setShortcutContext(context);
         connect(added, &QAction::triggered, this, slot);
         owner->addAction(added);
         return added;
     };
-    QAction* undo = undoStack_.createUndoAction(this, QStringLiteral("&Undo"));
-    undo->setShortcuts({QKeySequence::Undo});
-    QAction* redo = undoStack_.createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
-    addAction(undo);
-    addAction(redo);
+    undo_ = undoStack_.createUndoAction(this, QStringLiteral("&Undo"));
+    undo_->setObjectName(QStringLiteral("actionUndo"));
+    undo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    // Each key once: two actions on one key would leave the key to neither.
+    redo_ = undoStack_.createRedoAction(this, QStringLiteral("&Redo"));
+    redo_->setObjectName(QStringLiteral("actionRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(undo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Undone: ") + undoStack_.redoText()); });
+    connect(redo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Redone: ") + undoStack_.undoText()); });
+    addAction(undo_);
+    addAction(redo_);
 
-    QAction* rename = action(QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, Qt::WidgetShortcut, [this] {
+    const auto track = Qt::WidgetShortcut;
+    const auto window = Qt::WindowShortcut;
+    QAction* rename = action("actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, track, [this] {
         if (trackList_->currentIndex().isValid()) {
             trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
         }
     });
-    QAction* fromTags = action(QStringLiteral("Name from &Tags"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
-                               Qt::WindowShortcut, &Form1::NameSelectedFromTags);
+    QAction* fromTags = action("actionNameFromTags", QStringLiteral("Name from &Tags"),
+                               QKeySequence(Qt::CTRL | Qt::Key_T), this, window, &Form1::NameSelectedFromTags);
     QAction* unnamedFromTags =
-        action(QStringLiteral("Name All &Unnamed from Tags"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this,
-               Qt::WindowShortcut, &Form1::NameUnnamedFromTags);
-    QAction* remove = action(QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete), trackList_,
-                             Qt::WidgetShortcut, &Form1::RemoveFileClicked);
-    QAction* up = action(QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, Qt::WindowShortcut,
+        action("actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, window, &Form1::NameUnnamedFromTags);
+    QAction* remove = action("actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
+                             trackList_, track, &Form1::RemoveFileClicked);
+    QAction* up = action("actionMoveUp", QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, window,
                          [this] { MoveClicked(true); });
-    QAction* down = action(QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
-                           Qt::WindowShortcut, [this] { MoveClicked(false); });
-    action(QStringLiteral("Load PlayList"), QKeySequence::Open, this, Qt::WindowShortcut, &Form1::LoadPlayListClicked);
-    action(QStringLiteral("Save Playlist"), QKeySequence::Save, this, Qt::WindowShortcut, &Form1::SavePlayListClicked);
+    QAction* down = action("actionMoveDown", QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
+                           window, [this] { MoveClicked(false); });
+    QAction* clear = action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &Form1::ClearListClicked);
+    QAction* duplicates = action("actionRemoveDuplicates", QStringLiteral("Remove &Duplicates"), {}, this, window,
+                                 &Form1::RemoveDuplicates);
+    QAction* unplayable = action("actionRemoveUnplayable", QStringLiteral("Remove Tracks the Game &Cannot Play"), {},
+                                 this, window, &Form1::RemoveUnplayable);
+    QAction* byTrack = action("actionSortByTrack", QStringLiteral("Sort by T&rack"), {}, this, window,
+                              [this] { Sort(SortKey::Path); });
+    QAction* byName = action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window,
+                             [this] { Sort(SortKey::Name); });
+    QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &Form1::Shuffle);
+    action("actionLoadPlayList", QStringLiteral("&Load PlayList..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, window,
+           &Form1::LoadPlayListClicked);
+    action("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, window, &Form1::Save);
+    action("actionSaveAs", QStringLiteral("Save Playlist &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+           window, &Form1::SaveAs);
+    action("actionDeletePlayList", QStringLiteral("Delete PlayList..."), {}, this, window,
+           &Form1::DeletePlayListClicked);
+    action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
+    action("actionAbout", QStringLiteral("&About"), {}, this, window, &Form1::AboutClicked);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        action(QStringLiteral("Add or Import"), QKeySequence(key), fileList_, Qt::WidgetShortcut,
-               &Form1::FileListDoubleClicked);
+        action(key == Qt::Key_Return ? "actionAddOrImport" : "actionAddOrImportEnter", QStringLiteral("Add or Import"),
+               QKeySequence(key), fileList_, Qt::WidgetShortcut, &Form1::FileListDoubleClicked);
     }
 
+    trackMenu_ = {undo_,  redo_, nullptr, rename,     fromTags,   unnamedFromTags, nullptr, remove, up,
+                  down,   clear, nullptr, duplicates, unplayable, byTrack,         byName,  shuffle};
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(trackList_, &QWidget::customContextMenuRequested, this,
-            [this, undo, redo, rename, fromTags, unnamedFromTags, remove, up, down](const QPoint& position) {
-                QMenu menu(this);
-                menu.addAction(undo);
-                menu.addAction(redo);
+    connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        QMenu menu(this);
+        for (QAction* item : trackMenu_) {
+            if (item != nullptr) {
+                menu.addAction(item);
+            } else {
                 menu.addSeparator();
-                menu.addAction(rename);
-                menu.addAction(fromTags);
-                menu.addAction(unnamedFromTags);
-                menu.addSeparator();
-                menu.addAction(remove);
-                menu.addAction(up);
-                menu.addAction(down);
-                menu.exec(trackList_->viewport()->mapToGlobal(position));
-            });
+            }
+        }
+        menu.exec(trackList_->viewport()->mapToGlobal(position));
+    });
+}
+
+void Form1::BuildMenus()
+{
+    const auto find = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+    const auto menu = [this, &find](const char* name, const QString& title, std::initializer_list<const char*> items) {
+        QMenu* added = menuBar_->addMenu(title);
+        added->setObjectName(QLatin1String(name));
+        for (const char* item : items) {
+            if (item == nullptr) {
+                added->addSeparator();
+            } else {
+                added->addAction(find(item));
+            }
+        }
+    };
+    menu("menuFile", QStringLiteral("&File"),
+         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionDeletePlayList", nullptr, "actionQuit"});
+    menu("menuEdit", QStringLiteral("&Edit"),
+         {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",
+          nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});
+    menu("menuPlaylist", QStringLiteral("&Playlist"),
+         {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionSortByTrack", "actionSortByName",
+          "actionShuffle"});
+    menu("menuHelp", QStringLiteral("&Help"), {"actionAbout"});
 }
 
 void Form1::DeletePlayListClicked()
@@ -546,17 +830,6 @@ void Form1::AboutClicked()
 {
     frmAbout about(this);
     about.exec();
-}
-
-void Form1::SelectTrackInView(int index)
-{
-    if (index < 0) {
-        trackList_->selectionModel()->clear();
-        return;
-    }
-    const QModelIndex modelIndex = presentation_->index(index, 0);
-    trackList_->selectionModel()->setCurrentIndex(modelIndex, QItemSelectionModel::ClearAndSelect);
-    trackList_->scrollTo(modelIndex);
 }
 
 }  // namespace tvx

@@ -2,17 +2,25 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "tracks/RowOrders.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
 #include "ui/ProportionalLayout.h"
+#include "ui/TrackCommands.h"
 
 #include <QUndoStack>
 #include <QWidget>
 
+#include <random>
+
+class QAction;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
+class QStatusBar;
+class QTimer;
 class QToolButton;
 
 namespace tvx {
@@ -22,7 +30,9 @@ class TrackListPresentation;
 class TrackListView;
 
 // The editor's main window: the folder and file browser on top, the add and
-// import buttons in the middle, the track list with its commands below.
+// import buttons in the middle, the track list with its commands below. A menu
+// bar above and a status bar below frame the designed area; the designed
+// controls stretch with that area alone.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -48,8 +58,30 @@ public:
     // false when the user cancels (or the save fails).
     bool MaybeSave();
 
+    // Save: to the playlist last loaded or saved, asking for a name only when
+    // there is none. Save As (and the Save Playlist button) always asks.
+    bool Save();
+    bool SaveAs();
+    // The playlist last loaded or saved, as the dialog gave it; empty when none.
+    const QString& currentFile() const { return currentFile_; }
+
+    // The selected tracks, ascending; the view's selection is the only one.
+    QList<int> selectedRows() const;
+    // Selects the rows, the first one current, and scrolls to them.
+    void selectRows(const QList<int>& rows);
+
+    // The playlist tools, each one undo step.
+    void RemoveDuplicates();
+    void RemoveUnplayable();
+    void Sort(SortKey key, bool ascending = true);
+    void Shuffle();
+
+    // What the status bar says: the last command's result, the list's summary.
+    QString statusMessage() const;
+    QString summary();
+
     // Names tracks from their MP3 tags: the selected track, or every unnamed one.
-    void NameSelectedFromTags();
+    void NameSelectedFromTags();  // every selected track
     void NameUnnamedFromTags();
 
     // The folder the browser shows, as a host path.
@@ -66,8 +98,16 @@ private:
     QStringList ShownFiles() const;
     QString SelectedFileName() const;
     QString GameFolder() const;
-    void AppendTracks(const TrackVector& tracks, const QString& undoText);
+    // Appends as one step; what says where they came from ends the status message.
+    void AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from = {});
     void BuildActions();
+    void BuildMenus();
+    void PlaceChrome();
+    void Tell(const QString& message);
+    void UpdateSummary();
+    void SetCurrentFile(const QString& file);
+    bool WriteTo(const QString& file);
+    void SortByColumn(int column);
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
@@ -80,14 +120,12 @@ private:
     void ImportClicked(bool m3u);
     void FileListDoubleClicked();
     void LoadPlayListClicked();
-    void SavePlayListClicked() { SavePlayList(); }
-    bool SavePlayList();
+    void SavePlayListClicked() { SaveAs(); }
     void RemoveFileClicked();
     void MoveClicked(bool up);
     void ClearListClicked();
     void DeletePlayListClicked();
     void AboutClicked();
-    void SelectTrackInView(int index);
 
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
@@ -98,8 +136,20 @@ private:
     QString homeDir_;
     QString saveDir_;
     QString shownFolder_;
+    QString currentFile_;
     ProportionalLayout layout_;
     QList<QWidget*> controls_;
+    ShowRows showRows_;
+    std::mt19937 random_{std::random_device{}()};
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* designArea_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QTimer* summaryTimer_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QList<QAction*> trackMenu_;
 
     QLabel* Label1_ = nullptr;
     FolderList* dirList_ = nullptr;

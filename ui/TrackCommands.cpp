@@ -1,62 +1,95 @@
 #include "ui/TrackCommands.h"
 
+#include "tracks/RowOrders.h"
+
+#include <numeric>
+
 namespace tvx {
 
-AppendTracksCommand::AppendTracksCommand(TrackList& list, TrackVector tracks, const QString& text)
-    : QUndoCommand(text), list_(list), tracks_(std::move(tracks))
+namespace {
+
+void Show(const ShowRows& show, const QList<int>& rows)
+{
+    if (show) {
+        show(rows);
+    }
+}
+
+}  // namespace
+
+AppendTracksCommand::AppendTracksCommand(TrackList& list, TrackVector tracks, const QString& text, ShowRows show)
+    : QUndoCommand(text), list_(list), tracks_(std::move(tracks)), show_(std::move(show))
 {
 }
 
 void AppendTracksCommand::redo()
 {
+    first_ = static_cast<int>(list_.count());
     list_.append(tracks_);
+    QList<int> added(tracks_.size());
+    std::iota(added.begin(), added.end(), first_);
+    Show(show_, added);
 }
 
 void AppendTracksCommand::undo()
 {
-    list_.removeLast(static_cast<int>(tracks_.size()));
+    QList<int> added(tracks_.size());
+    std::iota(added.begin(), added.end(), first_);
+    list_.removeAt(added);
 }
 
-EditCommand::EditCommand(TrackList& list, Kind kind)
-    : QUndoCommand(kind == Remove ? QStringLiteral("Remove File") : QStringLiteral("Move Track")),
+RemoveTracksCommand::RemoveTracksCommand(TrackList& list, const QList<int>& rows, const QString& text, ShowRows show)
+    : QUndoCommand(text),
       list_(list),
-      kind_(kind),
-      index_(list.selectedIndex())
+      rows_(CleanRows(rows, list.count())),
+      selectAfter_(RowAfterRemove(list.count(), rows_)),
+      show_(std::move(show))
 {
-    if (kind_ == Remove && index_ >= 0) {
-        removed_ = list_.at(index_);
-    }
 }
 
-void EditCommand::redo()
+void RemoveTracksCommand::redo()
 {
-    list_.setSelectedIndex(index_);
-    switch (kind_) {
-    case Remove: list_.RemoveFile(); break;
-    case MoveUp: list_.MoveUp(); break;
-    case MoveDown: list_.MoveDown(); break;
-    }
+    removed_ = list_.removeAt(rows_);
+    Show(show_, selectAfter_ >= 0 ? QList<int>{selectAfter_} : QList<int>());
 }
 
-void EditCommand::undo()
+void RemoveTracksCommand::undo()
 {
-    switch (kind_) {
-    case Remove:
-        list_.insert(index_, removed_);
-        break;
-    case MoveUp:
-        list_.setSelectedIndex(index_ - 1);
-        list_.MoveDown();
-        break;
-    case MoveDown:
-        list_.setSelectedIndex(index_ + 1);
-        list_.MoveUp();
-        break;
-    }
+    list_.insertAt(rows_, removed_);
+    removed_.clear();
+    Show(show_, rows_);
 }
 
-ReplaceListCommand::ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text)
-    : QUndoCommand(text), list_(list), tracks_(std::move(tracks)), selectedBefore_(list.selectedIndex())
+ReorderCommand::ReorderCommand(TrackList& list, QList<int> order, const QList<int>& selected, const QString& text,
+                               ShowRows show)
+    : QUndoCommand(text),
+      list_(list),
+      order_(std::move(order)),
+      selectedBefore_(CleanRows(selected, list.count())),
+      selectedAfter_(RowsAfter(order_, selectedBefore_)),
+      show_(std::move(show))
+{
+}
+
+void ReorderCommand::redo()
+{
+    list_.reorder(order_);
+    Show(show_, selectedAfter_);
+}
+
+void ReorderCommand::undo()
+{
+    list_.reorder(InverseOrder(order_));
+    Show(show_, selectedBefore_);
+}
+
+ReplaceListCommand::ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text,
+                                       const QList<int>& selected, ShowRows show)
+    : QUndoCommand(text),
+      list_(list),
+      tracks_(std::move(tracks)),
+      selectedBefore_(CleanRows(selected, list.count())),
+      show_(std::move(show))
 {
 }
 
@@ -64,28 +97,14 @@ void ReplaceListCommand::redo()
 {
     before_ = list_.tracks();
     list_.replaceAll(tracks_);
+    Show(show_, {});
 }
 
 void ReplaceListCommand::undo()
 {
     list_.replaceAll(before_);
-    list_.setSelectedIndex(selectedBefore_);
     before_.clear();
-}
-
-MoveTrackCommand::MoveTrackCommand(TrackList& list, int from, int to)
-    : QUndoCommand(QStringLiteral("Move Track")), list_(list), from_(from), to_(to)
-{
-}
-
-void MoveTrackCommand::redo()
-{
-    list_.moveTrack(from_, to_);
-}
-
-void MoveTrackCommand::undo()
-{
-    list_.moveTrack(to_, from_);
+    Show(show_, selectedBefore_);
 }
 
 RenameCommand::RenameCommand(TrackList& list, QList<Rename> renames, const QString& text)

@@ -6,41 +6,67 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace tvx {
 
-// Every change of the track list is one of these, so each is one undo step.
+// Every change of the track list is one of these, so each is one undo step. Each
+// keeps the explicit rows it changed, so undo and redo replay exactly that, and
+// tells the window which rows to show selected afterwards: the list itself keeps
+// no selection for the window.
+using ShowRows = std::function<void(const QList<int>& rows)>;
 
 class AppendTracksCommand : public QUndoCommand {
 public:
-    AppendTracksCommand(TrackList& list, TrackVector tracks, const QString& text);
+    AppendTracksCommand(TrackList& list, TrackVector tracks, const QString& text, ShowRows show = {});
     void redo() override;
     void undo() override;
 
 private:
     TrackList& list_;
     TrackVector tracks_;
+    ShowRows show_;
+    int first_ = -1;
 };
 
-// Remove File, Move up, Move down: the list's own commands with their selection
-// rules, undone by their opposites.
-class EditCommand : public QUndoCommand {
+// Remove File on one selected track or many, and the tools that drop tracks.
+class RemoveTracksCommand : public QUndoCommand {
 public:
-    enum Kind { Remove, MoveUp, MoveDown };
-    EditCommand(TrackList& list, Kind kind);
+    // Rows of the list as it stands; they must be valid rows.
+    RemoveTracksCommand(TrackList& list, const QList<int>& rows, const QString& text, ShowRows show = {});
     void redo() override;
     void undo() override;
 
 private:
     TrackList& list_;
-    Kind kind_;
-    int index_;
-    Track removed_;
+    QList<int> rows_;
+    TrackVector removed_;
+    int selectAfter_;
+    ShowRows show_;
+};
+
+// Move up, Move down, dragging, sorting and shuffling: the same tracks in a new
+// order (see RowOrders.h), the selected ones followed to their new rows.
+class ReorderCommand : public QUndoCommand {
+public:
+    ReorderCommand(TrackList& list, QList<int> order, const QList<int>& selected, const QString& text,
+                   ShowRows show = {});
+    void redo() override;
+    void undo() override;
+
+private:
+    TrackList& list_;
+    QList<int> order_;
+    QList<int> selectedBefore_;
+    QList<int> selectedAfter_;
+    ShowRows show_;
 };
 
 // Clear List and Load PlayList: the whole list replaced.
 class ReplaceListCommand : public QUndoCommand {
 public:
-    ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text);
+    ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text, const QList<int>& selected = {},
+                       ShowRows show = {});
     void redo() override;
     void undo() override;
 
@@ -48,20 +74,8 @@ private:
     TrackList& list_;
     TrackVector tracks_;
     TrackVector before_;
-    int selectedBefore_;
-};
-
-// A track dragged to another place in the list.
-class MoveTrackCommand : public QUndoCommand {
-public:
-    MoveTrackCommand(TrackList& list, int from, int to);
-    void redo() override;
-    void undo() override;
-
-private:
-    TrackList& list_;
-    int from_;
-    int to_;
+    QList<int> selectedBefore_;
+    ShowRows show_;
 };
 
 // New names for one track or many, as one step.

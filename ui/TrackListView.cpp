@@ -43,7 +43,7 @@ TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
     setUniformRowHeights(true);
     setItemsExpandable(false);
     setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setDragEnabled(true);
@@ -80,7 +80,7 @@ int TrackListView::DropRow(const QPoint& position) const
 void TrackListView::dragEnterEvent(QDragEnterEvent* event)
 {
     const TrackList* tracks = Tracks(model());
-    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && tracks->DraggedRow(event->mimeData()) >= 0)) {
+    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && !tracks->DraggedRows(event->mimeData()).isEmpty())) {
         event->acceptProposedAction();
         return;
     }
@@ -91,7 +91,7 @@ void TrackListView::dragMoveEvent(QDragMoveEvent* event)
 {
     QTreeView::dragMoveEvent(event);
     const TrackList* tracks = Tracks(model());
-    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && tracks->DraggedRow(event->mimeData()) >= 0)) {
+    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && !tracks->DraggedRows(event->mimeData()).isEmpty())) {
         event->acceptProposedAction();
     }
 }
@@ -115,21 +115,12 @@ bool TrackListView::Drop(const QMimeData* data, const QPoint& position)
         return true;
     }
     const TrackList* tracks = Tracks(model());
-    const int from = tracks != nullptr ? tracks->DraggedRow(data) : -1;
-    if (from < 0) {
+    const QList<int> rows = tracks != nullptr ? tracks->DraggedRows(data) : QList<int>();
+    if (rows.isEmpty()) {
         return false;
     }
-    int to = DropRow(position);
-    if (to < 0) {
-        to = static_cast<int>(tracks->count());
-    }
-    // Dropping below itself takes the track out of the rows it passes.
-    if (to > from) {
-        --to;
-    }
-    if (to != from) {
-        emit moveRequested(from, to);
-    }
+    const int before = DropRow(position);
+    emit moveRequested(rows, before < 0 ? static_cast<int>(tracks->count()) : before);
     return true;
 }
 

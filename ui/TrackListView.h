@@ -4,9 +4,10 @@
 
 namespace tvx {
 
-// The track list: paths and the names the game will show. Files dropped from a
-// file manager and tracks dragged inside the list are handed on as requests, so
-// the window turns them into undoable commands.
+// The track list: paths and the names the game will show, with as many tracks
+// selected as the user likes. Files dropped from a file manager and tracks
+// dragged inside the list are handed on as requests, so the window turns them
+// into undoable commands.
 class TrackListView : public QTreeView {
     Q_OBJECT
 
@@ -21,7 +22,9 @@ public:
 
 signals:
     void filesDropped(const QStringList& paths);
-    void moveRequested(int from, int to);
+    // The tracks in the rows (ascending) dragged in front of row before, or to the
+    // end when before is the number of tracks.
+    void moveRequested(const QList<int>& rows, int before);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

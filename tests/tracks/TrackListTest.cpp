@@ -1,8 +1,14 @@
 #include "tracks/TrackList.h"
 
+#include "tracks/RowOrders.h"
+
 #include "tests/TestSupport.h"
 
+#include <QMimeData>
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace tvx {
 namespace {
@@ -135,6 +141,152 @@ TEST(TrackList, PairUpKeepsListsEqual)
               (TrackVector{{QStringLiteral("a"), QStringLiteral("A")}, {QStringLiteral("b"), kUnnamedMarker}}));
     EXPECT_EQ(PairUp({QStringLiteral("a")}, {QStringLiteral("A"), QStringLiteral("B")}),
               (TrackVector{{QStringLiteral("a"), QStringLiteral("A")}}));
+}
+
+
+// Orders for edits of many rows at once; "order" lists, for each row afterwards,
+// the row its track came from.
+struct OrderCase {
+    const char* name;
+    QList<int> order;
+    QList<int> expected;
+
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RowOrders : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(RowOrders, GiveTheExpectedOrder)
+{
+    EXPECT_EQ(GetParam().order, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, RowOrders,
+    ::testing::Values(
+        OrderCase{"dragOneToTheEnd", MoveRowsOrder(4, {0}, 4), {1, 2, 3, 0}},
+        OrderCase{"dragOneUp", MoveRowsOrder(4, {3}, 1), {0, 3, 1, 2}},
+        OrderCase{"dragScatteredRowsTogether", MoveRowsOrder(6, {0, 2, 5}, 4), {1, 3, 0, 2, 5, 4}},
+        OrderCase{"dragOntoItselfChangesNothing", MoveRowsOrder(5, {1, 2}, 2), {}},
+        OrderCase{"dragBelowItselfChangesNothing", MoveRowsOrder(5, {1, 2}, 3), {}},
+        OrderCase{"dragRowsOutsideTheListIgnored", MoveRowsOrder(3, {7, -1}, 0), {}},
+        OrderCase{"upOne", StepRowsOrder(3, {1}, true), {1, 0, 2}},
+        OrderCase{"upBlock", StepRowsOrder(5, {2, 3}, true), {0, 2, 3, 1, 4}},
+        OrderCase{"upScattered", StepRowsOrder(5, {1, 3}, true), {1, 0, 3, 2, 4}},
+        OrderCase{"upWithTheFirstRowDoesNothing", StepRowsOrder(4, {0, 2}, true), {}},
+        OrderCase{"downBlock", StepRowsOrder(5, {1, 2}, false), {0, 3, 1, 2, 4}},
+        OrderCase{"downWithTheLastRowDoesNothing", StepRowsOrder(3, {0, 2}, false), {}},
+        OrderCase{"upNothing", StepRowsOrder(3, {}, true), {}},
+        OrderCase{"rowsFollowTheirTracks", RowsAfter({1, 2, 3, 0}, {0, 3}), {2, 3}},
+        OrderCase{"inverse", InverseOrder({2, 0, 1}), {1, 2, 0}},
+        OrderCase{"removeFirstSelectsTheNewFirst", {RowAfterRemove(5, {0, 1})}, {0}},
+        OrderCase{"removeSelectsTheRowBefore", {RowAfterRemove(5, {2, 4})}, {1}},
+        OrderCase{"removeAllSelectsNothing", {RowAfterRemove(2, {0, 1})}, {-1}}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+
+TEST(RowOrders, DuplicatesIgnoreCaseAsTheGameDoes)
+{
+    const TrackVector tracks{{QStringLiteral("/MP3/a.mp3"), QStringLiteral("A")},
+                             {QStringLiteral("b.mp3"), kUnnamedMarker},
+                             {QStringLiteral("/mp3/A.MP3"), QStringLiteral("other name")},
+                             {QStringLiteral("/MP3/a.mp3"), QStringLiteral("A")},
+                             {QStringLiteral("/MP3/a.mp3 "), QStringLiteral("A")}};
+    EXPECT_EQ(DuplicateRows(tracks), (QList<int>{2, 3})) << "the first copy stays";
+}
+
+TEST(RowOrders, SortsNaturallyAndStably)
+{
+    const TrackVector tracks{{QStringLiteral("/x/Track 10.mp3"), QStringLiteral("b")},
+                             {QStringLiteral("/x/track 2.mp3"), QStringLiteral("a")},
+                             {QStringLiteral("/x/Track 2.mp3"), kUnnamedMarker},
+                             {QStringLiteral("/x/Alpha.mp3"), QStringLiteral("c")}};
+    EXPECT_EQ(SortOrder(tracks, SortKey::Path, true), (QList<int>{3, 1, 2, 0})) << "equal keys keep their order";
+    EXPECT_EQ(SortOrder(tracks, SortKey::Path, false), (QList<int>{0, 1, 2, 3}));
+    // By the name the game shows: an unnamed track by its derived name.
+    EXPECT_EQ(SortOrder(tracks, SortKey::Name, true), (QList<int>{1, 0, 3, 2}));
+}
+
+TEST(RowOrders, ShuffleGivesAnotherListWhenThereIsOne)
+{
+    std::mt19937 random(7);
+    const TrackVector two{{QStringLiteral("a"), kUnnamedMarker}, {QStringLiteral("b"), kUnnamedMarker}};
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(ShuffleOrder(two, random), (QList<int>{1, 0}));
+    }
+    const TrackVector same(3, Track{QStringLiteral("a"), kUnnamedMarker});
+    EXPECT_TRUE(IsIdentityOrder(ShuffleOrder(same, random)));
+    QList<int> order = ShuffleOrder(Sample(50), random);
+    std::sort(order.begin(), order.end());
+    EXPECT_TRUE(IsIdentityOrder(order)) << "every track once";
+}
+
+// Explicit rows in and out, by signals per run or, past many runs, one reset.
+class TrackListRows : public ::testing::TestWithParam<int> {};
+
+TEST_P(TrackListRows, RemoveThenInsertRestoresTheList)
+{
+    const int step = GetParam();
+    TrackList list;
+    list.append(Sample(600));
+    QList<int> rows;
+    for (int row = 1; row < 600; row += step) {
+        rows.append(row);
+    }
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    const TrackVector taken = list.removeAt(rows);
+    ASSERT_EQ(taken.size(), rows.size());
+    EXPECT_EQ(taken.first(), Sample(600).at(1));
+    EXPECT_EQ(list.count(), 600 - rows.size());
+    // Views hear of each run of rows, or of one reset when the runs are many.
+    const qsizetype runs = step == 1 ? 1 : rows.size();
+    EXPECT_EQ(removed.size(), runs <= 64 ? runs : 0);
+    EXPECT_EQ(reset.size(), runs <= 64 ? 0 : 1);
+    list.insertAt(rows, taken);
+    EXPECT_EQ(list.tracks(), Sample(600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TrackListRows, ::testing::Values(1, 50, 2));
+
+TEST(TrackList, ReorderKeepsViewsOnTheirTracks)
+{
+    TrackList list;
+    list.append(Sample(4));
+    const QPersistentModelIndex held(list.index(0, 1));
+    list.reorder({3, 2, 1, 0});
+    EXPECT_EQ(Paths(list), (QStringList{QStringLiteral("p3"), QStringLiteral("p2"), p1, p0}));
+    EXPECT_EQ(held.row(), 3);
+    EXPECT_EQ(held.column(), 1);
+    list.reorder({0, 1});  // not an order of this list
+    EXPECT_EQ(list.count(), 4);
+}
+
+TEST(TrackList, DragCarriesEveryRowOfThisListOnly)
+{
+    TrackList list;
+    list.append(Sample(5));
+    const std::unique_ptr<QMimeData> data(
+        list.mimeData({list.index(3, 0), list.index(1, 0), list.index(1, 1), list.index(3, 1)}));
+    EXPECT_EQ(list.DraggedRows(data.get()), (QList<int>{1, 3}));
+    EXPECT_EQ(list.DraggedRow(data.get()), 1);
+    TrackList other;
+    other.append(Sample(5));
+    EXPECT_TRUE(other.DraggedRows(data.get()).isEmpty());
+    data->setData(QStringLiteral("application/x-tvx-track-row"),
+                  QByteArray::number(reinterpret_cast<quintptr>(&list)) + " 3 1");
+    EXPECT_TRUE(list.DraggedRows(data.get()).isEmpty()) << "rows out of order are not ours";
+    list.removeAt({3, 4});
+    data->setData(QStringLiteral("application/x-tvx-track-row"),
+                  QByteArray::number(reinterpret_cast<quintptr>(&list)) + " 1 3");
+    EXPECT_TRUE(list.DraggedRows(data.get()).isEmpty()) << "a row the list no longer has";
+}
+
+TEST(TrackList, ViewsCannotEditBehindTheCommands)
+{
+    TrackList list;
+    list.append(Sample(1));
+    EXPECT_FALSE(list.setData(list.index(0, TrackList::NameColumn), QStringLiteral("new"), Qt::EditRole));
+    EXPECT_EQ(list.at(0).name, QStringLiteral("n0"));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(EditorExtras, NamesFromTags)
     EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
     EXPECT_EQ(form->tracks().at(1).name, kUnnamedMarker);
 
-    form->tracks().setSelectedIndex(4);
+    form->selectRows({4});
     form->NameSelectedFromTags();
     EXPECT_EQ(form->tracks().at(4).name, QStringLiteral("The Band - Song Title"));
 }
@@ -189,7 +189,7 @@ TEST_F(EditorExtras, DropFilesAndDragTracks)
     delete row;
     EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("E:/B/b.mp3"),
                                     QStringLiteral("Song.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
-    EXPECT_EQ(form->tracks().selectedIndex(), 3);
+    EXPECT_EQ(form->selectedRows(), QList<int>{3});
     form->undoStack().undo();
     EXPECT_EQ(Paths().first(), QStringLiteral("/MP3/Rock/a.mp3"));
 }
@@ -206,7 +206,7 @@ TEST_F(EditorExtras, EveryChangeIsOneUndoStep)
     EXPECT_EQ(Paths(), QStringList{QStringLiteral("/MP3/Rock/a.mp3")});
     Key(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
-    EXPECT_EQ(form->tracks().selectedIndex(), 0);
+    EXPECT_EQ(form->selectedRows(), QList<int>{0});
     form->undoStack().undo();
     form->undoStack().undo();
     EXPECT_TRUE(form->tracks().isEmpty());
@@ -235,6 +235,7 @@ TEST_F(EditorExtras, UnsavedChangesAreAskedAbout)
     EXPECT_FALSE(form->isWindowModified());
 
     // Load asks too; Discard goes on to the dialog.
+    form->selectRows({});
     Click("RemFileBtn");
     view->setCurrentIndex(view->model()->index(0, 0));
     Click("RemFileBtn");

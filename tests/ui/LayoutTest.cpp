@@ -14,7 +14,8 @@ protected:
         WindowFixture::SetUp();
         ASSERT_TRUE(Open());
         loadSize = form->size();
-        for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        area = Find<QWidget>("designArea");
+        for (QWidget* control : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!control->objectName().isEmpty()) {
                 design.insert(control->objectName(), control->geometry());
             }
@@ -24,13 +25,15 @@ protected:
 
     QRect Now(const QString& name) const { return form->findChild<QWidget*>(name)->geometry(); }
 
+    QWidget* area = nullptr;
     QSize loadSize;
     QMap<QString, QRect> design;
 };
 
 TEST_F(Layout, DesignPlacementsAtLoad)
 {
-    EXPECT_EQ(loadSize, TwipsSize(8025, 6330));
+    EXPECT_EQ(area->size(), TwipsSize(8025, 6330)) << "the menu and status bars come on top of it";
+    EXPECT_EQ(area->width(), loadSize.width());
     EXPECT_EQ(design.value(QStringLiteral("trackList")), TwipsRect(240, 3240, 7095, 2010));
     EXPECT_EQ(design.value(QStringLiteral("MoveTrackUpBtn")), TwipsRect(7320, 480, 375, 375)) << "relative to Frame1";
     EXPECT_EQ(design.size(), 18);

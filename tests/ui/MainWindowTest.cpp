@@ -72,7 +72,7 @@ TEST_F(MainWindow, EditingButtonsFollowTheSelection)
     Click("AddDirBtn");
     auto* view = Find<QAbstractItemView>("trackList");
     view->setCurrentIndex(view->model()->index(1, 0));
-    EXPECT_EQ(form->tracks().selectedIndex(), 1);
+    EXPECT_EQ(form->selectedRows(), QList<int>{1});
     Click("MoveTrackUpBtn");
     EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
     EXPECT_EQ(view->currentIndex().row(), 0);
