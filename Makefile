@@ -15,8 +15,12 @@ WINDOWS_DEPS := g++-mingw-w64-x86-64 wine64 googletest cmake make pkg-config qt6
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
+# Inputs may grow past the readers' 256 KiB chunk and the writer's 64 KiB flush.
+FUZZ_MAX_LEN ?= 327680
+# Targets that save files run far faster where a commit's sync costs nothing.
+FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo /tmp)
 BENCH_REPETITIONS ?= 5
-FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import wine_registry round_trip
+FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import wine_registry round_trip file_reader
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -76,8 +80,8 @@ fuzz:
 	set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(BUILD)-fuzz/corpus/$$t; \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  $(BUILD)-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
-	    -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus/$$t fuzz/corpus/$$t 2>&1 | tail -n 3; \
+	  TMPDIR=$(FUZZ_TMPDIR) $(BUILD)-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=$(FUZZ_MAX_LEN) \
+	    -dict=fuzz/dict/$$t.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus/$$t fuzz/corpus/$$t 2>&1 | tail -n 3; \
 	  test $${PIPESTATUS[0]} -eq 0; \
 	done
 

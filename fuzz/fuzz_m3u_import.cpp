@@ -1,10 +1,8 @@
-#include "platform/CodePage.h"
-#include "playlists/Import.h"
+#include "fuzz/ImportChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    tvx::TextReader reader(QStringLiteral("fuzz.m3u"),
-                           tvx::DecodeImportText(QByteArrayView(data, static_cast<qsizetype>(size))));
-    tvx::ImportM3U(reader);
+    tvx::fuzz::CheckImport(tvx::ImportM3U, QByteArrayView(data, static_cast<qsizetype>(size)),
+                           QLatin1StringView("EXTINF"), QLatin1Char(','));
     return 0;
 }

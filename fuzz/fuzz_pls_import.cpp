@@ -1,10 +1,8 @@
-#include "platform/CodePage.h"
-#include "playlists/Import.h"
+#include "fuzz/ImportChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    tvx::TextReader reader(QStringLiteral("fuzz.pls"),
-                           tvx::DecodeImportText(QByteArrayView(data, static_cast<qsizetype>(size))));
-    tvx::ImportPLS(reader);
+    tvx::fuzz::CheckImport(tvx::ImportPLS, QByteArrayView(data, static_cast<qsizetype>(size)),
+                           QLatin1StringView("Title"), QLatin1Char('='));
     return 0;
 }

@@ -1,9 +1,12 @@
-// Any list of tracks written as TMMS reads back identical, and as player-script
-// the same for the paths that format keeps whole.
+// Any list of tracks written in either format reads back as written, but for
+// what the formats change on purpose: an unnamed track comes back with the name
+// its path gives, and the player-script format keeps a path less its extension
+// and without "base/music/" in front, and gives it back with ".mp3".
 
 #include "platform/CodePage.h"
 #include "playlists/TmmsPlayList.h"
 #include "playlists/TvlPlayList.h"
+#include "tracks/Adding.h"
 
 #include <QTemporaryDir>
 
@@ -15,6 +18,17 @@ namespace {
 bool Fits(const QString& text)
 {
     return tvx::FitsGameCodePage(text) && tvx::DecodeGameText(tvx::EncodeGameText(text)) == text;
+}
+
+// The track as the player-script format gives it back.
+tvx::Track AsTvlReadsIt(const tvx::Track& track)
+{
+    QString path = tvx::ShortenedPath(track.path).toString();
+    const QLatin1StringView gameMusic("base/music/");
+    if (path.startsWith(gameMusic)) {
+        path.remove(0, gameMusic.size());
+    }
+    return tvx::Track{path + QLatin1String(".mp3"), tvx::SavedName(track)};
 }
 
 void Check(bool same, const char* format)
@@ -32,25 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     static QTemporaryDir dir;
     const QStringList fields =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split(QChar(0x1F));
+    tvx::TrackVector tracks;
     tvx::TrackVector tmms;
     tvx::TrackVector tvl;
-    for (qsizetype i = 0; i + 1 < fields.size() && tmms.size() < 200; i += 2) {
+    for (qsizetype i = 0; i + 1 < fields.size() && tracks.size() < 200; i += 2) {
         const tvx::Track track{fields[i], fields[i + 1]};
-        if (track.name == tvx::kUnnamedMarker || !Fits(track.path) || !Fits(track.name)) {
+        if (!Fits(track.path) || !Fits(track.name)) {
             continue;
         }
-        tmms.append(track);
-        if (track.path.endsWith(QLatin1String(".mp3")) && track.path.contains(QLatin1Char('/')) &&
-            !track.path.startsWith(QLatin1String("base/music/"))) {
-            tvl.append(track);
-        }
+        tracks.append(track);
+        tmms.append(tvx::Track{track.path, tvx::SavedName(track)});
+        tvl.append(AsTvlReadsIt(track));
     }
     const tvx::FileSystem fs;
     const QString t3u = dir.filePath(QStringLiteral("round.t3u"));
-    tvx::WriteTmmsPlayList(fs, t3u, tmms);
+    tvx::WriteTmmsPlayList(fs, t3u, tracks);
     Check(tvx::ReadTmmsPlayList(fs, t3u) == tmms, "TMMS");
     const QString tvlFile = dir.filePath(QStringLiteral("round.tvl"));
-    tvx::WriteTvlPlayList(fs, tvlFile, tvl);
+    tvx::WriteTvlPlayList(fs, tvlFile, tracks);
     Check(tvx::ReadTvlPlayList(fs, tvlFile) == tvl, "player-script");
     return 0;
 }

@@ -1,0 +1,90 @@
+// A playlist read from a file gives what the same bytes give read whole: the
+// same lines wherever a boundary of the reader's chunks falls, and the same
+// tracks from every reader.
+
+#include "fuzz/ImportChecks.h"
+
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+#include "playlists/TmmsPlayList.h"
+#include "playlists/TvlPlayList.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+using tvx::fuzz::Require;
+
+// The chunk the reader reads a file by (TextStreams.cpp).
+constexpr qsizetype kChunk = qsizetype{256} * 1024;
+
+void WriteFile(const QString& path, QByteArrayView bytes)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes.data(), bytes.size()) == bytes.size(),
+            "the input file could not be written");
+}
+
+QStringList Lines(tvx::TextReader& reader)
+{
+    QStringList lines;
+    while (!reader.AtEndOfStream()) {
+        lines.append(reader.Readline());
+    }
+    return lines;
+}
+
+// The tracks, or nothing for a file over the track limit.
+template <typename Read>
+std::optional<tvx::TrackVector> Tracks(Read read)
+{
+    try {
+        return read();
+    } catch (const tvx::TrackLimitError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    static const QString file = dir.filePath(QStringLiteral("fuzz.txt"));
+    const tvx::FileSystem fs;
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    const QString text = tvx::DecodeGameText(bytes);
+    const QString importText = tvx::DecodeImportText(bytes);
+    WriteFile(file, bytes);
+
+    tvx::TextReader whole(file, text);
+    Require(Lines(*fs.OpenTextFile(file)) == Lines(whole), "the file's lines differ from the text's");
+    Require(Tracks([&] { return tvx::ReadTvlPlayList(fs, file); }) == Tracks([&] {
+                tvx::TextReader reader(file, text);
+                return tvx::ReadTvlPlayList(reader);
+            }),
+            "player-script tracks of the file differ from the text's");
+    Require(Tracks([&] { return tvx::ReadTmmsPlayList(fs, file); }) == Tracks([&] {
+                tvx::TextReader reader(file, text);
+                return tvx::ReadTmmsPlayList(reader);
+            }),
+            "TMMS tracks of the file differ from the text's");
+    tvx::TextReader m3u(file, importText);
+    Require(tvx::ImportM3U(fs, file) == tvx::ImportM3U(m3u), "M3U tracks of the file differ from the text's");
+    tvx::TextReader pls(file, importText);
+    Require(tvx::ImportPLS(fs, file) == tvx::ImportPLS(pls), "PLS tracks of the file differ from the text's");
+
+    // Behind a line that puts the end of the first chunk in the middle of the
+    // input, the input's lines are still its own.
+    const qsizetype padding = std::max<qsizetype>(1, kChunk - bytes.size() / 2);
+    WriteFile(file, QByteArray(padding - 1, 'x').append('\n').append(bytes));
+    const auto reader = fs.OpenTextFile(file);
+    reader->Skipline();
+    tvx::TextReader input(file, text);
+    Require(Lines(*reader) == Lines(input), "a chunk boundary changed the lines");
+    return 0;
+}
