@@ -103,7 +103,9 @@ QString WhereLookedText(const StartupResult& startup)
         return QStringLiteral("no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux "
                               "or Steam keep theirs");
     }
-    return QStringLiteral("the registry of the Wine prefixes ") + startup.looked.join(QStringLiteral(", "));
+    return (startup.looked.size() == 1 ? QStringLiteral("the registry of the Wine prefix ")
+                                       : QStringLiteral("the registry of the Wine prefixes ")) +
+           startup.looked.join(QStringLiteral(", "));
 #endif
 }
 

@@ -48,6 +48,14 @@ public:
     virtual void Message(const QString& text) = 0;
     // Asks whether to save changes first: Save, Discard or Cancel.
     virtual SaveChoice AskToSave(const QString& text) = 0;
+    // A folder dialog with the Title, opening in InitDir; true when the user chose a
+    // folder, with FileName set to it (a host path). Backends without one choose
+    // nothing.
+    virtual bool RunFolder(FileDialogState& dialog)
+    {
+        static_cast<void>(dialog);
+        return false;
+    }
     // Opens the progress dialog of a batch, labelled with the text. Backends that
     // show no progress keep the default: no dialog, and nothing cancels.
     virtual std::unique_ptr<ProgressDialog> ShowProgress(const QString& text)

@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "app/GameFolderSetting.h"
 #include "app/GameFolders.h"
 #include "app/Inputs.h"
 #include "app/Startup.h"
@@ -11,6 +12,7 @@
 #include "tracks/TagNames.h"
 #include "ui/DeletePlayListForm.h"
 #include "ui/FolderList.h"
+#include "ui/GameFolderLine.h"
 #include "ui/TrackCommands.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/Resources.h"
@@ -107,8 +109,8 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     BuildActions();
     BuildMenus();
     FitCaptions(this);
-    resize(designArea_->width(),
-           designArea_->height() + menuBar_->sizeHint().height() + statusBar_->sizeHint().height());
+    resize(designArea_->width(), designArea_->height() + menuBar_->sizeHint().height() + GameLineHeight() +
+                                     statusBar_->sizeHint().height());
     PlaceChrome();
     undoStack_.setUndoLimit(200);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
@@ -190,6 +192,13 @@ void Form1::BuildControls()
     connect(LoadPlayLstBtn_, &QPushButton::clicked, this, &Form1::LoadPlayListClicked);
     connect(SavePlayListBtn_, &QPushButton::clicked, this, &Form1::SavePlayListClicked);
 
+    // Below the design's controls, with the menu and status bars: the line that
+    // says where the game is.
+    gameLine_ = new GameFolderLine(this);
+    gameLine_->setObjectName(QStringLiteral("gameLine"));
+    connect(gameLine_, &GameFolderLine::chooseClicked, this, &Form1::GameFolderClicked);
+    connect(gameLine_, &GameFolderLine::forgetClicked, this, &Form1::ForgetGameFolderClicked);
+
     // Every control that keeps its proportions, in a fixed order.
     controls_ = {Label1_,         dirList_,     Label2_,         fileList_,     AddDirBtn_,
                  AddFileBtn_,     showAboutButton_, ImportM3UBtn_, ImportPLSBtn_, Frame1_,
@@ -204,9 +213,18 @@ bool Form1::Load()
         dialogs_.Message(startup.fatalMessage);
         return false;
     }
+    UseStartup(startup);
+    layout_.Remember(controls_, designArea_->size());
+    return true;
+}
+
+void Form1::UseStartup(const StartupResult& startup)
+{
     homeDir_ = startup.homeDir;
     saveDir_ = startup.saveDir;
     presentation_->setHomeDir(homeDir_);
+    gameLine_->Show(startup);
+    forgetGameFolder_->setEnabled(!startup.chosenFolder.isEmpty());
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
@@ -215,8 +233,30 @@ bool Form1::Load()
         start = QDir::homePath();
     }
     setDirPath(start);
-    layout_.Remember(controls_, designArea_->size());
-    return true;
+}
+
+void Form1::GameFolderClicked()
+{
+    FileDialogState dialog;
+    dialog.Title = QStringLiteral("Game folder: the folder that holds the game's base folder");
+    dialog.InitDir = homeDir_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(homeDir_)).absolutePath();
+    if (!dialogs_.RunFolder(dialog)) {
+        return;
+    }
+    if (BaseFolderOf(dialog.FileName).isEmpty()) {
+        dialogs_.Message(FileError(dialog.FileName, QStringLiteral("holds no base folder of the game; pick the folder "
+                                                                   "that holds base and the game's program"))
+                             .message());
+        return;
+    }
+    SetChosenGameFolder(dialog.FileName);
+    UseStartup(RunStartup(fileSystem_));
+}
+
+void Form1::ForgetGameFolderClicked()
+{
+    SetChosenGameFolder({});
+    UseStartup(RunStartup(fileSystem_));
 }
 
 void Form1::OpenPaths(const QStringList& paths)
@@ -258,12 +298,22 @@ void Form1::resizeEvent(QResizeEvent* event)
     }
 }
 
+int Form1::GameLineHeight() const
+{
+    // Room for two lines of text: where the editor looked can be long.
+    return std::max(gameLine_->minimumSizeHint().height(), 2 * gameLine_->fontMetrics().lineSpacing()) + 4;
+}
+
 void Form1::PlaceChrome()
 {
     const int top = menuBar_->sizeHint().height();
-    const int bottom = statusBar_->sizeHint().height();
+    const int status = statusBar_->sizeHint().height();
+    const int line = GameLineHeight();
+    const int bottom = status + line;
     menuBar_->setGeometry(0, 0, width(), top);
-    statusBar_->setGeometry(0, height() - bottom, width(), bottom);
+    statusBar_->setGeometry(0, height() - status, width(), status);
+    const int margin = TwipsRect(120, 0, 0, 0).x();
+    gameLine_->setGeometry(margin, height() - bottom, std::max(0, width() - 2 * margin), line);
     designArea_->setGeometry(0, top, width(), std::max(0, height() - top - bottom));
 }
 
@@ -772,6 +822,9 @@ void Form1::BuildActions()
            window, &Form1::SaveAs);
     action("actionDeletePlayList", QStringLiteral("Delete PlayList..."), {}, this, window,
            &Form1::DeletePlayListClicked);
+    action("actionGameFolder", QStringLiteral("&Game Folder..."), {}, this, window, &Form1::GameFolderClicked);
+    forgetGameFolder_ = action("actionForgetGameFolder", QStringLiteral("&Forget Game Folder"), {}, this, window,
+                               &Form1::ForgetGameFolderClicked);
     action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
     action("actionAbout", QStringLiteral("&About"), {}, this, window, &Form1::AboutClicked);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -810,7 +863,8 @@ void Form1::BuildMenus()
         }
     };
     menu("menuFile", QStringLiteral("&File"),
-         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionDeletePlayList", nullptr, "actionQuit"});
+         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionDeletePlayList", nullptr,
+          "actionGameFolder", "actionForgetGameFolder", nullptr, "actionQuit"});
     menu("menuEdit", QStringLiteral("&Edit"),
          {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",
           nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});

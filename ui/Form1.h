@@ -26,6 +26,8 @@ class QToolButton;
 namespace tvx {
 
 class FolderList;
+class GameFolderLine;
+struct StartupResult;
 class TrackListPresentation;
 class TrackListView;
 
@@ -115,6 +117,11 @@ private:
     // The folder dialogs start in: a game folder, or the user's home without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
+    // Takes over the game folders start-up found, and points the browser at them.
+    void UseStartup(const StartupResult& startup);
+    void GameFolderClicked();
+    int GameLineHeight() const;
+    void ForgetGameFolderClicked();
     void AddFileClicked();
     void AddDirClicked();
     void ImportClicked(bool m3u);
@@ -169,6 +176,8 @@ private:
     QPushButton* DeletePlayListButton_ = nullptr;
     QPushButton* LoadPlayLstBtn_ = nullptr;
     QPushButton* SavePlayListBtn_ = nullptr;
+    GameFolderLine* gameLine_ = nullptr;
+    QAction* forgetGameFolder_ = nullptr;
 };
 
 }  // namespace tvx

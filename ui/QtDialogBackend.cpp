@@ -69,6 +69,19 @@ bool QtDialogBackend::Run(FileDialogState& dialog, bool save)
     return true;
 }
 
+bool QtDialogBackend::RunFolder(FileDialogState& dialog)
+{
+    QFileDialog folderDialog(parent_, dialog.Title);
+    folderDialog.setFileMode(QFileDialog::Directory);
+    folderDialog.setOption(QFileDialog::ShowDirsOnly);
+    folderDialog.setDirectory(QFileInfo(dialog.InitDir).isDir() ? dialog.InitDir : QDir::homePath());
+    if (folderDialog.exec() != QDialog::Accepted || folderDialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    dialog.FileName = folderDialog.selectedFiles().constFirst();
+    return true;
+}
+
 void QtDialogBackend::Message(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, parent_);

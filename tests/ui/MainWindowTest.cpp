@@ -4,6 +4,7 @@
 #include "playlists/PlayListFiles.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTest>
 
 namespace tvx {
@@ -218,6 +219,50 @@ TEST_F(MainWindow, WithoutTheGameEverythingStartsAtHome)
     dialogs.Cancel();
     Click("LoadPlayLstBtn");
     EXPECT_EQ(dialogs.asked[0].InitDir, QDir::homePath());
+}
+
+// Without a game a line of the window, not a message box, says so and where the
+// editor looked; Game folder... points the editor at a folder, for this run and
+// the next, until it is forgotten.
+TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
+{
+    prefix.WriteSystemReg("WINE REGISTRY Version 2\n#arch=win64\n");
+    ASSERT_TRUE(Open());
+    const auto lineText = [this] { return Find<QLabel>("gameText")->text(); };
+    EXPECT_TRUE(lineText().contains(QStringLiteral("not found"))) << lineText().toStdString();
+#ifndef Q_OS_WIN
+    EXPECT_TRUE(lineText().contains(prefix.path())) << lineText().toStdString();
+#endif
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
+
+    const QString gameData = QFileInfo(base).absolutePath();
+    dialogs.Choose(rock);
+    Click("GameFolderBtn");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(rock)) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(form->homeDir().isEmpty());
+
+    dialogs.Choose(gameData);
+    Click("GameFolderBtn");
+    EXPECT_EQ(dialogs.asked.last().InitDir, QDir::homePath());
+    EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir(), form->homeDir() + QStringLiteral("\\tvxMP3"));
+    EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
+    EXPECT_TRUE(lineText().contains(QStringLiteral("you chose")));
+    EXPECT_FALSE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
+    // Tracks from the game's music folder now get its rules.
+    form->OpenPaths({music + QStringLiteral("/Song.MP3")});
+    EXPECT_EQ(Paths(), QStringList{QStringLiteral("Song.MP3")});
+
+    form.reset();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
+    Click("ForgetGameFolderBtn");
+    EXPECT_TRUE(form->homeDir().isEmpty());
+    EXPECT_EQ(form->dirPath(), QDir::homePath());
+    EXPECT_TRUE(lineText().contains(QStringLiteral("not found")));
+    EXPECT_TRUE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
 }
 
 TEST_F(MainWindow, OpensWhatTheCommandLineNames)

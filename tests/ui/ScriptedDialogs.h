@@ -27,6 +27,8 @@ public:
 
     bool RunOpen(FileDialogState& dialog) override { return Answer(dialog, false); }
     bool RunSave(FileDialogState& dialog) override { return Answer(dialog, true); }
+    // Folder dialogs take their answers from the same script; askedSave says false.
+    bool RunFolder(FileDialogState& dialog) override { return Answer(dialog, false); }
     void Message(const QString& text) override { messages.append(text); }
     SaveChoice AskToSave(const QString& text) override
     {
