@@ -1,6 +1,9 @@
 #include "app/TrackFiles.h"
 
+#include "app/Inputs.h"
 #include "platform/GamePaths.h"
+
+#include <QFileInfo>
 
 namespace tvx {
 
@@ -24,6 +27,31 @@ QString TrackHostPath(const QString& trackPath, const QString& homeDir)
     // The game runs in the folder that holds its base folder.
     const qsizetype cut = homeDir.lastIndexOf(QLatin1Char('\\'));
     return ToHostPath((cut < 0 ? QString() : homeDir.left(cut + 1)) + path);
+}
+
+QString TrackFileProblem(const QString& trackPath, const QString& homeDir)
+{
+    if (HasUrlScheme(trackPath)) {
+        return QStringLiteral("The game plays files of this machine only, not the web link %1.").arg(trackPath);
+    }
+    const QString file = TrackHostPath(trackPath, homeDir);
+    if (file.isEmpty()) {
+        return QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.");
+    }
+    if (QFileInfo(file).isFile()) {
+        return {};
+    }
+#ifndef Q_OS_WIN
+    // A path from the root that is a file of this machine, yet on no drive of the
+    // prefix: the game has no way to it.
+    if (trackPath.startsWith(QLatin1Char('/')) && QFileInfo(trackPath).isFile() &&
+        !HasDriveLetter(ToGamePath(trackPath))) {
+        return QStringLiteral("No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
+                              "into the game's music folder.")
+            .arg(trackPath);
+    }
+#endif
+    return QStringLiteral("The file cannot be found where the game will look: %1").arg(file);
 }
 
 }  // namespace tvx

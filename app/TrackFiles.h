@@ -10,4 +10,9 @@ namespace tvx {
 // it is. Empty when the game's folders are unknown and the path needs them.
 QString TrackHostPath(const QString& trackPath, const QString& homeDir);
 
+// Why the game cannot play the file of a track path, naming where it will look;
+// empty when the file is there. A web link, a file no drive of the game's Wine
+// prefix reaches, and a file missing where the game looks each say so.
+QString TrackFileProblem(const QString& trackPath, const QString& homeDir);
+
 }  // namespace tvx

@@ -7,7 +7,6 @@
 #include "ui/TrackCommands.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
@@ -23,13 +22,13 @@ TrackListPresentation::TrackListPresentation(TrackList& tracks, QUndoStack& undo
       warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
 {
     setSourceModel(&tracks_);
-    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileFound_.clear(); });
+    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileProblem_.clear(); });
 }
 
 void TrackListPresentation::setHomeDir(const QString& homeDir)
 {
     homeDir_ = homeDir;
-    fileFound_.clear();
+    fileProblem_.clear();
 }
 
 QString TrackListPresentation::PlayProblem(int row) const
@@ -38,16 +37,11 @@ QString TrackListPresentation::PlayProblem(int row) const
     if (!FitsGameCodePage(track.path) || !FitsGameCodePage(SavedName(track))) {
         return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");
     }
-    const QString file = TrackHostPath(track.path, homeDir_);
-    auto found = fileFound_.constFind(file);
-    if (found == fileFound_.cend()) {
-        found = fileFound_.insert(file, !file.isEmpty() && QFileInfo(file).isFile());
+    auto found = fileProblem_.constFind(track.path);
+    if (found == fileProblem_.cend()) {
+        found = fileProblem_.insert(track.path, TrackFileProblem(track.path, homeDir_));
     }
-    if (!*found) {
-        return file.isEmpty() ? QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.")
-                              : QStringLiteral("The file cannot be found on this machine: %1").arg(file);
-    }
-    return {};
+    return *found;
 }
 
 QVariant TrackListPresentation::data(const QModelIndex& index, int role) const

@@ -31,7 +31,7 @@ private:
     TrackList& tracks_;
     QUndoStack& undoStack_;
     QString homeDir_;
-    mutable QHash<QString, bool> fileFound_;
+    mutable QHash<QString, QString> fileProblem_;  // by track path
     QIcon warning_;
 };
 
