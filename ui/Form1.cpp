@@ -112,7 +112,6 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     resize(designArea_->width(), designArea_->height() + menuBar_->sizeHint().height() + GameLineHeight() +
                                      statusBar_->sizeHint().height());
     PlaceChrome();
-    undoStack_.setUndoLimit(200);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.

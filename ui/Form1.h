@@ -7,8 +7,8 @@
 #include "ui/BatchRunner.h"
 #include "ui/ProportionalLayout.h"
 #include "ui/TrackCommands.h"
+#include "ui/UndoHistory.h"
 
-#include <QUndoStack>
 #include <QWidget>
 
 #include <random>
@@ -51,7 +51,7 @@ public:
     const QString& homeDir() const { return homeDir_; }
     const QString& saveDir() const { return saveDir_; }
     TrackList& tracks() { return trackListModel_; }
-    QUndoStack& undoStack() { return undoStack_; }
+    UndoHistory& undoStack() { return undoStack_; }
     const TrackListPresentation& presentation() const { return *presentation_; }
     // Runs the window's long batches (names from tags, copies) off the GUI thread.
     BatchRunner& batches() { return batches_; }
@@ -137,7 +137,7 @@ private:
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
     TrackList trackListModel_;
-    QUndoStack undoStack_;
+    UndoHistory undoStack_;
     BatchRunner batches_;
     TrackListPresentation* presentation_ = nullptr;
     QString homeDir_;

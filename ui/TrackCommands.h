@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tracks/TrackList.h"
+#include "ui/UndoHistory.h"
 
 #include <QUndoCommand>
 
@@ -16,11 +17,12 @@ namespace tvx {
 // no selection for the window.
 using ShowRows = std::function<void(const QList<int>& rows)>;
 
-class AppendTracksCommand : public QUndoCommand {
+class AppendTracksCommand : public QUndoCommand, public HeldTracks {
 public:
     AppendTracksCommand(TrackList& list, TrackVector tracks, const QString& text, ShowRows show = {});
     void redo() override;
     void undo() override;
+    qsizetype heldTracks() const override { return tracks_.size(); }
 
 private:
     TrackList& list_;
@@ -30,12 +32,13 @@ private:
 };
 
 // Remove File on one selected track or many, and the tools that drop tracks.
-class RemoveTracksCommand : public QUndoCommand {
+class RemoveTracksCommand : public QUndoCommand, public HeldTracks {
 public:
     // Rows of the list as it stands; they must be valid rows.
     RemoveTracksCommand(TrackList& list, const QList<int>& rows, const QString& text, ShowRows show = {});
     void redo() override;
     void undo() override;
+    qsizetype heldTracks() const override { return removed_.size(); }
 
 private:
     TrackList& list_;
@@ -47,12 +50,17 @@ private:
 
 // Move up, Move down, dragging, sorting and shuffling: the same tracks in a new
 // order (see RowOrders.h), the selected ones followed to their new rows.
-class ReorderCommand : public QUndoCommand {
+class ReorderCommand : public QUndoCommand, public HeldTracks {
 public:
     ReorderCommand(TrackList& list, QList<int> order, const QList<int>& selected, const QString& text,
                    ShowRows show = {});
     void redo() override;
     void undo() override;
+    // Row numbers are small beside tracks: about 64 of them take a track's memory.
+    qsizetype heldTracks() const override
+    {
+        return (order_.size() + selectedBefore_.size() + selectedAfter_.size()) / 64;
+    }
 
 private:
     TrackList& list_;
@@ -63,12 +71,13 @@ private:
 };
 
 // Clear List and Load PlayList: the whole list replaced.
-class ReplaceListCommand : public QUndoCommand {
+class ReplaceListCommand : public QUndoCommand, public HeldTracks {
 public:
     ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text, const QList<int>& selected = {},
                        ShowRows show = {});
     void redo() override;
     void undo() override;
+    qsizetype heldTracks() const override { return tracks_.size() + before_.size(); }
 
 private:
     TrackList& list_;
@@ -79,7 +88,7 @@ private:
 };
 
 // New names for one track or many, as one step.
-class RenameCommand : public QUndoCommand {
+class RenameCommand : public QUndoCommand, public HeldTracks {
 public:
     struct Rename {
         int row;
@@ -89,6 +98,7 @@ public:
     RenameCommand(TrackList& list, QList<Rename> renames, const QString& text);
     void redo() override;
     void undo() override;
+    qsizetype heldTracks() const override { return renames_.size(); }
 
 private:
     TrackList& list_;

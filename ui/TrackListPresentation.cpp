@@ -5,17 +5,17 @@
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 #include "ui/TrackCommands.h"
+#include "ui/UndoHistory.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QStyle>
-#include <QUndoStack>
 
 namespace tvx {
 
-TrackListPresentation::TrackListPresentation(TrackList& tracks, QUndoStack& undoStack, QObject* parent)
+TrackListPresentation::TrackListPresentation(TrackList& tracks, UndoHistory& undoStack, QObject* parent)
     : QIdentityProxyModel(parent),
       tracks_(tracks),
       undoStack_(undoStack),

@@ -4,11 +4,11 @@
 #include <QIcon>
 #include <QIdentityProxyModel>
 
-class QUndoStack;
 
 namespace tvx {
 
 class TrackList;
+class UndoHistory;
 
 // How the window shows the track list: unnamed tracks with the name they will be
 // saved with, set apart; tracks the game cannot play marked with the reason.
@@ -17,7 +17,7 @@ class TrackListPresentation : public QIdentityProxyModel {
     Q_OBJECT
 
 public:
-    TrackListPresentation(TrackList& tracks, QUndoStack& undoStack, QObject* parent = nullptr);
+    TrackListPresentation(TrackList& tracks, UndoHistory& undoStack, QObject* parent = nullptr);
 
     void setHomeDir(const QString& homeDir);
 
@@ -29,7 +29,7 @@ public:
 
 private:
     TrackList& tracks_;
-    QUndoStack& undoStack_;
+    UndoHistory& undoStack_;
     QString homeDir_;
     mutable QHash<QString, QString> fileProblem_;  // by track path
     QIcon warning_;

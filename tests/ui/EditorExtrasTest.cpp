@@ -214,6 +214,20 @@ TEST_F(EditorExtras, EveryChangeIsOneUndoStep)
     EXPECT_EQ(form->tracks().count(), 2);
 }
 
+TEST_F(EditorExtras, TheWindowsStepsLeaveTheHistoryOldestFirst)
+{
+    form->undoStack().setHeldLimit(4);
+    AddRock();                                                              // holds 2 tracks
+    view->model()->setData(view->model()->index(0, 1), QStringLiteral("X"));  // 1
+    Click("ClearListBtn");                                                  // 2: the list it replaced
+    EXPECT_EQ(form->undoStack().count(), 2) << "Add Dir went first";
+    form->undoStack().undo();
+    form->undoStack().undo();
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
+    EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
+    EXPECT_FALSE(form->undoStack().canUndo());
+}
+
 TEST_F(EditorExtras, UnsavedChangesAreAskedAbout)
 {
     EXPECT_TRUE(form->close()) << "nothing to lose, nothing asked";
