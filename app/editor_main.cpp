@@ -1,4 +1,5 @@
 #include "app/AppInfo.h"
+#include "ui/FirstPaint.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogBackend.h"
 #include "ui/Resources.h"
@@ -6,7 +7,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
                                                 "MP3 files or folders to add."),
                                  QStringLiteral("[files...]"));
     const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
-                                           QStringLiteral("Quit as soon as the window is shown (install checks)."));
+                                           QStringLiteral("Quit once the window has first painted (install checks, timings)."));
     parser.addOption(quitWhenShown);
     // Parsed before the window system is asked for, so --help and --version work
     // without a display.
@@ -60,9 +60,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     form.OpenPaths(parser.positionalArguments());
-    form.show();
     if (parser.isSet(quitWhenShown)) {
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        tvx::QuitAfterFirstPaint(form);
     }
+    form.show();
     return QApplication::exec();
 }

@@ -20,33 +20,61 @@ void CollectingReporter::ReportRuns(const std::vector<Run>& runs)
     ConsoleReporter::ReportRuns(runs);
 }
 
-int PrintTable(const std::map<std::string, double>& micros, const std::vector<Target>& targets,
-               double memoryMegabytes, double memoryLimit)
+namespace {
+const char* const kRowFormat = "%-36s %14s  %-30s %14s %9s %10s  %s\n";
+
+std::string Number(double value, const char* unit, const char* format = "%.1f%s")
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value, unit);
+    return text;
+}
+}  // namespace
+
+int PrintTable(const std::map<std::string, double>& micros, const std::map<std::string, double>& megabytes,
+               const std::vector<Target>& targets)
 {
     int met = 0;
-    int total = 0;
-    std::printf("\n%-34s %12s  %-26s %12s %9s %9s  %s\n", "case", "time (us)", "floor", "floor (us)", "ratio",
-                "target", "result");
+    std::printf("\n");
+    std::printf(kRowFormat, "case", "value", "floor", "floor value", "ratio", "target", "result");
     for (const Target& target : targets) {
-        const auto time = micros.find(target.name);
+        const auto& values = target.kind == Target::Megabytes ? megabytes : micros;
+        const auto value = values.find(target.name);
         const auto floor = micros.find(target.floor);
-        ++total;
-        if (time == micros.end() || floor == micros.end() || floor->second <= 0) {
-            std::printf("%-34s %12s  %-26s %12s %9s %9s  %s\n", target.name.c_str(), "-", target.floor.c_str(), "-",
-                        "-", "-", "missed (not run)");
+        const bool ratio = target.kind == Target::Ratio;
+        if (value == values.end() || value->second < 0 || (ratio && (floor == micros.end() || floor->second <= 0))) {
+            std::printf(kRowFormat, target.name.c_str(), "-", target.floor.c_str(), "-", "-", "-", "missed (not run)");
             continue;
         }
-        const double ratio = time->second / floor->second;
-        const bool ok = ratio <= target.maxRatio;
+        std::string shown;
+        std::string floorShown = "-";
+        std::string ratioShown = "-";
+        double measure = value->second;
+        char limit[32];
+        switch (target.kind) {
+        case Target::Ratio:
+            shown = Number(value->second, "us");
+            floorShown = Number(floor->second, "us");
+            measure = value->second / floor->second;
+            ratioShown = Number(measure, "x", "%.3g%s");
+            std::snprintf(limit, sizeof limit, "<=%gx", target.limit);
+            break;
+        case Target::Milliseconds:
+            measure = value->second / 1000.0;
+            shown = Number(measure, "ms");
+            std::snprintf(limit, sizeof limit, "<=%gms", target.limit);
+            break;
+        case Target::Megabytes:
+            shown = Number(measure, "MB");
+            std::snprintf(limit, sizeof limit, "<=%gMB", target.limit);
+            break;
+        }
+        const bool ok = measure <= target.limit;
         met += ok ? 1 : 0;
-        std::printf("%-34s %12.1f  %-26s %12.1f %9.4f %8s%g  %s\n", target.name.c_str(), time->second,
-                    target.floor.c_str(), floor->second, ratio, "<=", target.maxRatio, ok ? "met" : "missed");
+        std::printf(kRowFormat, target.name.c_str(), shown.c_str(), target.floor.c_str(), floorShown.c_str(),
+                    ratioShown.c_str(), limit, ok ? "met" : "missed");
     }
-    ++total;
-    const bool memoryOk = memoryMegabytes >= 0 && memoryMegabytes <= memoryLimit;
-    met += memoryOk ? 1 : 0;
-    std::printf("%-34s %10.1fMB  %-26s %12s %9s %7s%gMB  %s\n", "PeakMemory/FullListAboveEmpty", memoryMegabytes,
-                "empty editor", "-", "-", "<=", memoryLimit, memoryOk ? "met" : "missed");
+    const int total = static_cast<int>(targets.size());
     std::printf("%d of %d targets met\n", met, total);
     return total - met;
 }

@@ -17,16 +17,19 @@ public:
     std::map<std::string, double> micros;
 };
 
-// One line of the final table: a case, what it is measured against, and the
-// largest ratio that still meets the target.
+// One line of the final table. A ratio compares the case's time with its floor's
+// time in the same run; the others compare a value with a fixed limit.
 struct Target {
+    enum Kind { Ratio, Milliseconds, Megabytes };
     std::string name;
-    std::string floor;
-    double maxRatio;
+    std::string floor;  // for Ratio: the benchmark it is measured against; else what it is
+    double limit;       // the largest ratio, milliseconds or megabytes that still meets it
+    Kind kind = Ratio;
 };
 
-// Prints the table and "N of M targets met"; gives the number missed.
-int PrintTable(const std::map<std::string, double>& micros, const std::vector<Target>& targets,
-               double memoryMegabytes, double memoryLimit);
+// Prints the table and "N of M targets met"; gives the number missed. Times come
+// from micros, megabytes from megabytes, both by the target's name (and floor).
+int PrintTable(const std::map<std::string, double>& micros, const std::map<std::string, double>& megabytes,
+               const std::vector<Target>& targets);
 
 }  // namespace tvx::bench

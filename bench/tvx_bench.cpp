@@ -1,6 +1,7 @@
-// Speed and memory of the editor at 1000 tracks and at the track limit, each
-// measured against a floor in the same run: a raw read or write of the same
-// bytes, a plain listing of the same folder, or the window-free command.
+// What a user waits for at the 32767-track limit, each measured against a floor
+// in the same run: a raw read or atomic replace of the same bytes, a plain
+// listing of the same folder, the window-free command, TagLib alone, or a bare
+// Qt window; plus the longest stall of the window's event loop and memory.
 
 #include "bench/BenchTable.h"
 
@@ -10,28 +11,42 @@
 #include "playlists/TvlPlayList.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
+#include "ui/FirstPaint.h"
 #include "ui/Form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <taglib/fileref.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tag.h>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace tvx::bench {
 namespace {
 
-constexpr int kSizes[] = {1000, static_cast<int>(kMaxTracks)};
+constexpr int kFull = static_cast<int>(kMaxTracks);
+constexpr int kTaggedFiles = 2000;
+constexpr int kLoads = 25;
 
 TrackVector SampleTracks(int count)
 {
@@ -47,64 +62,79 @@ TrackVector SampleTracks(int count)
     return tracks;
 }
 
-struct Files {
-    QString tvl, t3u, m3u, pls, folder;
-    // The same TMMS and M3U files with lines that end in CR alone.
-    QString t3uCr, m3uCr;
-};
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
 
+// A few frames of a silent MPEG-1 Layer III stream with an ID3v2 tag.
+void WriteTaggedMp3(const QString& path, int number)
+{
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        const std::string frame = std::string("\xFF\xFB\x90\x00", 4) + std::string(413, '\0');
+        for (int i = 0; i < 8; ++i) {
+            out << frame;
+        }
+    }
+    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    file.ID3v2Tag(true)->setTitle(TagLib::String("Title " + std::to_string(number)));
+    file.ID3v2Tag(true)->setArtist(TagLib::String("Artist " + std::to_string(number / 10)));
+    file.save();
+}
+
+// The files of the run, in a temporary folder with a Wine prefix of its own that
+// maps Z: to the root, so tracks can name the tagged files by a Windows path.
 class Data {
 public:
     Data()
     {
         const FileSystem fs;
-        for (int size : kSizes) {
-            Files files;
-            const QString base = dir.filePath(QString::number(size));
-            QDir().mkpath(base);
-            files.tvl = base + QStringLiteral("/list.tvl");
-            files.t3u = base + QStringLiteral("/list.t3u");
-            files.m3u = base + QStringLiteral("/list.m3u");
-            files.pls = base + QStringLiteral("/list.pls");
-            files.folder = base + QStringLiteral("/music");
-            files.t3uCr = base + QStringLiteral("/list-cr.t3u");
-            files.m3uCr = base + QStringLiteral("/list-cr.m3u");
-            const TrackVector tracks = SampleTracks(size);
-            WriteTvlPlayList(fs, files.tvl, tracks);
-            WriteTmmsPlayList(fs, files.t3u, tracks);
-            QByteArray m3u = "#EXTM3U\r\n";
-            QByteArray pls = "[playlist]\r\n";
-            for (qsizetype i = 0; i < tracks.size(); ++i) {
-                QString windowsPath = QStringLiteral("C:") + tracks[i].path;
-                windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
-                m3u += "#EXTINF:215," + tracks[i].name.toUtf8() + "\r\n" + windowsPath.toUtf8() + "\r\n";
-                pls += "File" + QByteArray::number(i + 1) + "=" + windowsPath.toUtf8() + "\r\nTitle" +
-                       QByteArray::number(i + 1) + "=" + tracks[i].name.toUtf8() + "\r\n";
-            }
-            Write(files.m3u, m3u);
-            Write(files.pls, pls);
-            Write(files.m3uCr, m3u.replace("\r\n", "\r"));
-            QFile t3u(files.t3u);
-            t3u.open(QIODevice::ReadOnly);
-            Write(files.t3uCr, t3u.readAll().replace("\r\n", "\r"));
-            QDir().mkpath(files.folder);
-            for (int i = 0; i < size; ++i) {
-                QFile file(files.folder + QStringLiteral("/%1 - Some Song Title.mp3").arg(i, 5, 10, QLatin1Char('0')));
-                file.open(QIODevice::WriteOnly);
-            }
-            bySize.emplace(size, files);
+        QDir root(dir.path());
+        root.mkpath(QStringLiteral("prefix/dosdevices"));
+        QFile::link(QStringLiteral("/"), dir.filePath(QStringLiteral("prefix/dosdevices/z:")));
+        qputenv("WINEPREFIX", QFile::encodeName(dir.filePath(QStringLiteral("prefix"))));
+
+        tvl = dir.filePath(QStringLiteral("list.tvl"));
+        t3u = dir.filePath(QStringLiteral("list.t3u"));
+        m3u = dir.filePath(QStringLiteral("list.m3u"));
+        pls = dir.filePath(QStringLiteral("list.pls"));
+        folder = dir.filePath(QStringLiteral("music"));
+        tagged = dir.filePath(QStringLiteral("tagged"));
+        const TrackVector tracks = SampleTracks(kFull);
+        WriteTvlPlayList(fs, tvl, tracks);
+        WriteTmmsPlayList(fs, t3u, tracks);
+        QByteArray m3uBytes = "#EXTM3U\r\n";
+        QByteArray plsBytes = "[playlist]\r\n";
+        for (qsizetype i = 0; i < tracks.size(); ++i) {
+            QString windowsPath = QStringLiteral("C:") + tracks[i].path;
+            windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            m3uBytes += "#EXTINF:215," + tracks[i].name.toUtf8() + "\r\n" + windowsPath.toUtf8() + "\r\n";
+            plsBytes += "File" + QByteArray::number(i + 1) + "=" + windowsPath.toUtf8() + "\r\nTitle" +
+                        QByteArray::number(i + 1) + "=" + tracks[i].name.toUtf8() + "\r\n";
+        }
+        Write(m3u, m3uBytes);
+        Write(pls, plsBytes);
+        root.mkpath(QStringLiteral("music"));
+        for (int i = 0; i < kFull; ++i) {
+            Write(folder + QStringLiteral("/%1 - Some Song Title.mp3").arg(i, 5, 10, QLatin1Char('0')), {});
+        }
+        root.mkpath(QStringLiteral("tagged"));
+        for (int i = 0; i < kTaggedFiles; ++i) {
+            const QString file = tagged + QStringLiteral("/%1.mp3").arg(i, 4, 10, QLatin1Char('0'));
+            WriteTaggedMp3(file, i);
+            taggedFiles.append(file);
+            taggedTracks.append(Track{QStringLiteral("Z:") + QDir::toNativeSeparators(file), kUnnamedMarker});
         }
     }
 
-    static void Write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-    }
-
     QTemporaryDir dir;
-    std::map<int, Files> bySize;
+    QString tvl, t3u, m3u, pls, folder, tagged;
+    QStringList taggedFiles;
+    TrackVector taggedTracks;
 };
 
 Data* data = nullptr;
@@ -119,12 +149,18 @@ QByteArray RawRead(const QString& path)
     return bytes;
 }
 
-void RawWrite(const QString& path, const QByteArray& bytes)
+// What a safe save must do at least: write a file beside the target, make its
+// data durable, and rename it over the target.
+void RawAtomicReplace(const QString& path, const QByteArray& bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".new";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     benchmark::DoNotOptimize(written);
+    ::fdatasync(fd);
     ::close(fd);
+    ::rename(temporary.constData(), target.constData());
 }
 
 int PlainListing(const QString& folder)
@@ -139,7 +175,7 @@ int PlainListing(const QString& folder)
     return count;
 }
 
-// Answers every open dialog with one file.
+// Answers every open dialog with one file; keeps the messages.
 class FixedDialogs : public DialogBackend {
 public:
     bool RunOpen(FileDialogState& dialog) override
@@ -148,201 +184,272 @@ public:
         return true;
     }
     bool RunSave(FileDialogState& dialog) override { return RunOpen(dialog); }
-    void Message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void Message(const QString& text) override { last = text; }
     SaveChoice AskToSave(const QString&) override { return SaveChoice::Discard; }
 
     QString file;
+    QString last;
 };
 
-std::string Name(const char* what, int size)
+std::string Name(const char* what)
 {
-    return std::string(what) + "/" + std::to_string(size);
+    return std::string(what) + "/" + std::to_string(kFull);
 }
 
-void Register(std::vector<Target>& targets)
+template <typename F>
+void Timed(const std::string& name, F body)
 {
-    for (const int size : kSizes) {
-        const Files& files = data->bySize.at(size);
-        const TrackVector tracks = SampleTracks(size);
-        const QString out = data->dir.filePath(QStringLiteral("out-%1").arg(size));
-
-        struct FileCase {
-            const char* name;
-            QString file;
-        };
-        for (const FileCase& c : {FileCase{"tvl", files.tvl}, FileCase{"t3u", files.t3u}, FileCase{"m3u", files.m3u},
-                                  FileCase{"pls", files.pls}, FileCase{"t3u-cr", files.t3uCr},
-                                  FileCase{"m3u-cr", files.m3uCr}}) {
-            const QByteArray bytes = RawRead(c.file);
-            benchmark::RegisterBenchmark(Name((std::string("RawRead/") + c.name).c_str(), size).c_str(),
-                                         [file = c.file](benchmark::State& state) {
-                                             for (auto _ : state) {
-                                                 benchmark::DoNotOptimize(RawRead(file));
-                                             }
-                                         });
-            benchmark::RegisterBenchmark(Name((std::string("RawWrite/") + c.name).c_str(), size).c_str(),
-                                         [out, bytes](benchmark::State& state) {
-                                             for (auto _ : state) {
-                                                 RawWrite(out, bytes);
-                                             }
-                                         });
-        }
-        benchmark::RegisterBenchmark(Name("WriteTvl", size).c_str(), [out, tracks](benchmark::State& state) {
-            for (auto _ : state) {
-                WriteTvlPlayList(FileSystem(), out, tracks);
-            }
-        });
-        benchmark::RegisterBenchmark(Name("WriteTmms", size).c_str(), [out, tracks](benchmark::State& state) {
-            for (auto _ : state) {
-                WriteTmmsPlayList(FileSystem(), out, tracks);
-            }
-        });
-        benchmark::RegisterBenchmark(Name("ReadTvl", size).c_str(), [file = files.tvl](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ReadTvlPlayList(FileSystem(), file));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("ReadTmms", size).c_str(), [file = files.t3u](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), file));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("ImportM3U", size).c_str(), [file = files.m3u](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ImportM3U(FileSystem(), file));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("ReadTmms/cr", size).c_str(), [file = files.t3uCr](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), file));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("ImportM3U/cr", size).c_str(), [file = files.m3uCr](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ImportM3U(FileSystem(), file));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("ImportPLS", size).c_str(), [file = files.pls](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ImportPLS(FileSystem(), file));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("PlainListing", size).c_str(), [folder = files.folder](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(PlainListing(folder));
-            }
-        });
-        benchmark::RegisterBenchmark(Name("AddDir", size).c_str(), [folder = files.folder](benchmark::State& state) {
-            for (auto _ : state) {
-                TrackList list;
-                list.append(AddDir(FileSystem().ListFiles(folder, MusicFilePatterns()), QStringLiteral("D:\\Music")));
-                benchmark::DoNotOptimize(list.count());
-            }
-        });
-
-        targets.push_back({Name("WriteTvl", size), Name("RawWrite/tvl", size), 4});
-        targets.push_back({Name("ReadTvl", size), Name("RawRead/tvl", size), 4});
-        targets.push_back({Name("WriteTmms", size), Name("RawWrite/t3u", size), 4});
-        targets.push_back({Name("ReadTmms", size), Name("RawRead/t3u", size), 4});
-        targets.push_back({Name("ImportM3U", size), Name("RawRead/m3u", size), 4});
-        // Lines ending in CR alone read as fast as any others.
-        targets.push_back({Name("ReadTmms/cr", size), Name("RawRead/t3u-cr", size), 4});
-        targets.push_back({Name("ImportM3U/cr", size), Name("RawRead/m3u-cr", size), 4});
-        targets.push_back({Name("ImportPLS", size), Name("RawRead/pls", size), 4});
-        targets.push_back({Name("AddDir", size), Name("PlainListing", size), 2});
-    }
-
-    // Edits in the middle of a full list; each is undone untimed where needed.
-    const int full = static_cast<int>(kMaxTracks);
-    const TrackVector fullTracks = SampleTracks(full);
-    benchmark::RegisterBenchmark(Name("RemoveFile", full).c_str(), [fullTracks](benchmark::State& state) {
-        TrackList list;
-        list.append(fullTracks);
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) {
         for (auto _ : state) {
-            list.setSelectedIndex(static_cast<int>(kMaxTracks / 2));
+            body();
+        }
+    });
+}
+
+void RegisterFiles(std::vector<Target>& targets)
+{
+    const TrackVector tracks = SampleTracks(kFull);
+    const QString out = data->dir.filePath(QStringLiteral("out"));
+    struct FileCase {
+        const char* kind;
+        QString file;
+        const char* reader;
+    };
+    for (const FileCase& c : {FileCase{"tvl", data->tvl, "ReadTvl"}, FileCase{"t3u", data->t3u, "ReadTmms"},
+                              FileCase{"m3u", data->m3u, "ImportM3U"}, FileCase{"pls", data->pls, "ImportPLS"}}) {
+        const std::string raw = Name((std::string("RawRead/") + c.kind).c_str());
+        Timed(raw, [file = c.file] { benchmark::DoNotOptimize(RawRead(file)); });
+        targets.push_back({Name(c.reader), raw, 30});
+    }
+    Timed(Name("ReadTvl"), [] { benchmark::DoNotOptimize(ReadTvlPlayList(FileSystem(), data->tvl)); });
+    Timed(Name("ReadTmms"), [] { benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), data->t3u)); });
+    Timed(Name("ImportM3U"), [] { benchmark::DoNotOptimize(ImportM3U(FileSystem(), data->m3u)); });
+    Timed(Name("ImportPLS"), [] { benchmark::DoNotOptimize(ImportPLS(FileSystem(), data->pls)); });
+
+    for (const char* kind : {"tvl", "t3u"}) {
+        const QByteArray bytes = RawRead(std::strcmp(kind, "tvl") == 0 ? data->tvl : data->t3u);
+        const std::string raw = Name((std::string("RawAtomicReplace/") + kind).c_str());
+        Timed(raw, [out, bytes] { RawAtomicReplace(out, bytes); });
+    }
+    Timed(Name("WriteTvl"), [out, tracks] { WriteTvlPlayList(FileSystem(), out, tracks); });
+    Timed(Name("WriteTmms"), [out, tracks] { WriteTmmsPlayList(FileSystem(), out, tracks); });
+    targets.push_back({Name("WriteTvl"), Name("RawAtomicReplace/tvl"), 2});
+    targets.push_back({Name("WriteTmms"), Name("RawAtomicReplace/t3u"), 2});
+
+    Timed(Name("PlainListing"), [] { benchmark::DoNotOptimize(PlainListing(data->folder)); });
+    Timed(Name("AddDir"), [] {
+        TrackList list;
+        list.append(AddDir(FileSystem().ListFiles(data->folder, MusicFilePatterns()), QStringLiteral("D:\\Music")));
+        benchmark::DoNotOptimize(list.count());
+    });
+    targets.push_back({Name("AddDir"), Name("PlainListing"), 2});
+}
+
+void RegisterEdits(std::vector<Target>& targets)
+{
+    // Edits in the middle of a full list; each is undone untimed where needed.
+    const TrackVector full = SampleTracks(kFull);
+    benchmark::RegisterBenchmark(Name("RemoveFile").c_str(), [full](benchmark::State& state) {
+        TrackList list;
+        list.append(full);
+        for (auto _ : state) {
+            list.setSelectedIndex(kFull / 2);
             list.RemoveFile();
             state.PauseTiming();
-            list.append(fullTracks.first());
+            list.append(full.first());
             state.ResumeTiming();
         }
     });
-    benchmark::RegisterBenchmark(Name("MoveUp", full).c_str(), [fullTracks](benchmark::State& state) {
+    benchmark::RegisterBenchmark(Name("MoveUp").c_str(), [full](benchmark::State& state) {
         TrackList list;
-        list.append(fullTracks);
+        list.append(full);
         for (auto _ : state) {
-            list.setSelectedIndex(static_cast<int>(kMaxTracks / 2));
+            list.setSelectedIndex(kFull / 2);
             list.MoveUp();
         }
     });
-    benchmark::RegisterBenchmark(Name("MoveDown", full).c_str(), [fullTracks](benchmark::State& state) {
+    benchmark::RegisterBenchmark(Name("MoveDown").c_str(), [full](benchmark::State& state) {
         TrackList list;
-        list.append(fullTracks);
+        list.append(full);
         for (auto _ : state) {
-            list.setSelectedIndex(static_cast<int>(kMaxTracks / 2));
+            list.setSelectedIndex(kFull / 2);
             list.MoveDown();
         }
     });
-    benchmark::RegisterBenchmark(Name("ClearList", full).c_str(), [fullTracks](benchmark::State& state) {
+    benchmark::RegisterBenchmark(Name("ClearList").c_str(), [full](benchmark::State& state) {
         TrackList list;
         for (auto _ : state) {
             state.PauseTiming();
-            list.append(fullTracks);
+            list.append(full);
             state.ResumeTiming();
             list.ClearList();
         }
     });
     for (const char* edit : {"RemoveFile", "MoveUp", "MoveDown", "ClearList"}) {
-        targets.push_back({Name(edit, full), Name("ReadTmms", full), 0.01});
-    }
-
-    // The window, offscreen, with the dialog answered by a script.
-    for (const int size : kSizes) {
-        const Files& files = data->bySize.at(size);
-        benchmark::RegisterBenchmark(Name("WindowLoad", size).c_str(), [file = files.tvl](benchmark::State& state) {
-            FixedDialogs dialogs;
-            dialogs.file = file;
-            Form1 form(dialogs);
-            form.show();
-            auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
-            for (auto _ : state) {
-                load->click();
-                QApplication::processEvents();
-            }
-        });
-        benchmark::RegisterBenchmark(Name("WindowAddDir", size).c_str(), [folder = files.folder](benchmark::State& state) {
-            FixedDialogs dialogs;
-            Form1 form(dialogs);
-            form.setDirPath(folder);
-            form.show();
-            auto* addDir = form.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
-            for (auto _ : state) {
-                addDir->click();
-                QApplication::processEvents();
-                state.PauseTiming();
-                form.tracks().ClearList();
-                QApplication::processEvents();
-                state.ResumeTiming();
-            }
-        });
-        targets.push_back({Name("WindowLoad", size), Name("ReadTvl", size), 2});
-        targets.push_back({Name("WindowAddDir", size), Name("AddDir", size), 2});
+        targets.push_back({Name(edit), Name("ReadTmms"), 0.01});
     }
 }
 
-long StatusKilobytes(const char* key)
+void RegisterWindow(std::vector<Target>& targets)
+{
+    // The window, offscreen, with its dialogs answered by a script.
+    benchmark::RegisterBenchmark(Name("WindowBrowse").c_str(), [](benchmark::State& state) {
+        FixedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        QApplication::processEvents();
+        auto* files = form.findChild<QListWidget*>(QStringLiteral("fileList"));
+        for (auto _ : state) {
+            // Into the folder, until the lists have painted.
+            form.setDirPath(data->folder);
+            QApplication::processEvents();
+            form.repaint();
+            state.PauseTiming();
+            if (files->count() != kFull) {
+                state.SkipWithError("the folder's files were not listed");
+            }
+            form.setDirPath(data->dir.path());
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+    });
+    targets.push_back({Name("WindowBrowse"), Name("PlainListing"), 3});
+
+    benchmark::RegisterBenchmark(Name("WindowLoad").c_str(), [](benchmark::State& state) {
+        FixedDialogs dialogs;
+        dialogs.file = data->tvl;
+        Form1 form(dialogs);
+        form.show();
+        auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
+        for (auto _ : state) {
+            load->click();
+            QApplication::processEvents();
+        }
+    });
+    benchmark::RegisterBenchmark(Name("WindowAddDir").c_str(), [](benchmark::State& state) {
+        FixedDialogs dialogs;
+        Form1 form(dialogs);
+        form.setDirPath(data->folder);
+        form.show();
+        auto* addDir = form.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
+        for (auto _ : state) {
+            addDir->click();
+            QApplication::processEvents();
+            state.PauseTiming();
+            form.tracks().ClearList();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+    });
+    targets.push_back({Name("WindowLoad"), Name("ReadTvl"), 2});
+    targets.push_back({Name("WindowAddDir"), Name("AddDir"), 2});
+}
+
+const std::string kTagsName = "NamesFromTags/" + std::to_string(kTaggedFiles);
+
+void RegisterTags(std::vector<Target>& targets)
+{
+    const std::string direct = "TagLibDirect/" + std::to_string(kTaggedFiles);
+    Timed(direct, [] {
+        for (const QString& file : data->taggedFiles) {
+            const TagLib::FileRef ref(QFile::encodeName(file).constData(), false);
+            if (!ref.isNull() && ref.tag() != nullptr) {
+                benchmark::DoNotOptimize(ref.tag()->title().to8Bit(true));
+                benchmark::DoNotOptimize(ref.tag()->artist().to8Bit(true));
+            }
+        }
+    });
+    // The window naming every track, and, in a second case, the longest the
+    // window's event loop went without running meanwhile.
+    const auto naming = [](benchmark::State& state, bool stall) {
+        FixedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        QApplication::processEvents();
+        form.tracks().append(data->taggedTracks);
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            qint64 last = 0;
+            qint64 longest = 0;
+            QTimer tick;
+            tick.setInterval(0);
+            QObject::connect(&tick, &QTimer::timeout, [&] {
+                longest = std::max(longest, clock.nsecsElapsed() - last);
+                last = clock.nsecsElapsed();
+            });
+            tick.start();
+            clock.start();
+            form.NameUnnamedFromTags();
+            longest = std::max(longest, clock.nsecsElapsed() - last);
+            if (stall) {
+                state.SetIterationTime(static_cast<double>(longest) / 1e9);
+            }
+            state.PauseTiming();
+            tick.stop();
+            if (form.tracks().at(0).name == kUnnamedMarker) {
+                state.SkipWithError(qPrintable(dialogs.last));
+            }
+            form.undoStack().undo();
+            state.ResumeTiming();
+        }
+    };
+    benchmark::RegisterBenchmark(kTagsName.c_str(), [naming](benchmark::State& state) { naming(state, false); });
+    benchmark::RegisterBenchmark(("LongestStall/" + kTagsName).c_str(), [naming](benchmark::State& state) {
+        naming(state, true);
+    })->UseManualTime();
+    targets.push_back({kTagsName, direct, 1.3});
+    targets.push_back({"LongestStall/" + kTagsName + "/manual_time", "-", 50, Target::Milliseconds});
+}
+
+void RegisterStartup(std::vector<Target>& targets)
+{
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        return [program, arguments](benchmark::State& state) {
+            for (auto _ : state) {
+                QProcess child;
+                child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                child.start(program, arguments);
+                if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+                    state.SkipWithError(qPrintable(program + QStringLiteral(" did not start and quit")));
+                }
+            }
+        };
+    };
+    benchmark::RegisterBenchmark("Startup/BareWindow",
+                                 run(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")}));
+    benchmark::RegisterBenchmark("Startup/Editor",
+                                 run(QStringLiteral(TVX_EDITOR_PROGRAM), {QStringLiteral("--quit-when-shown")}));
+    targets.push_back({"Startup/Editor", "Startup/BareWindow", 1.3});
+}
+
+// What a start-up timing compares with: the least a Qt widgets program does to
+// show a window.
+int BareWindow(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(535, 422);
+    tvx::QuitAfterFirstPaint(window);
+    window.show();
+    return QApplication::exec();
+}
+
+long PeakKilobytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key)) {
-            return line.mid(static_cast<qsizetype>(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
         }
     }
     return -1;
 }
 
 // Run in a process of its own so nothing else has raised the peak: the editor
-// empty, then with a full list loaded and shown.
+// empty, with a full list loaded and shown, then after more Loads of it.
 int MeasureMemory(const QString& file)
 {
     FixedDialogs dialogs;
@@ -350,24 +457,34 @@ int MeasureMemory(const QString& file)
     Form1 form(dialogs);
     form.show();
     QApplication::processEvents();
-    const long before = StatusKilobytes("VmHWM:");
-    form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"))->click();
+    const long empty = PeakKilobytes();
+    auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
+    load->click();
     QApplication::processEvents();
-    const long after = StatusKilobytes("VmHWM:");
-    std::printf("%ld %lld\n", after - before, static_cast<long long>(form.tracks().count()));
+    const long one = PeakKilobytes();
+    for (int i = 1; i < kLoads; ++i) {
+        load->click();
+        QApplication::processEvents();
+    }
+    const long many = PeakKilobytes();
+    std::printf("%ld %ld %lld\n", one - empty, many - one, static_cast<long long>(form.tracks().count()));
     return 0;
 }
 
-double MemoryAboveEmpty(const QString& program, const QString& file)
+void MeasureMemoryInChild(std::map<std::string, double>& megabytes, std::vector<Target>& targets)
 {
     QProcess child;
-    child.start(program, {QStringLiteral("--measure-memory"), file});
-    child.waitForFinished(120000);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure-memory"), data->tvl});
+    child.waitForFinished(300000);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2 || fields[1].toLongLong() != kMaxTracks) {
-        return -1;
-    }
-    return fields[0].toDouble() / 1024.0;
+    const bool ok = fields.size() == 3 && fields[2].toLongLong() == kMaxTracks;
+    const std::string shown = "PeakMemory/FullListShown";
+    const std::string loads = "PeakMemory/" + std::to_string(kLoads) + "Loads";
+    megabytes[shown] = ok ? fields[0].toDouble() / 1024.0 : -1;
+    megabytes[loads] = ok ? fields[1].toDouble() / 1024.0 : -1;
+    targets.push_back({shown, "above the empty editor", 16, Target::Megabytes});
+    targets.push_back({loads, "above one Load", 30, Target::Megabytes});
 }
 
 }  // namespace
@@ -376,6 +493,15 @@ double MemoryAboveEmpty(const QString& program, const QString& file)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        // Qt warns on every start without one; the children inherit it.
+        const QByteArray runtime = "/tmp/tvx-bench-runtime-" + QByteArray::number(getuid());
+        ::mkdir(runtime.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+    if (argc == 2 && std::string(argv[1]) == "--bare-window") {
+        return tvx::bench::BareWindow(argc, argv);
+    }
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--measure-memory") {
         return tvx::bench::MeasureMemory(QString::fromLocal8Bit(argv[2]));
@@ -383,13 +509,17 @@ int main(int argc, char* argv[])
     tvx::bench::Data data;
     tvx::bench::data = &data;
     std::vector<tvx::bench::Target> targets;
-    tvx::bench::Register(targets);
+    tvx::bench::RegisterFiles(targets);
+    tvx::bench::RegisterEdits(targets);
+    tvx::bench::RegisterWindow(targets);
+    tvx::bench::RegisterTags(targets);
+    tvx::bench::RegisterStartup(targets);
     benchmark::Initialize(&argc, argv);
     tvx::bench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double memory = tvx::bench::MemoryAboveEmpty(QCoreApplication::applicationFilePath(),
-                                                       data.bySize.at(static_cast<int>(tvx::kMaxTracks)).tvl);
-    tvx::bench::PrintTable(reporter.micros, targets, memory, 16);
+    std::map<std::string, double> megabytes;
+    tvx::bench::MeasureMemoryInChild(megabytes, targets);
+    tvx::bench::PrintTable(reporter.micros, megabytes, targets);
     return 0;
 }

@@ -727,16 +727,18 @@ void Form1::NameFromTags(const QList<int>& rows)
     if (batches_.running()) {
         return;
     }
-    QStringList files;
-    files.reserve(rows.size());
+    // Only the paths are copied here: finding their files is for the worker too.
+    QStringList paths;
+    paths.reserve(rows.size());
     for (const int row : rows) {
-        files.append(TrackHostPath(trackListModel_.at(row).path, homeDir_));
+        paths.append(trackListModel_.at(row).path);
     }
-    std::vector<std::optional<QString>> names(static_cast<size_t>(files.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), files.size(),
-                                                      [&files, &names](qsizetype i) {
-                                                          names[static_cast<size_t>(i)] = tvx::NameFromTags(files[i]);
-                                                      });
+    std::vector<std::optional<QString>> names(static_cast<size_t>(paths.size()));
+    const BatchRunner::Outcome outcome =
+        batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
+                     [&paths, &names, home = homeDir_](qsizetype i) {
+                         names[static_cast<size_t>(i)] = tvx::NameFromTags(TrackHostPath(paths.at(i), home));
+                     });
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = trackListModel_.at(rows[i]);
