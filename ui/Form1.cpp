@@ -140,6 +140,8 @@ void Form1::BuildControls()
     Label2_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
     Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fileList_ = Control<QListWidget>(designArea_, "fileList", TwipsRect(4200, 480, 3735, 1650));
+    // One line each: the list need not lay out every name's text to place it.
+    fileList_->setUniformItemSizes(true);
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
     AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), TwipsRect(120, 2280, 1455, 495));
