@@ -31,7 +31,7 @@ TEST_F(UndoHistoryTest, OldestStepsGoOnceTheHistoryHoldsTooMuch)
     history.setHeldLimit(45);  // room for two Loads of ten over ten
     Load(QStringLiteral("a"));
     history.setClean();
-    history.push(new EditCommand(list, EditCommand::Remove));  // nothing selected: a step of no tracks
+    history.push(new RemoveTracksCommand(list, {}, QStringLiteral("Remove File")));  // no rows: a step of no tracks
     Load(QStringLiteral("b"));
     EXPECT_EQ(history.count(), 3) << "10 + 1 + 20 tracks held";
     Load(QStringLiteral("c"));
@@ -72,7 +72,7 @@ TEST_F(UndoHistoryTest, KeepsTheSavedStateTheRedoStepsAndTheStepLimit)
 
     UndoHistory steps;
     for (int i = 0; i < UndoHistory::kStepLimit + 5; ++i) {
-        steps.push(new EditCommand(list, EditCommand::Remove));
+        steps.push(new RemoveTracksCommand(list, {}, QStringLiteral("Remove File")));
     }
     EXPECT_EQ(steps.count(), UndoHistory::kStepLimit);
 }
