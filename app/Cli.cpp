@@ -6,6 +6,7 @@
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "playlists/PlayListFiles.h"
+#include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 
 #include <QFile>
@@ -155,9 +156,28 @@ QString EscapedField(const QString& value)
     return text;
 }
 
+// A file show would read as a playlist must start as one: /etc/passwd or random
+// bytes would otherwise print nothing and pass for an empty playlist.
+void CheckPlayListHeader(const FileSystem& fileSystem, const QString& file)
+{
+    const QString path = Absolute(file);
+    const QFileInfo info(ToHostPath(path));
+    const QString name = info.fileName();
+    if (info.isDir() || IsMp3Name(name) || HasExtension(name, QLatin1StringView("M3U")) ||
+        HasExtension(name, QLatin1StringView("PLS"))) {
+        return;
+    }
+    const auto reader = fileSystem.OpenTextFile(path);
+    const QString first = reader->AtEndOfStream() ? QString() : reader->Readline().trimmed();
+    if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) && !first.startsWith(QLatin1String("//---"))) {
+        throw FileError(file, QStringLiteral("not a playlist"));
+    }
+}
+
 int Show(const QString& file, QTextStream& out)
 {
     const FileSystem fileSystem;
+    CheckPlayListHeader(fileSystem, file);
     TrackList list;
     AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).homeDir);
     for (const Track& track : list.tracks()) {

@@ -2,6 +2,7 @@
 // same lines wherever a boundary of the reader's chunks falls, and the same
 // tracks from every reader.
 
+#include "fuzz/FuzzBounds.h"
 #include "fuzz/ImportChecks.h"
 
 #include "platform/FileError.h"
@@ -49,9 +50,7 @@ std::optional<tvx::TrackVector> Tracks(Read read)
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
+void CheckFile(const unsigned char* data, std::size_t size)
 {
     static QTemporaryDir dir;
     static const QString file = dir.filePath(QStringLiteral("fuzz.txt"));
@@ -78,13 +77,39 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     tvx::TextReader pls(file, importText);
     Require(tvx::ImportPLS(fs, file) == tvx::ImportPLS(pls), "PLS tracks of the file differ from the text's");
 
-    // Behind a line that puts the end of the first chunk in the middle of the
-    // input, the input's lines are still its own.
+    // Behind lines that put the end of the first chunk in the middle of the
+    // input (short ones: a line may be at most 64 KiB), the input's lines are
+    // still its own.
     const qsizetype padding = std::max<qsizetype>(1, kChunk - bytes.size() / 2);
-    WriteFile(file, QByteArray(padding - 1, 'x').append('\n').append(bytes));
+    QByteArray padded;
+    int paddingLines = 0;
+    while (padded.size() < padding) {
+        const qsizetype length = std::min<qsizetype>(1024, padding - padded.size());
+        padded.append(QByteArray(length - 1, 'x')).append('\n');
+        ++paddingLines;
+    }
+    WriteFile(file, padded.append(bytes));
     const auto reader = fs.OpenTextFile(file);
-    reader->Skipline();
+    for (int i = 0; i < paddingLines; ++i) {
+        reader->Skipline();
+    }
     tvx::TextReader input(file, text);
     Require(Lines(*reader) == Lines(input), "a chunk boundary changed the lines");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
+{
+    if (!tvx::fuzz::WithinFileBound(size)) {
+        return 0;
+    }
+    try {
+        CheckFile(data, size);
+    } catch (const tvx::FileError& error) {
+        // Every reader fails on the same line bound; a file of more lines than
+        // a playlist holds is no failure of its own.
+        tvx::fuzz::ExpectLineBound(error);
+    }
     return 0;
 }

@@ -1,8 +1,16 @@
+#include "fuzz/FuzzBounds.h"
 #include "fuzz/ImportChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    tvx::fuzz::CheckImport(tvx::ImportM3U, QByteArrayView(data, static_cast<qsizetype>(size)),
-                           QLatin1StringView("EXTINF"), QLatin1Char(','));
+    if (!tvx::fuzz::WithinFileBound(size)) {
+        return 0;
+    }
+    try {
+        tvx::fuzz::CheckImport(tvx::ImportM3U, QByteArrayView(data, static_cast<qsizetype>(size)),
+                               QLatin1StringView("EXTINF"), QLatin1Char(','));
+    } catch (const tvx::FileError& error) {
+        tvx::fuzz::ExpectLineBound(error);
+    }
     return 0;
 }

@@ -1,14 +1,20 @@
 #include "platform/CodePage.h"
+#include "fuzz/FuzzBounds.h"
 #include "platform/FileError.h"
 #include "playlists/TvlPlayList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
+    if (!tvx::fuzz::WithinFileBound(size)) {
+        return 0;
+    }
     tvx::TextReader reader(QStringLiteral("fuzz.tvl"),
                            tvx::DecodeGameText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
         tvx::ReadTvlPlayList(reader);
     } catch (const tvx::TrackLimitError&) {
+    } catch (const tvx::FileError& error) {
+        tvx::fuzz::ExpectLineBound(error);
     }
     return 0;
 }

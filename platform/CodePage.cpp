@@ -71,6 +71,14 @@ QString DecodeGameText(QByteArrayView bytes)
 
 QString DecodeImportText(QByteArrayView bytes)
 {
+    // Some players write UTF-16 with a byte-order mark; read as bytes, every
+    // other byte is a NUL and no line would match.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        QString text = utf16.decode(bytes.sliced(2));
+        return text;
+    }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {

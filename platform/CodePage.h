@@ -13,8 +13,8 @@ QByteArray EncodeGameText(QStringView text);
 QString DecodeGameText(QByteArrayView bytes);
 
 // Playlists from other players are often UTF-8: a file that is valid UTF-8 as a
-// whole is read as such (without its byte-order mark), any other in the game's
-// code page.
+// whole is read as such (without its byte-order mark), a file that starts with
+// a UTF-16 byte-order mark as UTF-16, any other in the game's code page.
 QString DecodeImportText(QByteArrayView bytes);
 
 // True when every character of the text survives the game's code page.

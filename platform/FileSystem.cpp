@@ -17,7 +17,9 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #include <filesystem>
 #include <system_error>
@@ -138,17 +140,45 @@ std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const QString& path, bool
 
 namespace {
 
-// The file opened for reading; a folder or a file that cannot be opened fails
-// with the reason.
+// The file opened for reading. Only a regular file is read: a FIFO would block
+// and a device never end. It is opened without blocking and looked at through
+// its handle, so a name swapped for a FIFO after a check cannot stall the read.
 std::unique_ptr<QFile> OpenForReading(const QString& path)
 {
     const QString host = ToHostPath(path);
-    if (QFileInfo(host).isDir()) {
+    auto file = std::make_unique<QFile>(host);
+#ifdef Q_OS_WIN
+    const QFileInfo info(host);
+    if (info.isDir()) {
         throw FileError(path, SystemErrorText(EISDIR));
     }
-    auto file = std::make_unique<QFile>(host);
+    if (info.exists() && !info.isFile()) {
+        throw FileError(path, kNotRegularFile);
+    }
     if (!file->open(QIODevice::ReadOnly)) {
         throw FileError(path, file->errorString());
+    }
+    const qint64 size = file->size();
+#else
+    const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileError(path, SystemErrorText(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int reason = S_ISDIR(info.st_mode) ? EISDIR : 0;
+        ::close(fd);
+        throw FileError(path, reason != 0 ? SystemErrorText(reason) : kNotRegularFile);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw FileError(path, file->errorString());
+    }
+    const qint64 size = info.st_size;
+#endif
+    if (size > kMaxFileSize) {
+        throw FileError(path, kFileTooLargeMessage);
     }
     return file;
 }
@@ -158,11 +188,24 @@ std::unique_ptr<QFile> OpenForReading(const QString& path)
 QByteArray FileSystem::ReadAll(const QString& path) const
 {
     const auto file = OpenForReading(path);
-    QByteArray bytes = file->readAll();
-    if (file->error() != QFileDevice::NoError) {
-        throw FileError(path, file->errorString());
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(file->size()));
+    constexpr qint64 kChunk = qint64{256} * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file->read(chunk.data(), kChunk);
+        if (got < 0) {
+            throw FileError(path, file->errorString());
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        if (bytes.size() + got > kMaxFileSize) {
+            // The file grew after it was opened.
+            throw FileError(path, kFileTooLargeMessage);
+        }
+        bytes.append(chunk.constData(), got);
     }
-    return bytes;
 }
 
 std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const

@@ -67,6 +67,11 @@ bool TextReader::Fill(qsizetype& scan)
     if (got < 0) {
         throw FileError(fileName_, source_->errorString());
     }
+    taken_ += got;
+    if (taken_ > kMaxFileSize) {
+        // The file grew after it was opened, or its size was not known.
+        throw FileError(fileName_, kFileTooLargeMessage);
+    }
     if (got == 0) {
         source_.reset();
         return false;
@@ -96,6 +101,9 @@ QStringView TextReader::ReadlineView()
         const QChar* data = buffer_.constData();
         const qsizetype size = buffer_.size();
         qsizetype end = LineEnd(QStringView(buffer_), scan);
+        if (end - position_ > kMaxLineLength) {
+            throw FileError(fileName_, kLineTooLongMessage);
+        }
         if (end == size || (data[end] == QLatin1Char('\r') && end + 1 == size)) {
             // The line, or its CR LF, may go on in the next chunk.
             scan = end;

@@ -10,8 +10,18 @@
 
 namespace tvx {
 
+// What one read may take. The game holds at most 4096 characters of a value, so
+// a longer line is no playlist line, and the largest playlist the track limit
+// allows (32767 tracks of two such lines, with their keys, and a header) sets
+// the largest file. Anything beyond is refused before it fills the memory.
+inline constexpr qsizetype kMaxLineLength = qsizetype{64} * 1024;
+inline constexpr qint64 kMaxFileSize = qint64{32767} * 2 * (4096 + 64) + qint64{64} * 1024;
+inline const QString kLineTooLongMessage = QStringLiteral("a line is longer than 64 KiB: this is no playlist");
+inline const QString kFileTooLargeMessage = QStringLiteral("the file is larger than the largest playlist can be");
+
 // Lines of a text file. A line ends at CR LF, LF or a lone CR; the last line
-// needs no line end. A file is read and decoded a chunk at a time, so even the
+// needs no line end. A line longer than kMaxLineLength or a source longer than
+// kMaxFileSize fails the read with a FileError. A file is read and decoded a chunk at a time, so even the
 // largest playlist never sits in memory twice.
 class TextReader {
 public:
@@ -40,6 +50,7 @@ private:
     QString buffer_;
     qsizetype position_ = 0;
     std::unique_ptr<QIODevice> source_;
+    qint64 taken_ = 0;  // bytes read from the source
     Decoder decoder_ = nullptr;
 };
 

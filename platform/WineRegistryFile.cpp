@@ -1,7 +1,9 @@
 #include "platform/WineRegistryFile.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace tvx {
 
@@ -381,16 +383,30 @@ std::optional<WineRegistryFile> WineRegistryFile::Parse(std::string_view text)
 
 std::optional<WineRegistryFile> WineRegistryFile::Load(const std::string& fileName)
 {
+    // Only a regular file of a size a prefix's registry can have: a FIFO would
+    // block the read (and the program's start with it), a device never end.
+    constexpr std::uintmax_t kMaxSize = std::uintmax_t{256} * 1024 * 1024;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error) || std::filesystem::file_size(fileName, error) > kMaxSize ||
+        error) {
+        return std::nullopt;
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content;
+    std::array<char, 64 * 1024> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (content.size() > kMaxSize) {
+            return std::nullopt;  // grew since it was looked at
+        }
+    }
     if (in.bad()) {
         return std::nullopt;
     }
-    return Parse(content.str());
+    return Parse(content);
 }
 
 bool WineRegistryFile::HasKey(std::u16string_view path) const

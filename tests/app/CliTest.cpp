@@ -144,6 +144,25 @@ TEST_F(CliTest, ConvertToStandardOutputWritesTheFilesBytes)
     EXPECT_FALSE(QFileInfo::exists(file("x.t3u")));
 }
 
+TEST_F(CliTest, ShowOfWhatIsNoPlayListFails)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"passwd", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/usr/sbin/nologin\n"},
+        {"noise.t3u", QByteArray("\x8F\x01\xFF\x00\x13\xA7\r\n\x00\x00\x7F", 12)},
+        {"empty.tvl", ""},
+    };
+    for (const auto& c : cases) {
+        test::WriteBytes(file(c.name), c.content);
+        const CliRun show = Cli({QStringLiteral("show"), file(c.name)});
+        EXPECT_EQ(show.status, 1) << c.name;
+        EXPECT_EQ(show.err, file(c.name) + QStringLiteral(": not a playlist\n"));
+        EXPECT_TRUE(show.out.isEmpty());
+    }
+}
+
 TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
 {
     const QString list = file("odd.t3u");

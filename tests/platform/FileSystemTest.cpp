@@ -69,34 +69,91 @@ TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
 
 TEST_F(FileSystemTest, LinesAcrossReadChunks)
 {
-    // Files are read in chunks of 256 KiB: a CR LF split by a chunk boundary is
-    // one line end, and a line may be longer than a chunk.
+    // Files are read in chunks of 256 KiB: a line as long as a line may be
+    // crosses the first boundary, and a CR LF split by the second is one line end.
     constexpr qsizetype kChunk = qsizetype{256} * 1024;
-    const QByteArray first(kChunk - 1, 'a');
-    const QByteArray longLine(3 * kChunk + 5, 'b');
-    WriteBytes(path(QStringLiteral("big.txt")), first + "\r\n" + longLine + "\rc");
-    auto reader = fs.OpenTextFile(path(QStringLiteral("big.txt")));
-    EXPECT_EQ(reader->Readline(), QString::fromLatin1(first));
-    EXPECT_EQ(reader->Readline(), QString::fromLatin1(longLine));
-    EXPECT_EQ(reader->Readline(), QStringLiteral("c"));
-    EXPECT_TRUE(reader->AtEndOfStream());
-
-    // Lines that end in CR alone: one on the last byte of a chunk, then short
-    // lines far past the next chunk.
-    QByteArray crOnly = first + '\r';
-    QStringList expected{QString::fromLatin1(first)};
-    for (int i = 0; i < 60000; ++i) {
-        const QByteArray line = QByteArray::number(i);
-        crOnly += line + '\r';
+    QByteArray bytes;
+    QStringList expected;
+    const auto add = [&](const QByteArray& line) {
+        bytes += line + "\r\n";
         expected.append(QString::fromLatin1(line));
+    };
+    while (2 * kChunk - 1 - bytes.size() > kMaxLineLength) {
+        add(QByteArray(kMaxLineLength, static_cast<char>('a' + expected.size())));
     }
-    WriteBytes(path(QStringLiteral("cr.txt")), crOnly);
-    reader = fs.OpenTextFile(path(QStringLiteral("cr.txt")));
+    add(QByteArray(2 * kChunk - 1 - bytes.size(), 'z'));
+    ASSERT_EQ(bytes.indexOf("z\r\n") + 2, 2 * kChunk);
+    bytes += "c";
+    expected.append(QStringLiteral("c"));
+    WriteBytes(path(QStringLiteral("big.txt")), bytes);
+    auto reader = fs.OpenTextFile(path(QStringLiteral("big.txt")));
     QStringList lines;
     while (!reader->AtEndOfStream()) {
         lines.append(reader->Readline());
     }
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(FileSystemTest, ReadsAreBounded)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"one line too long", "a\r\n" + QByteArray(kMaxLineLength + 1, 'x') + "\r\nb\r\n"},
+        {"a long file without a line end", QByteArray(qsizetype{20} * 1024 * 1024, 'x')},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(QStringLiteral("long.t3u"));
+        WriteBytes(file, c.bytes);
+        for (const bool import : {false, true}) {
+            try {
+                auto reader = import ? fs.OpenImportFile(file) : fs.OpenTextFile(file);
+                while (!reader->AtEndOfStream()) {
+                    reader->Skipline();
+                }
+                ADD_FAILURE() << c.name << ": read to its end";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.message(), file + QStringLiteral(": ") + kLineTooLongMessage) << c.name;
+            }
+        }
+    }
+
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs, devices and sparse files are POSIX things";
+#else
+    // A file larger than any playlist (sparse: it takes no room), a FIFO with no
+    // writer and endless devices are refused at once, naming the file.
+    const QString sparse = path(QStringLiteral("sparse.tvl"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxFileSize + 1));
+    }
+    const QString fifo = path(QStringLiteral("pipe.t3u"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString file;
+        QString reason;
+    } refused[] = {
+        {sparse, kFileTooLargeMessage},
+        {fifo, QStringLiteral("not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("not a regular file")},
+        {QStringLiteral("/dev/urandom"), QStringLiteral("not a regular file")},
+    };
+    for (const auto& r : refused) {
+        for (const bool import : {false, true}) {
+            try {
+                auto reader = import ? fs.OpenImportFile(r.file) : fs.OpenTextFile(r.file);
+                ADD_FAILURE() << r.file.toStdString() << " opened";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.message(), r.file + QStringLiteral(": ") + r.reason);
+            }
+        }
+        EXPECT_THROW(fs.ReadAll(r.file), FileError);
+    }
+#endif
 }
 
 TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)

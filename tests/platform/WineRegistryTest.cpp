@@ -4,6 +4,10 @@
 
 #include "tests/TestSupport.h"
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace tvx {
 namespace {
 
@@ -127,6 +131,26 @@ TEST(RegistryStandIn, MissingOrBrokenFileMeansNoKey)
     EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
     prefix.WriteSystemReg(QByteArray(4096, '\xff'));
     EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
+}
+
+TEST(WineRegistryFile, LoadsOnlyRegularFiles)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and devices are POSIX things";
+#else
+    // A system.reg that is a FIFO with no writer once blocked the program's start.
+    const QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("system.reg")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    for (const std::string& file : {fifo.toStdString(), std::string("/dev/zero"), dir.path().toStdString()}) {
+        EXPECT_FALSE(WineRegistryFile::Load(file).has_value()) << file;
+    }
+    const QByteArray regular = QFile::encodeName(dir.filePath(QStringLiteral("user.reg")));
+    test::WriteBytes(dir.filePath(QStringLiteral("user.reg")), "WINE REGISTRY Version 2\n[A] 1\n\"v\"=\"x\"\n");
+    const auto loaded = WineRegistryFile::Load(regular.toStdString());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(loaded->HasKey(u"A"));
+#endif
 }
 
 }  // namespace

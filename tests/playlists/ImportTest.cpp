@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"codePage", "#EXTINF:1,Caf\xE9\nD:\\\x80.mp3\n", {T("D:/\xE2\x82\xAC.mp3", "Caf\xC3\xA9")}},
         ImportCase{"crLineEnds", "#EXTM3U\r#EXTINF:1,T\rC:\\a.mp3\rD:\\b.mp3\r",
                    {T("C:/a.mp3", "T"), T("D:/b.mp3", "!")}},
+        ImportCase{"utf16LittleEndian", QByteArray("\xFF\xFE#\0E\0X\0T\0I\0N\0F\0:\0" "1\0,\0\xE9\0\n\0D\0:\0\\\0a\0\n\0", 36),
+                   {T("D:/a", "\xC3\xA9")}},
+        ImportCase{"utf16BigEndian", QByteArray("\xFE\xFF\0#\0E\0X\0T\0I\0N\0F\0:\0" "1\0,\0\xE9\0\n\0D\0:\0\\\0a\0\n", 36),
+                   {T("D:/a", "\xC3\xA9")}},
         ImportCase{"empty", "", {}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 

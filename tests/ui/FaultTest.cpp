@@ -51,11 +51,13 @@ TEST_F(Faults, LoadingWhatIsNoPlayList)
     Load(base + QStringLiteral("/noise.t3u"));  // reads what parses; it must not crash
     form->tracks().replaceAll(before);
 
-    // 50 MB without a line end is one header line: no track, no failure.
-    test::WriteBytes(base + QStringLiteral("/long.tvl"), QByteArray(qsizetype{50} * 1024 * 1024, 'x'));
-    Load(base + QStringLiteral("/long.tvl"));
-    EXPECT_TRUE(form->tracks().isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // 50 MB without a line end is no playlist: refused in bounded memory, the
+    // list kept.
+    const QString longFile = base + QStringLiteral("/long.tvl");
+    test::WriteBytes(longFile, QByteArray(qsizetype{50} * 1024 * 1024, 'x'));
+    Load(longFile);
+    EXPECT_EQ(form->tracks().tracks(), before);
+    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + kLineTooLongMessage});
 }
 
 TEST_F(Faults, TooManyTracksKeepsTheList)
