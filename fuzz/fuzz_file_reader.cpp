@@ -107,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     try {
         CheckFile(data, size);
     } catch (const tvx::FileError& error) {
-        // Every reader fails on the same line bound; a file of more lines than
-        // a playlist holds is no failure of its own.
+        // A line over the bound fails every reader alike.
         tvx::fuzz::ExpectLineBound(error);
     }
     return 0;
