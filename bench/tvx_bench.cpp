@@ -118,6 +118,12 @@ public:
         }
         Write(m3u, m3uBytes);
         Write(pls, plsBytes);
+        t3uCr = dir.filePath(QStringLiteral("list-cr.t3u"));
+        m3uCr = dir.filePath(QStringLiteral("list-cr.m3u"));
+        QFile written(t3u);
+        written.open(QIODevice::ReadOnly);
+        Write(t3uCr, written.readAll().replace("\r\n", "\r"));
+        Write(m3uCr, m3uBytes.replace("\r\n", "\r"));
         root.mkpath(QStringLiteral("music"));
         for (int i = 0; i < kFull; ++i) {
             Write(folder + QStringLiteral("/%1 - Some Song Title.mp3").arg(i, 5, 10, QLatin1Char('0')), {});
@@ -133,6 +139,8 @@ public:
 
     QTemporaryDir dir;
     QString tvl, t3u, m3u, pls, folder, tagged;
+    // The same TMMS and M3U lists with lines that end in CR alone.
+    QString t3uCr, m3uCr;
     QStringList taggedFiles;
     TrackVector taggedTracks;
 };
@@ -216,7 +224,9 @@ void RegisterFiles(std::vector<Target>& targets)
         const char* reader;
     };
     for (const FileCase& c : {FileCase{"tvl", data->tvl, "ReadTvl"}, FileCase{"t3u", data->t3u, "ReadTmms"},
-                              FileCase{"m3u", data->m3u, "ImportM3U"}, FileCase{"pls", data->pls, "ImportPLS"}}) {
+                              FileCase{"m3u", data->m3u, "ImportM3U"}, FileCase{"pls", data->pls, "ImportPLS"},
+                              FileCase{"t3u-cr", data->t3uCr, "ReadTmms/cr"},
+                              FileCase{"m3u-cr", data->m3uCr, "ImportM3U/cr"}}) {
         const std::string raw = Name((std::string("RawRead/") + c.kind).c_str());
         Timed(raw, [file = c.file] { benchmark::DoNotOptimize(RawRead(file)); });
         targets.push_back({Name(c.reader), raw, 30});
@@ -225,6 +235,8 @@ void RegisterFiles(std::vector<Target>& targets)
     Timed(Name("ReadTmms"), [] { benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), data->t3u)); });
     Timed(Name("ImportM3U"), [] { benchmark::DoNotOptimize(ImportM3U(FileSystem(), data->m3u)); });
     Timed(Name("ImportPLS"), [] { benchmark::DoNotOptimize(ImportPLS(FileSystem(), data->pls)); });
+    Timed(Name("ReadTmms/cr"), [] { benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), data->t3uCr)); });
+    Timed(Name("ImportM3U/cr"), [] { benchmark::DoNotOptimize(ImportM3U(FileSystem(), data->m3uCr)); });
 
     for (const char* kind : {"tvl", "t3u"}) {
         const QByteArray bytes = RawRead(std::strcmp(kind, "tvl") == 0 ? data->tvl : data->t3u);
