@@ -29,26 +29,37 @@ int main(int argc, char* argv[])
     const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
                                            QStringLiteral("Quit once the window has first painted (install checks, timings)."));
     parser.addOption(quitWhenShown);
-    // Parsed before the window system is asked for, so --help and --version work
-    // without a display.
-    QStringList arguments;
+    // --help and --version are answered before the window system is asked for,
+    // so they work without a display.
+    QStringList early;
     for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        early.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(help)) {
+    const auto asked = [&early](const QCommandLineOption& option) {
+        for (const QString& name : option.names()) {
+            const QString dashed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+            if (early.mid(1).contains(dashed)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (asked(help)) {
         std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tvx-playlist-editor"))));
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (asked(version)) {
         std::printf("tvx-playlist-editor %s\n", qPrintable(tvx::VersionText()));
         return 0;
     }
 
+    // QApplication takes Qt's own options (-style, -platform, -reverse...) out of
+    // the arguments before the editor reads the rest.
     QApplication app(argc, argv);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
     QApplication::setDesktopFileName(QStringLiteral("tvx-playlist-editor"));
     tvx::InitUiResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));

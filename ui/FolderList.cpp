@@ -2,26 +2,59 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace tvx {
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
-constexpr int kIndentSpaces = 2;
+constexpr int kDepthRole = Qt::UserRole + 2;
 
 QListWidgetItem* FolderItem(const QString& label, const QString& path, int depth, const QIcon& icon)
 {
-    auto* item = new QListWidgetItem(icon, QString(qsizetype{depth} * kIndentSpaces, QLatin1Char(' ')) + label);
+    auto* item = new QListWidgetItem(icon, label);
     item->setData(kPathRole, path);
+    item->setData(kDepthRole, depth);
     item->setToolTip(QDir::toNativeSeparators(path));
     return item;
 }
+
+// Draws each item moved in by its level, as a tree does.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem indented = option;
+        indented.rect.setLeft(option.rect.left() + Indent(option, index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(Indent(option, index), 0);
+    }
+
+private:
+    static int Indent(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        return index.data(kDepthRole).toInt() * option.fontMetrics.height();
+    }
+};
+
 }  // namespace
+
+int FolderList::Depth(const QListWidgetItem* item)
+{
+    return item->data(kDepthRole).toInt();
+}
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
-    setUniformItemSizes(true);
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
             [this](const QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
 }
@@ -31,6 +64,18 @@ void FolderList::setPath(const QString& hostPath)
     path_ = QDir::cleanPath(QFileInfo(hostPath).absoluteFilePath());
     Fill();
     emit pathChanged(path_);
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        QDir up(path_);
+        if (up.cdUp()) {
+            setPath(up.absolutePath());
+        }
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void FolderList::Fill()

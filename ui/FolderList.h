@@ -5,9 +5,11 @@
 namespace tvx {
 
 // A folder browser in the manner of a classic directory list box: the folders
-// from the root down to the shown one, then the shown folder's subfolders. A
-// double click (or Enter) opens a folder. Filled synchronously, so the file list
-// always follows at once.
+// from the root down to the shown one, then the shown folder's subfolders, each
+// indented by its level. Items hold the bare folder names, so typing a name
+// selects it. The arrow keys move, a double click or Enter opens a folder,
+// Backspace opens the one above. Filled synchronously, so the file list always
+// follows at once.
 class FolderList : public QListWidget {
     Q_OBJECT
 
@@ -17,9 +19,14 @@ public:
     QString path() const { return path_; }
     // Shows the folder and raises pathChanged, also when it is already shown.
     void setPath(const QString& hostPath);
+    // The level an item is indented by.
+    static int Depth(const QListWidgetItem* item);
 
 signals:
     void pathChanged(const QString& hostPath);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Fill();

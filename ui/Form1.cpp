@@ -11,6 +11,8 @@
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 #include "ui/DeletePlayListForm.h"
+#include "ui/EditorSettings.h"
+#include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/TrackCommands.h"
@@ -25,18 +27,24 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -87,7 +95,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
 {
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
-    UseDesignFont(this);
+    scale_ = DesignScale(font());
     // "[*]" shows only while the list differs from the last saved or loaded one.
     SetCurrentFile({});
     setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
@@ -97,7 +105,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     menuBar_->setObjectName(QStringLiteral("menuBar"));
     designArea_ = new QWidget(this);
     designArea_->setObjectName(QStringLiteral("designArea"));
-    designArea_->resize(TwipsSize(8025, 6330));
+    designArea_->resize(Place(0, 0, 8025, 6330).size());
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setSizeGripEnabled(false);
@@ -108,8 +116,10 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     BuildControls();
     BuildActions();
     BuildMenus();
-    FitCaptions(this);
-    resize(designArea_->width(), designArea_->height() + menuBar_->sizeHint().height() + GameLineHeight() +
+    BuildNavigation();
+    FitCaptions(designArea_);
+    resize(designArea_->width(), designArea_->height() + menuBar_->sizeHint().height() +
+                                     navigation_->sizeHint().height() + GameLineHeight() +
                                      statusBar_->sizeHint().height());
     PlaceChrome();
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
@@ -129,34 +139,34 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
 
 void Form1::BuildControls()
 {
-    Label1_ = Control<QLabel>(designArea_, "Label1", TwipsRect(120, 120, 3015, 255));
+    Label1_ = Control<QLabel>(designArea_, "Label1", Place(120, 120, 3015, 255));
     Label1_->setText(QStringLiteral("Directory:"));
 
-    dirList_ = Control<FolderList>(designArea_, "dirList", TwipsRect(120, 480, 3615, 1665));
+    dirList_ = Control<FolderList>(designArea_, "dirList", Place(120, 480, 3615, 1665));
     Label1_->setBuddy(dirList_);
     connect(dirList_, &FolderList::pathChanged, this, &Form1::ShowFolder);
 
-    Label2_ = Control<QLabel>(designArea_, "Label2", TwipsRect(4200, 120, 3015, 375));
+    Label2_ = Control<QLabel>(designArea_, "Label2", Place(4200, 120, 3015, 375));
     Label2_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
     Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fileList_ = Control<QListWidget>(designArea_, "fileList", TwipsRect(4200, 480, 3735, 1650));
+    fileList_ = Control<FileList>(designArea_, "fileList", Place(4200, 480, 3735, 1650));
     // One line each: the list need not lay out every name's text to place it.
     fileList_->setUniformItemSizes(true);
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
-    AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), TwipsRect(120, 2280, 1455, 495));
-    AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), TwipsRect(1800, 2280, 1455, 495));
+    AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), Place(120, 2280, 1455, 495));
+    AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), Place(1800, 2280, 1455, 495));
     showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral(":/icons/about.svg"),
-                                     QStringLiteral("About"), TwipsRect(3600, 2280, 855, 495));
-    ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), TwipsRect(4800, 2280, 1455, 495));
-    ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), TwipsRect(6480, 2280, 1455, 495));
+                                     QStringLiteral("About"), Place(3600, 2280, 855, 495));
+    ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), Place(4800, 2280, 1455, 495));
+    ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), Place(6480, 2280, 1455, 495));
 
-    Frame1_ = Control<QGroupBox>(designArea_, "Frame1", TwipsRect(120, 2880, 7815, 3255));
+    Frame1_ = Control<QGroupBox>(designArea_, "Frame1", Place(120, 2880, 7815, 3255));
     Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
     MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral(":/icons/arrow-up.svg"),
-                                    QStringLiteral("Move up"), TwipsRect(7320, 480, 375, 375));
+                                    QStringLiteral("Move up"), Place(7320, 480, 375, 375));
 
-    trackList_ = Control<TrackListView>(designArea_, "trackList", TwipsRect(240, 3240, 7095, 2010));
+    trackList_ = Control<TrackListView>(designArea_, "trackList", Place(240, 3240, 7095, 2010));
     presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
     trackList_->setModel(presentation_);
     connect(trackList_, &TrackListView::filesDropped, this, &Form1::FilesDropped);
@@ -170,15 +180,15 @@ void Form1::BuildControls()
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &Form1::SortByColumn);
 
     MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
-                                      QStringLiteral("Move down"), TwipsRect(7440, 4800, 375, 375));
+                                      QStringLiteral("Move down"), Place(7440, 4800, 375, 375));
 
-    RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), TwipsRect(240, 5400, 1335, 495));
-    ClearListBtn_ = Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), TwipsRect(1680, 5400, 1335, 495));
+    RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), Place(240, 5400, 1335, 495));
+    ClearListBtn_ = Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), Place(1680, 5400, 1335, 495));
     DeletePlayListButton_ =
-        Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), TwipsRect(3120, 5400, 1335, 495));
-    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), TwipsRect(4560, 5400, 1335, 495));
+        Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), Place(3120, 5400, 1335, 495));
+    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), Place(4560, 5400, 1335, 495));
     SavePlayListBtn_ =
-        Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), TwipsRect(6000, 5400, 1335, 495));
+        Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), Place(6000, 5400, 1335, 495));
 
     connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
     connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
@@ -215,7 +225,15 @@ bool Form1::Load()
         return false;
     }
     UseStartup(startup);
+    // The folder of the last run, where it is still there.
+    const QString last = EditorSettings().value(QStringLiteral("browser/folder")).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        setDirPath(last);
+    }
     layout_.Remember(controls_, designArea_->size());
+    const QSize chrome = size() - designArea_->size();
+    setMinimumSize(CaptionsFitSize() + chrome);
+    RestoreSettings();
     return true;
 }
 
@@ -234,6 +252,9 @@ void Form1::UseStartup(const StartupResult& startup)
         start = QDir::homePath();
     }
     setDirPath(start);
+    for (const char* name : {"actionGoGameBase", "actionGoGameMusic"}) {
+        findChild<QAction*>(QLatin1String(name))->setEnabled(!homeDir_.isEmpty());
+    }
 }
 
 void Form1::GameFolderClicked()
@@ -258,6 +279,109 @@ void Form1::ForgetGameFolderClicked()
 {
     SetChosenGameFolder({});
     UseStartup(RunStartup(fileSystem_));
+}
+
+QRect Form1::Place(int left, int top, int width, int height) const
+{
+    return ScaledTwipsRect(scale_, left, top, width, height);
+}
+
+QSize Form1::CaptionsFitSize() const
+{
+    // Each caption needs its width and its line height; the designed area may
+    // shrink until the tightest of them just fits.
+    constexpr int kButtonMargin = 10;
+    constexpr int kButtonLineMargin = 6;
+    double sx = 0;
+    double sy = 0;
+    for (const QWidget* control : controls_) {
+        QString caption;
+        int margin = 0;
+        int lineMargin = 0;
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            caption = QString(button->text()).remove(QLatin1Char('&'));
+            margin = kButtonMargin;
+            lineMargin = kButtonLineMargin;
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            caption = label->text();
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            caption = frame->title();
+            margin = kButtonMargin;
+        } else {
+            continue;
+        }
+        const QFontMetrics metrics(control->font());
+        if (control->width() > 0 && control->height() > 0) {
+            sx = std::max(sx, static_cast<double>(metrics.horizontalAdvance(caption) + margin) / control->width());
+            sy = std::max(sy, static_cast<double>(metrics.height() + lineMargin) / control->height());
+        }
+    }
+    const QSize area = designArea_->size();
+    return {static_cast<int>(std::ceil(area.width() * std::min(sx, 1.0))),
+            static_cast<int>(std::ceil(area.height() * std::min(sy, 1.0)))};
+}
+
+void Form1::SaveSettings() const
+{
+    EditorSettings settings;
+    settings.setValue(QStringLiteral("browser/folder"), shownFolder_);
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("trackList/pathShare"), trackList_->pathShare());
+}
+
+void Form1::RestoreSettings()
+{
+    const EditorSettings settings;
+    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    bool ok = false;
+    const double share = settings.value(QStringLiteral("trackList/pathShare")).toDouble(&ok);
+    if (ok) {
+        trackList_->setPathShare(share);
+    }
+}
+
+void Form1::BuildNavigation()
+{
+    // A row above the designed area: where the browser is, and the places to go.
+    navigation_ = new QWidget(this);
+    navigation_->setObjectName(QStringLiteral("navigation"));
+    auto* row = new QHBoxLayout(navigation_);
+    row->setContentsMargins(4, 2, 4, 2);
+    pathField_ = new QLineEdit(navigation_);
+    pathField_->setObjectName(QStringLiteral("pathField"));
+    pathField_->setAccessibleName(QStringLiteral("Folder"));
+    pathField_->setToolTip(QStringLiteral("The folder shown below. Type a folder (C:\\Dynamix works too) and press Enter."));
+    connect(pathField_, &QLineEdit::returnPressed, this, [this] {
+        if (GoTo(pathField_->text())) {
+            dirList_->setFocus();
+        }
+    });
+    row->addWidget(pathField_, 1);
+    for (const char* name : {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic"}) {
+        auto* button = new QToolButton(navigation_);
+        button->setDefaultAction(findChild<QAction*>(QLatin1String(name)));
+        button->setObjectName(QLatin1String(name).sliced(6) + QStringLiteral("Button"));
+        button->setAutoRaise(true);
+        row->addWidget(button);
+    }
+}
+
+bool Form1::GoTo(const QString& typed)
+{
+    QString path = typed.trimmed();
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+        path = QDir::homePath() + path.sliced(1);
+    } else if (HasDriveLetter(path)) {
+        path = ToHostPath(path);
+    } else if (!path.isEmpty()) {
+        path = QDir(shownFolder_).absoluteFilePath(path);
+    }
+    if (path.isEmpty() || !QFileInfo(path).isDir()) {
+        Tell(QStringLiteral("No folder %1").arg(typed.trimmed()));
+        return false;
+    }
+    setDirPath(path);
+    return true;
 }
 
 void Form1::OpenPaths(const QStringList& paths)
@@ -307,13 +431,15 @@ int Form1::GameLineHeight() const
 
 void Form1::PlaceChrome()
 {
-    const int top = menuBar_->sizeHint().height();
+    const int bar = menuBar_->sizeHint().height();
+    const int top = bar + navigation_->sizeHint().height();
     const int status = statusBar_->sizeHint().height();
     const int line = GameLineHeight();
     const int bottom = status + line;
-    menuBar_->setGeometry(0, 0, width(), top);
+    menuBar_->setGeometry(0, 0, width(), bar);
+    navigation_->setGeometry(0, bar, width(), top - bar);
     statusBar_->setGeometry(0, height() - status, width(), status);
-    const int margin = TwipsRect(120, 0, 0, 0).x();
+    const int margin = Place(120, 0, 0, 0).x();
     gameLine_->setGeometry(margin, height() - bottom, std::max(0, width() - 2 * margin), line);
     designArea_->setGeometry(0, top, width(), std::max(0, height() - top - bottom));
 }
@@ -331,6 +457,8 @@ void Form1::setDirPath(const QString& hostPath)
 void Form1::ShowFolder(const QString& hostPath)
 {
     shownFolder_ = hostPath;
+    pathField_->setText(QDir::toNativeSeparators(hostPath));
+    fileList_->setFolder(hostPath);
     fileList_->clear();
     try {
         fileList_->addItems(fileSystem_.ListFiles(hostPath, MusicFilePatterns()));
@@ -532,9 +660,23 @@ void Form1::Shuffle()
 
 void Form1::AddFileClicked()
 {
-    if (const auto track = AddFile(ShownFiles(), fileList_->currentRow(), GameFolder(), homeDir_)) {
-        AppendTracks({*track}, QStringLiteral("Add File"));
+    // Every selected MP3 file, in the list's order; the current one when none is.
+    QList<int> rows;
+    for (const QModelIndex& index : fileList_->selectionModel()->selectedRows()) {
+        rows.append(index.row());
     }
+    rows = CleanRows(rows, fileList_->count());
+    if (rows.isEmpty()) {
+        rows.append(fileList_->currentRow());
+    }
+    const QStringList shown = ShownFiles();
+    TrackVector tracks;
+    for (const int row : rows) {
+        if (const auto track = AddFile(shown, row, GameFolder(), homeDir_)) {
+            tracks.append(*track);
+        }
+    }
+    AppendTracks(tracks, QStringLiteral("Add File"));
 }
 
 void Form1::AddDirClicked()
@@ -694,6 +836,7 @@ bool Form1::MaybeSave()
 void Form1::closeEvent(QCloseEvent* event)
 {
     if (MaybeSave()) {
+        SaveSettings();
         event->accept();
     } else {
         event->ignore();
@@ -830,6 +973,30 @@ void Form1::BuildActions()
                                &Form1::ForgetGameFolderClicked);
     action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
     action("actionAbout", QStringLiteral("&About"), {}, this, window, &Form1::AboutClicked);
+    const auto go = [this, &action](const char* name, const QString& text, const QKeySequence& keys,
+                                    QStyle::StandardPixmap icon, const QString& tip, auto folder) {
+        QAction* added = action(name, text, keys, this, Qt::WindowShortcut, [this, folder] { GoTo(folder()); });
+        added->setIcon(style()->standardIcon(icon));
+        added->setToolTip(tip);
+        return added;
+    };
+    go("actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), QStyle::SP_FileDialogToParent,
+       QStringLiteral("The folder above (Alt+Up)"), [this] { return QDir::cleanPath(shownFolder_ + QStringLiteral("/..")); });
+    go("actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), QStyle::SP_DirHomeIcon,
+       QStringLiteral("Your home folder (Alt+Home)"), [] { return QDir::homePath(); });
+    // The buttons' access keys hold Alt with a letter; the places keep off them.
+    go("actionGoMusic", QStringLiteral("&Music"), {}, QStyle::SP_MediaVolume, QStringLiteral("Your music folder"),
+       [] { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation); });
+    go("actionGoGameBase", QStringLiteral("Game &Base Folder"), {}, QStyle::SP_ComputerIcon,
+       QStringLiteral("The game's base folder"), [this] { return homeDir_; });
+    go("actionGoGameMusic", QStringLiteral("Game Mu&sic Folder"), {}, QStyle::SP_DriveCDIcon,
+       QStringLiteral("The game's music folder"),
+       [this] { return homeDir_ + QStringLiteral("\\music"); });
+    action("actionGoLocation", QStringLiteral("&Location..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+           Qt::WindowShortcut, [this] {
+               pathField_->setFocus();
+               pathField_->selectAll();
+           });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         action(key == Qt::Key_Return ? "actionAddOrImport" : "actionAddOrImportEnter", QStringLiteral("Add or Import"),
                QKeySequence(key), fileList_, Qt::WidgetShortcut, &Form1::FileListDoubleClicked);
@@ -871,9 +1038,12 @@ void Form1::BuildMenus()
     menu("menuEdit", QStringLiteral("&Edit"),
          {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",
           nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});
-    menu("menuPlaylist", QStringLiteral("&Playlist"),
+    menu("menuTools", QStringLiteral("&Tools"),
          {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionSortByTrack", "actionSortByName",
           "actionShuffle"});
+    menu("menuGo", QStringLiteral("&Go"),
+         {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic", nullptr,
+          "actionGoLocation"});
     menu("menuHelp", QStringLiteral("&Help"), {"actionAbout"});
 }
 

@@ -16,6 +16,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
@@ -25,6 +26,7 @@ class QToolButton;
 
 namespace tvx {
 
+class FileList;
 class FolderList;
 class GameFolderLine;
 struct StartupResult;
@@ -89,6 +91,12 @@ public:
     // The folder the browser shows, as a host path.
     QString dirPath() const;
     void setDirPath(const QString& hostPath);
+    // The path field's Enter: a host path, a game path ("C:\Dynamix") or one
+    // starting at "~"; false, with a word in the status bar, when it is no folder.
+    bool GoTo(const QString& typed);
+
+    // The placements' growth with the desktop font (1 at 8 points).
+    double designScale() const { return scale_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -104,7 +112,13 @@ private:
     void AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from = {});
     void BuildActions();
     void BuildMenus();
+    void BuildNavigation();
     void PlaceChrome();
+    QRect Place(int left, int top, int width, int height) const;
+    // The smallest window at which every caption of the designed area fits.
+    QSize CaptionsFitSize() const;
+    void SaveSettings() const;
+    void RestoreSettings();
     void Tell(const QString& message);
     void UpdateSummary();
     void SetCurrentFile(const QString& file);
@@ -149,7 +163,10 @@ private:
     ShowRows showRows_;
     std::mt19937 random_{std::random_device{}()};
 
+    double scale_ = 1;
     QMenuBar* menuBar_ = nullptr;
+    QWidget* navigation_ = nullptr;
+    QLineEdit* pathField_ = nullptr;
     QWidget* designArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* summary_ = nullptr;
@@ -161,7 +178,7 @@ private:
     QLabel* Label1_ = nullptr;
     FolderList* dirList_ = nullptr;
     QLabel* Label2_ = nullptr;
-    QListWidget* fileList_ = nullptr;
+    FileList* fileList_ = nullptr;
     QPushButton* AddDirBtn_ = nullptr;
     QPushButton* AddFileBtn_ = nullptr;
     QToolButton* showAboutButton_ = nullptr;

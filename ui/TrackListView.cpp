@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace tvx {
 
 namespace {
@@ -62,6 +64,16 @@ TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
 void TrackListView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
+    sizingColumns_ = true;
+    setColumnWidth(0, static_cast<int>(viewport()->width() * pathShare_));
+    sizingColumns_ = false;
+}
+
+void TrackListView::setPathShare(double share)
+{
+    // Both columns stay in sight, whatever a settings file says.
+    constexpr double kLeast = 0.1;
+    pathShare_ = std::clamp(share, kLeast, 1 - kLeast);
     sizingColumns_ = true;
     setColumnWidth(0, static_cast<int>(viewport()->width() * pathShare_));
     sizingColumns_ = false;

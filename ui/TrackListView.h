@@ -20,6 +20,10 @@ public:
     // local files nor a track of this list.
     bool Drop(const QMimeData* data, const QPoint& position);
 
+    // The share of the width the path column takes; the rest is the name's.
+    double pathShare() const { return pathShare_; }
+    void setPathShare(double share);
+
 signals:
     void filesDropped(const QStringList& paths);
     // The tracks in the rows (ascending) dragged in front of row before, or to the

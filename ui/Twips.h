@@ -17,7 +17,23 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
 }
 
-// The windows were designed for an 8-point font; larger ones clip the captions.
+// The windows were designed for an 8-point font: with a larger desktop font the
+// placements grow by the same factor. A smaller font keeps the design size.
+inline double DesignScale(const QFont& font)
+{
+    constexpr double kDesignPoints = 8;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    return points > kDesignPoints ? points / kDesignPoints : 1.0;
+}
+
+// A design placement in twips as pixels at the scale.
+inline QRect ScaledTwipsRect(double scale, int left, int top, int width, int height)
+{
+    const auto px = [scale](int twips) { return static_cast<int>(twips * scale / kTwipsPerPixel + 0.5); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// The Delete PlayList dialog keeps the design font; larger ones clip its captions.
 inline void UseDesignFont(QWidget* window)
 {
     QFont font = window->font();

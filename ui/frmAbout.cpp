@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tvx {
 
 const AboutCredits& Credits()
@@ -49,7 +51,7 @@ QLabel* Label(QWidget* parent, const char* name, QRect place)
     return label;
 }
 
-void Line(QWidget* parent, const char* name, int x1, int y, int x2, const QColor& color, int thickness)
+QFrame* Line(QWidget* parent, const char* name, QRect place, const QColor& color)
 {
     auto* line = new QFrame(parent);
     line->setObjectName(QLatin1String(name));
@@ -58,7 +60,8 @@ void Line(QWidget* parent, const char* name, int x1, int y, int x2, const QColor
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, color);
     line->setPalette(palette);
-    line->setGeometry(x1 / kTwipsPerPixel, y / kTwipsPerPixel, (x2 - x1) / kTwipsPerPixel, thickness);
+    line->setGeometry(place);
+    return line;
 }
 
 }  // namespace
@@ -67,17 +70,20 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     InitUiResources();
     setObjectName(QStringLiteral("frmAbout"));
-    UseDesignFont(this);
+    // The design placements grow with the desktop font, as the main window's do.
+    const double scale = DesignScale(font());
+    const auto place = [scale](int left, int top, int width, int height) {
+        return ScaledTwipsRect(scale, left, top, width, height);
+    };
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsSize(5730, 2730));
     const QIcon picture(QStringLiteral(":/icons/about.svg"));
     setWindowIcon(picture);
 
-    QLabel* picIcon = Label(this, "picIcon", TwipsRect(240, 240, 540, 540));
-    picIcon->setPixmap(picture.pixmap(32, 32));
-    lblTitle_ = Label(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
-    lblVersion_ = Label(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
-    lblDescription_ = Label(this, "lblDescription", TwipsRect(1050, 720, 3885, 570));
+    QLabel* picIcon = Label(this, "picIcon", place(240, 240, 540, 540));
+    picIcon->setPixmap(picture.pixmap(picIcon->size().boundedTo(QSize(32, 32) * scale)));
+    lblTitle_ = Label(this, "lblTitle", place(1050, 240, 3885, 240));
+    lblVersion_ = Label(this, "lblVersion", place(1050, 480, 3885, 225));
+    lblDescription_ = Label(this, "lblDescription", place(1050, 720, 3885, 570));
     lblDescription_->setWordWrap(true);
     lblDescription_->setText(
         QStringLiteral("Builds playlists for the MP3 player scripts of Tribes 2 from your own music."));
@@ -86,15 +92,15 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
         palette.setColor(QPalette::WindowText, Qt::black);
         black->setPalette(palette);
     }
-    Line(this, "Line1_0", 120, 1320, 5669, Qt::white, 2);
-    aboutLabel_ = Label(this, "aboutLabel", TwipsRect(120, 1440, 5535, 1215));
+    Line(this, "Line1_0", QRect(place(120, 1320, 5549, 0).topLeft(), QSize(place(0, 0, 5549, 0).width(), 2)),
+         Qt::white);
+    aboutLabel_ = Label(this, "aboutLabel", place(120, 1440, 5535, 1215));
     aboutLabel_->setWordWrap(true);
     aboutLabel_->setTextFormat(Qt::PlainText);
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipsRect(4245, 1440, 1260, 345));
+    cmdOK_->setGeometry(place(4245, 1440, 1260, 345));
     cmdOK_->setDefault(true);
-    Line(this, "Line1_1", 90, 2445, 5654, QColor(128, 128, 128), 1);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load: the texts are set anew every time the box opens.
@@ -102,6 +108,22 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     lblVersion_->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     lblTitle_->setText(kAppTitle);
     aboutLabel_->setText(CreditsText());
+
+    // Every label as tall as its text needs, the credits below the OK button's
+    // top, and the closing line and the box's edge below the credits: no font
+    // cuts a line off or runs the line through one.
+    for (QLabel* label : {lblTitle_, lblVersion_, lblDescription_, aboutLabel_}) {
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (needed > label->height()) {
+            label->resize(label->width(), needed);
+        }
+    }
+    const int gap = place(0, 0, 0, 120).height();
+    const QRect closing = place(90, 2445, 5564, 0);
+    const int lineTop = std::max(closing.top(), aboutLabel_->geometry().bottom() + 1 + gap / 2);
+    Line(this, "Line1_1", QRect(closing.left(), lineTop, closing.width(), 1), QColor(128, 128, 128));
+    const QSize design = place(0, 0, 5730, 2730).size();
+    setFixedSize(design.width(), std::max(design.height(), lineTop + 1 + gap));
 }
 
 }  // namespace tvx

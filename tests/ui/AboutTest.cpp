@@ -46,5 +46,37 @@ TEST_F(About, EnterAndEscapeClose)
     }
 }
 
+
+// All of the box's text shows at every desktop font: no label cuts a line off,
+// the closing line runs below the credits, and the box holds them all.
+class AboutFonts : public ::testing::TestWithParam<double> {};
+
+TEST_P(AboutFonts, ShowAllTheirText)
+{
+    const QFont saved = QApplication::font();
+    QFont font = saved;
+    font.setPointSizeF(GetParam());
+    QApplication::setFont(font);
+    {
+        const frmAbout box;
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) {
+                continue;  // the picture
+            }
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            EXPECT_LE(needed, label->height()) << label->objectName().toStdString();
+            EXPECT_TRUE(box.rect().contains(label->geometry())) << label->objectName().toStdString();
+        }
+        const QRect credits = box.findChild<QLabel*>(QStringLiteral("aboutLabel"))->geometry();
+        const QRect line = box.findChild<QWidget*>(QStringLiteral("Line1_1"))->geometry();
+        EXPECT_GT(line.top(), credits.bottom());
+        EXPECT_LT(line.bottom(), box.height());
+        EXPECT_FALSE(box.findChild<QWidget*>(QStringLiteral("cmdOK"))->geometry().intersects(line));
+    }
+    QApplication::setFont(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, AboutFonts, ::testing::Values(8.0, 9.0, 14.0, 20.0));
+
 }  // namespace
 }  // namespace tvx

@@ -2,7 +2,11 @@
 
 #include "ui/Twips.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
+#include <QPushButton>
 
 namespace tvx {
 namespace {
@@ -32,10 +36,15 @@ protected:
 
 TEST_F(Layout, DesignPlacementsAtLoad)
 {
-    EXPECT_EQ(area->size(), TwipsSize(8025, 6330)) << "the menu and status bars come on top of it";
+    // At the design font the twips map to pixels one to one; a larger desktop
+    // font scales them all.
+    const double scale = form->designScale();
+    EXPECT_EQ(scale, DesignScale(QApplication::font()));
+    EXPECT_EQ(area->size(), ScaledTwipsRect(scale, 0, 0, 8025, 6330).size()) << "the bars come on top of it";
     EXPECT_EQ(area->width(), loadSize.width());
-    EXPECT_EQ(design.value(QStringLiteral("trackList")), TwipsRect(240, 3240, 7095, 2010));
-    EXPECT_EQ(design.value(QStringLiteral("MoveTrackUpBtn")), TwipsRect(7320, 480, 375, 375)) << "relative to Frame1";
+    EXPECT_EQ(design.value(QStringLiteral("trackList")), ScaledTwipsRect(scale, 240, 3240, 7095, 2010));
+    EXPECT_EQ(design.value(QStringLiteral("MoveTrackUpBtn")), ScaledTwipsRect(scale, 7320, 480, 375, 375))
+        << "relative to Frame1";
     EXPECT_EQ(design.size(), 18);
 }
 
@@ -73,6 +82,71 @@ TEST_F(Layout, MinimizedWindowLeavesControlsAlone)
     form->resize(loadSize);
     EXPECT_EQ(Now(QStringLiteral("fileList")), design.value(QStringLiteral("fileList")));
 }
+
+
+TEST(DesignScale, FollowsTheDesktopFontFromEightPoints)
+{
+    QFont font;
+    for (const auto& [points, scale] : {std::pair{6.0, 1.0}, {8.0, 1.0}, {10.0, 1.25}, {14.0, 1.75}}) {
+        font.setPointSizeF(points);
+        EXPECT_DOUBLE_EQ(DesignScale(font), scale) << points;
+    }
+    font.setPixelSize(24);  // 18 points at 96 dpi
+    EXPECT_DOUBLE_EQ(DesignScale(font), 2.25);
+    EXPECT_EQ(ScaledTwipsRect(2, 120, 480, 3615, 1665), QRect(16, 64, 482, 222));
+}
+
+// Every caption of the window fits: at its size at load and at its smallest.
+class Captions : public test::WindowFixture, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        QFont font = saved;
+        font.setPointSizeF(GetParam());
+        QApplication::setFont(font);
+        ASSERT_TRUE(Open());
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QApplication::setFont(saved);
+    }
+
+    void ExpectAllFit(const char* when) const
+    {
+        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(form.get())) {
+                continue;
+            }
+            const QFontMetrics metrics(button->font());
+            const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+            EXPECT_LE(metrics.horizontalAdvance(caption) + 8, button->width())
+                << when << ": " << caption.toStdString();
+            EXPECT_LE(metrics.height(), button->height()) << when << ": " << caption.toStdString();
+        }
+        for (const QLabel* label : form->findChild<QWidget*>(QStringLiteral("designArea"))->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << when << label->text().toStdString();
+            EXPECT_LE(metrics.height(), label->height()) << when << ": " << label->text().toStdString();
+        }
+    }
+
+    const QFont saved = QApplication::font();
+};
+
+TEST_P(Captions, FitAtLoadAndAtTheSmallestSize)
+{
+    EXPECT_GE(form->minimumWidth(), 200);
+    EXPECT_LE(form->minimumWidth(), form->width());
+    EXPECT_LE(form->minimumHeight(), form->height());
+    ExpectAllFit("at load");
+    form->resize(1, 1);
+    EXPECT_EQ(form->size(), form->minimumSize());
+    ExpectAllFit("smallest");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, Captions, ::testing::Values(8.0, 9.0, 14.0));
 
 }  // namespace
 }  // namespace tvx

@@ -1,0 +1,155 @@
+// Getting about the folders: the path field, the places, the keyboard, dragging
+// files across, and what the editor remembers for the next run.
+
+#include "tests/ui/WindowFixture.h"
+
+#include "ui/FolderList.h"
+#include "ui/TrackListView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace tvx {
+namespace {
+
+class Browsing : public test::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(Open());
+        folders = Find<FolderList>("dirList");
+        field = Find<QLineEdit>("pathField");
+    }
+
+    void Type(const QString& text) const
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QString Shown() const { return QFileInfo(form->dirPath()).canonicalFilePath(); }
+    static QString Canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
+    FolderList* folders = nullptr;
+    QLineEdit* field = nullptr;
+};
+
+TEST_F(Browsing, PathFieldTakesHostGameAndHomePaths)
+{
+    EXPECT_EQ(field->text(), QDir::toNativeSeparators(form->dirPath()));
+    Type(rock);
+    EXPECT_EQ(Shown(), Canonical(rock));
+    EXPECT_EQ(QApplication::focusWidget(), folders);
+    Type(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\music"));
+    EXPECT_EQ(Shown(), Canonical(music));
+    EXPECT_EQ(Find<QListWidget>("fileList")->count(), 1);
+    Type(QStringLiteral(".."));
+    EXPECT_EQ(Shown(), Canonical(base));
+    Type(QStringLiteral("~"));
+    EXPECT_EQ(Shown(), Canonical(QDir::homePath()));
+
+    Type(QStringLiteral("C:\\Nowhere"));
+    EXPECT_EQ(Shown(), Canonical(QDir::homePath())) << "the browser stays";
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("No folder C:\\Nowhere"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "a typing slip is no error box";
+}
+
+TEST_F(Browsing, PlacesAndKeys)
+{
+    const auto trigger = [this](const char* name) { form->findChild<QAction*>(QLatin1String(name))->trigger(); };
+    trigger("actionGoGameMusic");
+    EXPECT_EQ(Shown(), Canonical(music));
+    trigger("actionGoUp");
+    EXPECT_EQ(Shown(), Canonical(base));
+    trigger("actionGoHome");
+    EXPECT_EQ(Shown(), Canonical(QDir::homePath()));
+    trigger("actionGoGameBase");
+    EXPECT_EQ(Shown(), Canonical(base));
+    const QString desktopMusic = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    trigger("actionGoMusic");
+    if (QFileInfo(desktopMusic).isDir()) {
+        EXPECT_EQ(Shown(), Canonical(desktopMusic));
+    } else {
+        EXPECT_EQ(Shown(), Canonical(base)) << "no music folder here: the browser stays";
+    }
+
+    // Levels are indentation, not spaces: typing a name finds it.
+    form->setDirPath(base);
+    for (int row = 0; row < folders->count(); ++row) {
+        EXPECT_FALSE(folders->item(row)->text().startsWith(QLatin1Char(' '))) << row;
+    }
+    const QListWidgetItem* shown = folders->currentItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), QStringLiteral("base"));
+    folders->setFocus();
+    QTest::keyClicks(folders, QStringLiteral("mu"));
+    ASSERT_NE(folders->currentItem(), nullptr);
+    EXPECT_EQ(folders->currentItem()->text(), QStringLiteral("music"));
+    EXPECT_EQ(FolderList::Depth(folders->currentItem()), FolderList::Depth(shown) + 1);
+    QTest::keyClick(folders, Qt::Key_Return);
+    EXPECT_EQ(Shown(), Canonical(music));
+    QTest::keyClick(folders, Qt::Key_Up);  // arrows move without opening
+    EXPECT_EQ(Shown(), Canonical(music));
+    EXPECT_EQ(folders->currentItem()->text(), QStringLiteral("base"));
+    QTest::keyClick(folders, Qt::Key_Backspace);
+    EXPECT_EQ(Shown(), Canonical(base));
+}
+
+TEST_F(Browsing, FilesDragOntoTheTrackListAndManyAddAtOnce)
+{
+    form->setDirPath(rock);
+    auto* files = Find<QListWidget>("fileList");
+    const auto items = files->findItems(QStringLiteral("*"), Qt::MatchWildcard);
+    for (QListWidgetItem* item : items) {
+        item->setSelected(item->text() != QLatin1String("d.MP3"));
+    }
+    // What a drag from the file list carries, dropped on the track list.
+    const std::unique_ptr<QMimeData> drag(files->model()->mimeData(files->selectionModel()->selectedIndexes()));
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->urls().size(), 3);
+    EXPECT_TRUE(Find<TrackListView>("trackList")->Drop(drag.get(), {5, 5}));
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("E:/B/b.mp3"),
+                                    QStringLiteral("E:/C/c.mp3")}));
+
+    // Add File takes every selected MP3 file, as one step.
+    form->tracks().replaceAll({});
+    for (QListWidgetItem* item : items) {
+        item->setSelected(item->text().endsWith(QLatin1String("mp3"), Qt::CaseInsensitive));
+    }
+    const int steps = form->undoStack().count();
+    Click("AddFileBtn");
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
+    EXPECT_EQ(form->undoStack().count(), steps + 1);
+}
+
+TEST_F(Browsing, RemembersFolderWindowAndColumnsForTheNextRun)
+{
+    form->setDirPath(rock);
+    form->resize(form->width() + 120, form->height() + 80);
+    auto* view = Find<TrackListView>("trackList");
+    view->setPathShare(0.3);
+    const QSize size = form->size();
+    ASSERT_TRUE(form->close());
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Shown(), Canonical(rock));
+    EXPECT_EQ(form->size(), size);
+    EXPECT_DOUBLE_EQ(Find<TrackListView>("trackList")->pathShare(), 0.3);
+
+    // A remembered folder that has gone: the game's base folder, as without one.
+    ASSERT_TRUE(form->close());
+    QDir(rock).removeRecursively();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Shown(), Canonical(base));
+}
+
+}  // namespace
+}  // namespace tvx
