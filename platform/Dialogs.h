@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <stdexcept>
@@ -48,6 +49,14 @@ public:
     virtual void Message(const QString& text) = 0;
     // Asks whether to save changes first: Save, Discard or Cancel.
     virtual SaveChoice AskToSave(const QString& text) = 0;
+    // A question with a button for each choice and Cancel: the index of the
+    // choice, or -1 for Cancel. Backends without one cancel.
+    virtual int Choose(const QString& text, const QStringList& choices)
+    {
+        static_cast<void>(text);
+        static_cast<void>(choices);
+        return -1;
+    }
     // A folder dialog with the Title, opening in InitDir; true when the user chose a
     // folder, with FileName set to it (a host path). Backends without one choose
     // nothing.

@@ -265,6 +265,15 @@ void TrackList::setName(int row, const QString& name)
     emit dataChanged(index(row, NameColumn), index(row, NameColumn));
 }
 
+void TrackList::setTrack(int row, const Track& track)
+{
+    if (row < 0 || row >= tracks_.size()) {
+        return;
+    }
+    tracks_[row] = track;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 namespace {
 
 // Runs of neighbouring rows, as (first, last) pairs, in the order given.

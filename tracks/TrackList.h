@@ -63,6 +63,8 @@ public:
     void moveTrack(int from, int to);
     // An empty name gives the track back the unnamed marker.
     void setName(int row, const QString& name);
+    // Path and name at once.
+    void setTrack(int row, const Track& track);
 
     // Explicit rows for edits of many tracks, each announced to views as it
     // happens. Row lists are ascending. insertAt puts the tracks so that they

@@ -3,6 +3,7 @@
 #include "app/GameFolderSetting.h"
 #include "app/GameFolders.h"
 #include "app/Inputs.h"
+#include "app/MusicCopy.h"
 #include "app/Startup.h"
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
@@ -909,6 +910,94 @@ void Form1::NameFromTags(const QList<int>& rows)
                          .arg(rows.size() - renames.size()));
 }
 
+void Form1::CopyUnplayableIntoMusicFolder()
+{
+    QList<int> rows;
+    for (int row = 0; row < trackListModel_.count(); ++row) {
+        if (!presentation_->PlayProblem(row).isEmpty()) {
+            rows.append(row);
+        }
+    }
+    CopyIntoMusicFolder(rows);
+}
+
+void Form1::CopyIntoMusicFolder(const QList<int>& rows)
+{
+    if (batches_.running() || rows.isEmpty()) {
+        return;
+    }
+    if (homeDir_.isEmpty()) {
+        dialogs_.Message(QStringLiteral("The game's folder is unknown, so there is no music folder to put the tracks "
+                                        "into. Point the editor at the game with Game Folder... first."));
+        return;
+    }
+    QList<int> copied;
+    QStringList sources;
+    for (const int row : rows) {
+        const QString source = TrackSourceFile(trackListModel_.at(row).path, homeDir_);
+        if (!source.isEmpty()) {
+            copied.append(row);
+            sources.append(source);
+        }
+    }
+    if (copied.isEmpty()) {
+        dialogs_.Message(QStringLiteral("No file to put into the music folder: the game finds the files of these tracks "
+                                        "already, or they are on no folder of this machine."));
+        return;
+    }
+    const QString musicGame = homeDir_ + QStringLiteral("\\music");
+    try {
+        if (!fileSystem_.FolderExists(musicGame)) {
+            fileSystem_.CreateFolder(musicGame);
+        }
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
+        return;
+    }
+    const QString music = ToHostPath(musicGame);
+    MusicCopyKind kind = MusicCopyKind::Copy;
+#ifndef Q_OS_WIN
+    // Wine follows a symbolic link, and a link takes no room.
+    const int choice = dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
+                                                      "files stay where they are) or as copies?")
+                                           .arg(Count(sources.size(), QStringLiteral("file")), music),
+                                       {QStringLiteral("&Link"), QStringLiteral("&Copy")});
+    if (choice < 0) {
+        return;
+    }
+    kind = choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
+#endif
+    std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
+    const BatchRunner::Outcome outcome =
+        batches_.Run(QStringLiteral("Putting files into the game's music folder..."), sources.size(),
+                     [&](qsizetype i) { results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind); });
+    QList<ChangeTracksCommand::Change> changes;
+    QStringList errors;
+    for (qsizetype i = 0; i < outcome.done; ++i) {
+        const MusicCopyResult& result = results[static_cast<size_t>(i)];
+        const Track& track = trackListModel_.at(copied[i]);
+        if (result.fileName.isEmpty()) {
+            errors.append(result.error);
+        } else {
+            changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
+        }
+    }
+    if (!changes.isEmpty()) {
+        undoStack_.push(new ChangeTracksCommand(trackListModel_, changes, QStringLiteral("Put into Music Folder"), showRows_));
+    }
+    QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
+                                  "Undo takes the tracks back, but the files stay in the music folder.")
+                       .arg(changes.size())
+                       .arg(Count(sources.size(), QStringLiteral("file")), music);
+    if (outcome.cancelled) {
+        text += QStringLiteral("\nCancelled: the other tracks are as they were.");
+    }
+    if (!errors.isEmpty()) {
+        text += QStringLiteral("\nThese could not be put there:\n") + errors.join(QLatin1Char('\n'));
+    }
+    dialogs_.Message(text);
+}
+
 void Form1::BuildActions()
 {
     const auto action = [this](const char* name, const QString& text, const QKeySequence& keys, QWidget* owner,
@@ -956,6 +1045,12 @@ void Form1::BuildActions()
                                  &Form1::RemoveDuplicates);
     QAction* unplayable = action("actionRemoveUnplayable", QStringLiteral("Remove Tracks the Game &Cannot Play"), {},
                                  this, window, &Form1::RemoveUnplayable);
+    QAction* copySelected =
+        action("actionCopySelectedToMusic", QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."), {},
+               this, window, [this] { CopyIntoMusicFolder(selectedRows()); });
+    QAction* copyMarked =
+        action("actionCopyUnplayableToMusic", QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."),
+               {}, this, window, &Form1::CopyUnplayableIntoMusicFolder);
     QAction* byTrack = action("actionSortByTrack", QStringLiteral("Sort by T&rack"), {}, this, window,
                               [this] { Sort(SortKey::Path); });
     QAction* byName = action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window,
@@ -1003,7 +1098,8 @@ void Form1::BuildActions()
     }
 
     trackMenu_ = {undo_,  redo_, nullptr, rename,     fromTags,   unnamedFromTags, nullptr, remove, up,
-                  down,   clear, nullptr, duplicates, unplayable, byTrack,         byName,  shuffle};
+                  down,   clear, nullptr, duplicates, unplayable, copySelected, copyMarked, nullptr, byTrack,
+                  byName, shuffle};
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
@@ -1039,7 +1135,8 @@ void Form1::BuildMenus()
          {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",
           nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});
     menu("menuTools", QStringLiteral("&Tools"),
-         {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionSortByTrack", "actionSortByName",
+         {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionCopySelectedToMusic",
+          "actionCopyUnplayableToMusic", nullptr, "actionSortByTrack", "actionSortByName",
           "actionShuffle"});
     menu("menuGo", QStringLiteral("&Go"),
          {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic", nullptr,

@@ -77,6 +77,11 @@ public:
     // The playlist tools, each one undo step.
     void RemoveDuplicates();
     void RemoveUnplayable();
+    // Puts the files the game cannot find of these tracks into its music folder, as
+    // copies or (off Windows, if the user likes) links, and the tracks then name
+    // them there; one undo step.
+    void CopyIntoMusicFolder(const QList<int>& rows);
+    void CopyUnplayableIntoMusicFolder();
     void Sort(SortKey key, bool ascending = true);
     void Shuffle();
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProgressDialog>
 
 namespace tvx {
@@ -80,6 +81,21 @@ bool QtDialogBackend::RunFolder(FileDialogState& dialog)
     }
     dialog.FileName = folderDialog.selectedFiles().constFirst();
     return true;
+}
+
+int QtDialogBackend::Choose(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Cancel, parent_);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices) {
+        QPushButton* button = box.addButton(choice, QMessageBox::AcceptRole);
+        if (buttons.isEmpty()) {
+            box.setDefaultButton(button);
+        }
+        buttons.append(button);
+    }
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 void QtDialogBackend::Message(const QString& text)

@@ -23,6 +23,7 @@ public:
     void Message(const QString& text) override;
     SaveChoice AskToSave(const QString& text) override;
     bool RunFolder(FileDialogState& dialog) override;
+    int Choose(const QString& text, const QStringList& choices) override;
     std::unique_ptr<ProgressDialog> ShowProgress(const QString& text) override;
 
 private:

@@ -126,4 +126,29 @@ void RenameCommand::undo()
     }
 }
 
+ChangeTracksCommand::ChangeTracksCommand(TrackList& list, QList<Change> changes, const QString& text, ShowRows show)
+    : QUndoCommand(text), list_(list), changes_(std::move(changes)), show_(std::move(show))
+{
+}
+
+void ChangeTracksCommand::Apply(bool after)
+{
+    QList<int> rows;
+    for (const Change& change : changes_) {
+        list_.setTrack(change.row, after ? change.after : change.before);
+        rows.append(change.row);
+    }
+    Show(show_, rows);
+}
+
+void ChangeTracksCommand::redo()
+{
+    Apply(true);
+}
+
+void ChangeTracksCommand::undo()
+{
+    Apply(false);
+}
+
 }  // namespace tvx

@@ -105,4 +105,24 @@ private:
     QList<Rename> renames_;
 };
 
+// Tracks given new paths and names, as one step: copies into the music folder.
+class ChangeTracksCommand : public QUndoCommand {
+public:
+    struct Change {
+        int row;
+        Track before;
+        Track after;
+    };
+    ChangeTracksCommand(TrackList& list, QList<Change> changes, const QString& text, ShowRows show = {});
+    void redo() override;
+    void undo() override;
+
+private:
+    void Apply(bool after);
+
+    TrackList& list_;
+    QList<Change> changes_;
+    ShowRows show_;
+};
+
 }  // namespace tvx

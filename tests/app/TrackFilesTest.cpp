@@ -1,5 +1,7 @@
 #include "app/TrackFiles.h"
 
+#include "app/MusicCopy.h"
+
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -46,6 +48,63 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
 }
 
 #endif
+
+
+// Into the music folder under the file's own name, a free one when a different
+// file has it, the file there when it is the same; never over another file.
+TEST(MusicCopy, NameClashesGetAFreeNameAndNothingIsOverwritten)
+{
+    const QTemporaryDir dir;
+    const QString music = dir.filePath(QStringLiteral("music"));
+    const QString source = dir.filePath(QStringLiteral("Rock/x.mp3"));
+    test::WriteBytes(source, "mine");
+    test::WriteBytes(music + QStringLiteral("/x.mp3"), "other");
+    test::WriteBytes(music + QStringLiteral("/x (2).mp3"), "another");
+
+    const MusicCopyResult first = CopyIntoMusicFolder(source, music, MusicCopyKind::Copy);
+    EXPECT_EQ(first.fileName, QStringLiteral("x (3).mp3")) << first.error.toStdString();
+    EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/x (3).mp3")), QByteArray("mine"));
+    EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/x.mp3")), QByteArray("other"));
+    EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/x (2).mp3")), QByteArray("another"));
+    // Again: the copy already there is the file.
+    EXPECT_EQ(CopyIntoMusicFolder(source, music, MusicCopyKind::Copy).fileName, QStringLiteral("x (3).mp3"));
+    EXPECT_EQ(QDir(music).entryList(QDir::Files).size(), 3);
+
+    const MusicCopyResult gone = CopyIntoMusicFolder(dir.filePath(QStringLiteral("gone.mp3")), music, MusicCopyKind::Copy);
+    EXPECT_TRUE(gone.fileName.isEmpty());
+    EXPECT_TRUE(gone.error.startsWith(dir.filePath(QStringLiteral("gone.mp3")))) << gone.error.toStdString();
+
+#ifndef Q_OS_WIN
+    test::WriteBytes(dir.filePath(QStringLiteral("Rock/y.mp3")), "y");
+    const MusicCopyResult link = CopyIntoMusicFolder(dir.filePath(QStringLiteral("Rock/y.mp3")), music, MusicCopyKind::Link);
+    EXPECT_EQ(link.fileName, QStringLiteral("y.mp3"));
+    EXPECT_EQ(QFileInfo(music + QStringLiteral("/y.mp3")).symLinkTarget(), dir.filePath(QStringLiteral("Rock/y.mp3")));
+#endif
+}
+
+TEST(MusicCopy, FullOrReadOnlyMusicFolderIsReportedAndLeavesNothing)
+{
+    const test::SmallDisk music("64k");
+    if (!music.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QTemporaryDir dir;
+    test::WriteBytes(dir.filePath(QStringLiteral("big.mp3")), QByteArray(256 * 1024, 'b'));
+    test::WriteBytes(dir.filePath(QStringLiteral("x.mp3")), "x");
+    const MusicCopyResult full = CopyIntoMusicFolder(dir.filePath(QStringLiteral("big.mp3")), music.path(), MusicCopyKind::Copy);
+    EXPECT_TRUE(full.fileName.isEmpty());
+    EXPECT_TRUE(full.error.startsWith(music.filePath(QStringLiteral("big.mp3")))) << full.error.toStdString();
+    EXPECT_TRUE(QDir(music.path()).isEmpty()) << "no partial copy";
+
+    ASSERT_TRUE(music.Remount("ro"));
+    for (const MusicCopyKind kind : {MusicCopyKind::Copy, MusicCopyKind::Link}) {
+        const MusicCopyResult result = CopyIntoMusicFolder(dir.filePath(QStringLiteral("x.mp3")), music.path(), kind);
+        EXPECT_TRUE(result.fileName.isEmpty());
+        EXPECT_TRUE(result.error.startsWith(music.filePath(QStringLiteral("x.mp3")))) << result.error.toStdString();
+    }
+    music.Remount("rw");
+    EXPECT_TRUE(QDir(music.path()).isEmpty());
+}
 
 }  // namespace
 }  // namespace tvx

@@ -2,10 +2,13 @@
 
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
+#include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
+
+#include <chrono>
 
 namespace tvx {
 namespace {
@@ -264,6 +267,84 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
     EXPECT_TRUE(lineText().contains(QStringLiteral("not found")));
     EXPECT_TRUE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
 }
+
+#ifndef Q_OS_WIN
+
+// Tracks whose files the game cannot find are put into its music folder: the
+// tracks then name them there by file name, keeping the names the game showed.
+TEST_F(MainWindow, PutIntoTheMusicFolderMakesTracksPlayable)
+{
+    ASSERT_TRUE(Open());
+    const QTemporaryDir outside;  // on no drive the game looks on for a path from the root
+    const QString mine = outside.filePath(QStringLiteral("Song.MP3"));
+    const QString named = outside.filePath(QStringLiteral("b.mp3"));
+    test::WriteBytes(mine, "mine");
+    test::WriteBytes(named, "b");
+    form->tracks().append({Track{mine, kUnnamedMarker}, Track{QStringLiteral("/MP3/Rock/a.mp3"), kUnnamedMarker},
+                           Track{named, QStringLiteral("Named")}});
+    ASSERT_FALSE(form->presentation().PlayProblem(0).isEmpty());
+    const TrackVector before = form->tracks().tracks();
+
+    dialogs.choices = {-1};
+    form->CopyUnplayableIntoMusicFolder();
+    EXPECT_EQ(form->tracks().tracks(), before) << "cancelled at the question";
+
+    dialogs.choices = {1};  // copies
+    form->CopyUnplayableIntoMusicFolder();
+    // The music folder's Song.MP3 is another file: the copy takes a free name.
+    EXPECT_EQ(form->tracks().tracks(), (TrackVector{Track{QStringLiteral("Song (2).MP3"), QStringLiteral("Song")}, before[1],
+                                                    Track{QStringLiteral("b.mp3"), QStringLiteral("Named")}}));
+    EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/Song (2).MP3")), QByteArray("mine"));
+    EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/Song.MP3")), QByteArray("x"));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(form->presentation().PlayProblem(row).isEmpty()) << row;
+    }
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("2 of 2 files"))) << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("files stay")));
+
+    // One undo step takes the tracks back; the files stay.
+    form->undoStack().undo();
+    EXPECT_EQ(form->tracks().tracks(), before);
+    EXPECT_TRUE(QFileInfo::exists(music + QStringLiteral("/Song (2).MP3")));
+
+    // The selected track alone, as a link.
+    const QString linked = outside.filePath(QStringLiteral("linked.mp3"));
+    test::WriteBytes(linked, "l");
+    form->tracks().append(Track{linked, kUnnamedMarker});
+    form->selectRows({3});
+    dialogs.choices = {0};
+    form->CopyIntoMusicFolder(form->selectedRows());
+    EXPECT_EQ(form->tracks().at(0), before[0]);
+    EXPECT_EQ(form->tracks().at(3), (Track{QStringLiteral("linked.mp3"), QStringLiteral("linked")}));
+    EXPECT_EQ(QFileInfo(music + QStringLiteral("/linked.mp3")).symLinkTarget(), linked);
+
+    // Cancelled at once: the tracks done before the cancel are one step, the rest
+    // stay as they were.
+    TrackVector many;
+    for (int i = 0; i < 40; ++i) {
+        const QString file = outside.filePath(QStringLiteral("many/%1.mp3").arg(i));
+        test::WriteBytes(file, QByteArray::number(i));
+        many.append(Track{file, kUnnamedMarker});
+    }
+    form->tracks().replaceAll(many);
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    dialogs.cancelAt = 0;
+    dialogs.choices = {1};
+    form->CopyUnplayableIntoMusicFolder();
+    ASSERT_EQ(dialogs.progressTexts.size(), 1);
+    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("Cancelled"))) << dialogs.messages.last().toStdString();
+    int done = 0;
+    while (done < many.size() && form->tracks().at(done) != many[done]) {
+        ++done;
+    }
+    for (int row = done; row < many.size(); ++row) {
+        ASSERT_EQ(form->tracks().at(row), many[row]) << row;
+    }
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("%1 of 40 files").arg(done)));
+}
+
+#endif
 
 TEST_F(MainWindow, OpensWhatTheCommandLineNames)
 {

@@ -29,6 +29,16 @@ public:
     bool RunSave(FileDialogState& dialog) override { return Answer(dialog, true); }
     // Folder dialogs take their answers from the same script; askedSave says false.
     bool RunFolder(FileDialogState& dialog) override { return Answer(dialog, false); }
+    // Questions with choices take the next of choices (-1: Cancel).
+    int Choose(const QString& text, const QStringList& offered) override
+    {
+        questions.append(text + QLatin1Char(' ') + offered.join(QLatin1Char('/')));
+        if (choices.isEmpty()) {
+            ADD_FAILURE() << "a choice was asked for that the test did not expect";
+            return -1;
+        }
+        return choices.takeFirst();
+    }
     void Message(const QString& text) override { messages.append(text); }
     SaveChoice AskToSave(const QString& text) override
     {
@@ -59,6 +69,7 @@ public:
     QStringList messages;
     QStringList questions;
     QList<SaveChoice> saveChoices;
+    QList<int> choices;
     QList<struct Answer> answers;
 
 private:

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tracks/Track.h"
+
+#include <QString>
+
+namespace tvx {
+
+// The file of this machine a track names when the game cannot find it where it
+// looks: off Windows, a path from the root taken as this machine's own path.
+// Empty when there is none, or when the game finds the file already.
+QString TrackSourceFile(const QString& trackPath, const QString& homeDir);
+
+// How a file gets into the game's music folder.
+enum class MusicCopyKind { Copy, Link };
+
+struct MusicCopyResult {
+    QString fileName;  // the file's name in the music folder; empty on failure
+    QString error;     // the message naming the file and the reason, on failure
+};
+
+// Puts the source file into the music folder (host paths) under its own name, or,
+// when a different file has that name already, under the first free name
+// "name (2).mp3", "name (3).mp3"... A file there with the same content (or the
+// source itself) is used as it is. Never overwrites, and leaves no partial file.
+MusicCopyResult CopyIntoMusicFolder(const QString& sourceFile, const QString& musicFolder, MusicCopyKind kind);
+
+// The track for a file of the music folder, keeping the track's name: an unnamed
+// track takes the name the game showed for it.
+Track MusicFolderTrack(const Track& track, const QString& fileName);
+
+}  // namespace tvx
