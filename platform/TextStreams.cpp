@@ -17,7 +17,6 @@ namespace tvx {
 
 namespace {
 constexpr qsizetype kFlushThreshold = qsizetype{64} * 1024;
-constexpr qint64 kChunkSize = qint64{256} * 1024;
 }
 
 namespace {
@@ -62,8 +61,8 @@ bool TextReader::Fill(qsizetype& scan)
         scan -= position_;
         position_ = 0;
     }
-    QByteArray chunk(kChunkSize, Qt::Uninitialized);
-    const qint64 got = source_->read(chunk.data(), kChunkSize);
+    QByteArray chunk(kReadChunkSize, Qt::Uninitialized);
+    const qint64 got = source_->read(chunk.data(), kReadChunkSize);
     if (got < 0) {
         throw FileError(fileName_, source_->errorString());
     }

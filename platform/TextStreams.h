@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QIODevice>
 #include <QSaveFile>
 #include <QString>
 
@@ -16,6 +15,8 @@ namespace tvx {
 // the largest file. Anything beyond is refused before it fills the memory.
 inline constexpr qsizetype kMaxLineLength = qsizetype{64} * 1024;
 inline constexpr qint64 kMaxFileSize = qint64{32767} * 2 * (4096 + 64) + qint64{64} * 1024;
+// A file is read this much at a time.
+inline constexpr qint64 kReadChunkSize = qint64{256} * 1024;
 inline const QString kLineTooLongMessage = QStringLiteral("a line is longer than 64 KiB: this is no playlist");
 inline const QString kFileTooLargeMessage = QStringLiteral("the file is larger than the largest playlist can be");
 

@@ -58,6 +58,17 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A TMMS playlist of as many entries (paths only) as asked for; kMaxTracks + 1
+// passes the track limit.
+inline QByteArray TmmsPlayListOf(int tracks)
+{
+    QByteArray body(12, '\n');
+    for (int i = 0; i < tracks; ++i) {
+        body += "$TMMS::MP3list[1] = \"a.mp3\";\n";
+    }
+    return body;
+}
+
 // Sets (or, with a null value, unsets) an environment variable while the object
 // lives.
 class EnvVar {

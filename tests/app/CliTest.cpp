@@ -94,22 +94,14 @@ TEST_F(CliTest, FailuresLeaveNoOutput)
 
 TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
 {
-    QByteArray body(12, '\n');
-    for (int i = 0; i <= 32767; ++i) {
-        body += "$TMMS::MP3list[1] = \"a.mp3\";\n";
-    }
-    test::WriteBytes(file("big.t3u"), body);
+    test::WriteBytes(file("big.t3u"), test::TmmsPlayListOf(kMaxTracks + 1));
     const CliRun big = Cli({QStringLiteral("convert"), file("big.t3u"), file("out.t3u")});
     EXPECT_EQ(big.status, 1);
     EXPECT_EQ(big.err, file("big.t3u") + QStringLiteral(": A playlist holds at most 32767 tracks.\n"));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     // Two inputs that are fine alone but pass the limit together.
-    QByteArray half(12, '\n');
-    for (int i = 0; i < 20000; ++i) {
-        half += "$TMMS::MP3list[1] = \"a.mp3\";\n";
-    }
-    test::WriteBytes(file("half.t3u"), half);
+    test::WriteBytes(file("half.t3u"), test::TmmsPlayListOf(20000));
     EXPECT_EQ(Cli({QStringLiteral("convert"), file("half.t3u"), file("half.t3u"), file("out.t3u")}).status, 1);
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 

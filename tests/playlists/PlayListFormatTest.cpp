@@ -173,11 +173,7 @@ TEST_F(PlayListFormats, FormatFollowsTheLastThreeCharacters)
 
 TEST_F(PlayListFormats, TooManyTracksIsAnError)
 {
-    QByteArray body = QByteArray(12, '\n');
-    for (int i = 0; i <= kMaxTracks; ++i) {
-        body += "$TMMS::MP3list[1] = \"a.mp3\";\n$TMMS::MP3listName[1] = \"a\";\n";
-    }
-    WriteBytes(path("big.t3u"), body);
+    WriteBytes(path("big.t3u"), test::TmmsPlayListOf(kMaxTracks + 1));
     EXPECT_THROW(ReadTmmsPlayList(fs, path("big.t3u")), TrackLimitError);
 }
 

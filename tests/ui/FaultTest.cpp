@@ -5,14 +5,12 @@
 
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
+#include "platform/TextStreams.h"
 #include "playlists/PlayListFiles.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <cerrno>
-
-#include <unistd.h>
 
 namespace tvx {
 namespace {
@@ -51,10 +49,10 @@ TEST_F(Faults, LoadingWhatIsNoPlayList)
     Load(base + QStringLiteral("/noise.t3u"));  // reads what parses; it must not crash
     form->tracks().replaceAll(before);
 
-    // 50 MB without a line end is no playlist: refused in bounded memory, the
-    // list kept.
+    // A file without a line end, longer than a read chunk, is no playlist: its
+    // line is refused across the chunk boundary, the list kept.
     const QString longFile = base + QStringLiteral("/long.tvl");
-    test::WriteBytes(longFile, QByteArray(qsizetype{50} * 1024 * 1024, 'x'));
+    test::WriteBytes(longFile, QByteArray(kReadChunkSize + 1024, 'x'));
     Load(longFile);
     EXPECT_EQ(form->tracks().tracks(), before);
     EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + kLineTooLongMessage});
@@ -62,12 +60,8 @@ TEST_F(Faults, LoadingWhatIsNoPlayList)
 
 TEST_F(Faults, TooManyTracksKeepsTheList)
 {
-    QByteArray body(12, '\n');
-    for (int i = 0; i <= kMaxTracks; ++i) {
-        body += "$TMMS::MP3list[1] = \"a.mp3\";\n$TMMS::MP3listName[1] = \"a\";\n";
-    }
     const QString big = base + QStringLiteral("/big.t3u");
-    test::WriteBytes(big, body);
+    test::WriteBytes(big, test::TmmsPlayListOf(kMaxTracks + 1));
     Load(big);
     EXPECT_EQ(form->tracks().tracks(), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -87,29 +81,19 @@ TEST_F(Faults, FileVanishingBeforeTheReadKeepsTheList)
 
 TEST_F(Faults, FullDiskLeavesTheOldPlayList)
 {
-    const QString disk = base + QStringLiteral("/small-disk");
-    QDir().mkpath(disk);
-    if (geteuid() != 0 ||
-        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=256k"), QStringLiteral("tmpfs"), disk}) != 0) {
-        GTEST_SKIP() << "this machine does not let the test mount a small tmpfs (needs root and mount rights)";
+    const test::SmallDisk disk("256k");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
     }
-    const QString playlist = disk + QStringLiteral("/keep.t3u");
+    const QString playlist = disk.filePath(QStringLiteral("keep.t3u"));
     WritePlayList(FileSystem(), playlist, before);
     const QByteArray old = test::ReadBytes(playlist);
     // Fill the disk, then save a list far larger than what is left.
-    {
-        QFile filler(disk + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
+    disk.Fill();
     form->tracks().replaceAll(TrackVector(5000, Track{QStringLiteral("/a/long/path/to/some/song.mp3"), QStringLiteral("!")}));
     dialogs.Choose(playlist, 2);
     Click("SavePlayListBtn");
     const QByteArray after = test::ReadBytes(playlist);
-    QProcess::execute(QStringLiteral("umount"), {disk});
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(playlist + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
     EXPECT_EQ(after, old);
