@@ -49,7 +49,7 @@ void ReplaceSubstitutes(QStringView text, QByteArray& bytes)
 QByteArray EncodeGameText(QStringView text)
 {
     // Plain ASCII is the same in every code page the game runs with.
-    if (QtPrivate::isAscii(text)) {
+    if (IsAscii(text)) {
         return text.toLatin1();
     }
     QStringEncoder encoder = MakeEncoder();
@@ -62,7 +62,7 @@ QByteArray EncodeGameText(QStringView text)
 
 QString DecodeGameText(QByteArrayView bytes)
 {
-    if (QtPrivate::isAscii(QLatin1StringView(bytes.data(), bytes.size()))) {
+    if (IsAscii(bytes)) {
         return QString::fromLatin1(bytes.data(), bytes.size());
     }
     QStringDecoder decoder = MakeDecoder();
@@ -92,7 +92,7 @@ QString DecodeImportText(QByteArrayView bytes)
 
 bool FitsGameCodePage(QStringView text)
 {
-    if (QtPrivate::isAscii(text)) {
+    if (IsAscii(text)) {
         return true;
     }
     QStringEncoder encoder = MakeEncoder();

@@ -17,6 +17,26 @@ QString DecodeGameText(QByteArrayView bytes);
 // a UTF-16 byte-order mark as UTF-16, any other in the game's code page.
 QString DecodeImportText(QByteArrayView bytes);
 
+// True when the text holds only 7-bit characters, the same in every code page.
+// No early exit: the loop over the whole text vectorizes and is the faster for
+// the mostly-ASCII names it is asked about.
+inline bool IsAscii(QStringView text)
+{
+    unsigned seen = 0;
+    for (const QChar c : text) {
+        seen |= c.unicode();
+    }
+    return seen < 0x80;
+}
+inline bool IsAscii(QByteArrayView bytes)
+{
+    unsigned seen = 0;
+    for (const char byte : bytes) {
+        seen |= static_cast<unsigned char>(byte);
+    }
+    return seen < 0x80;
+}
+
 // True when every character of the text survives the game's code page.
 bool FitsGameCodePage(QStringView text);
 

@@ -241,7 +241,7 @@ public:
     {
         for (const QString& pattern : patterns) {
             const QString rest = pattern.mid(1);
-            if (pattern.startsWith(QLatin1Char('*')) && QtPrivate::isAscii(rest) &&
+            if (pattern.startsWith(QLatin1Char('*')) && IsAscii(rest) &&
                 !rest.contains(QLatin1Char('*')) && !rest.contains(QLatin1Char('?')) &&
                 !rest.contains(QLatin1Char('['))) {
                 suffixes_.append(rest.toLower().toLatin1());

@@ -26,6 +26,32 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_TRUE(FitsGameCodePage(QStringLiteral("Caf\u00e9 \u20ac")));
 }
 
+TEST(CodePage, AsciiIsOnlySevenBitText)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        bool ascii;
+    };
+    const Case cases[] = {
+        {"empty", QString(), true},
+        {"plain", QStringLiteral("Rock/a.mp3"), true},
+        {"DEL", QStringLiteral("a\x7F"), true},
+        {"Latin-1 at the end", QStringLiteral("Caf\u00e9"), false},
+        {"high bit of a wide character only", QStringLiteral("a") + QChar(0x8000), false},
+        {"one wide character in a long text", QString(100, QLatin1Char('a')) + QChar(0x100) + QString(100, QLatin1Char('a')), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsAscii(c.text), c.ascii) << c.name;
+    }
+    EXPECT_TRUE(IsAscii(QByteArrayView("abc\x7F")));
+    EXPECT_FALSE(IsAscii(QByteArrayView("a\x80z")));
+    EXPECT_FALSE(IsAscii(QByteArrayView("abc\xFF")));
+    // The decoders' fast path must not take what only looks like ASCII.
+    EXPECT_EQ(DecodeGameText("a\x80"), QStringLiteral("a\u20ac"));
+    EXPECT_EQ(EncodeGameText(QStringLiteral("a\u20ac")), QByteArray("a\x80"));
+}
+
 TEST(CodePage, ImportTextPrefersValidUtf8)
 {
     EXPECT_EQ(DecodeImportText("\xEF\xBB\xBF" "Caf\xC3\xA9"), QStringLiteral("Caf\u00e9"));
