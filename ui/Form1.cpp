@@ -57,12 +57,17 @@ const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
 const QString kPlayListFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
 const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
 
+// The design placement in twips stays with the control, so the design can be
+// placed again at another scale.
+const char* const kDesignTwips = "designTwips";
+
 template <typename T>
-T* Control(QWidget* parent, const char* name, QRect place)
+T* Control(QWidget* parent, const char* name, QRect twips, double scale)
 {
     auto* control = new T(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(place);
+    control->setProperty(kDesignTwips, twips);
+    control->setGeometry(ScaledTwipsRect(scale, twips.x(), twips.y(), twips.width(), twips.height()));
     return control;
 }
 
@@ -72,17 +77,19 @@ QString Count(qsizetype count, const QString& noun)
     return count == 1 ? QStringLiteral("1 ") + noun : QStringLiteral("%1 %2s").arg(count).arg(noun);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect place)
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect twips, double scale)
 {
-    auto* button = Control<QPushButton>(parent, name, place);
+    auto* button = Control<QPushButton>(parent, name, twips, scale);
     button->setText(caption);
     button->setAutoDefault(false);
     return button;
 }
 
-QToolButton* PictureButton(QWidget* parent, const char* name, const QString& icon, const QString& tip, QRect place)
+QToolButton* PictureButton(QWidget* parent, const char* name, const QString& icon, const QString& tip, QRect twips,
+                           double scale)
 {
-    auto* button = Control<QToolButton>(parent, name, place);
+    auto* button = Control<QToolButton>(parent, name, twips, scale);
+    const QRect place = button->geometry();
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(place.width() - 6, place.height() - 6));
     button->setToolTip(tip);
@@ -112,12 +119,14 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     statusBar_->setSizeGripEnabled(false);
     summary_ = new QLabel(statusBar_);
     summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setContentsMargins(4, 0, 8, 0);
     statusBar_->addPermanentWidget(summary_);
 
     BuildControls();
     BuildActions();
     BuildMenus();
     BuildNavigation();
+    GrowForCaptions();
     FitCaptions(designArea_);
     resize(designArea_->width(), designArea_->height() + menuBar_->sizeHint().height() +
                                      navigation_->sizeHint().height() + GameLineHeight() +
@@ -140,34 +149,34 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
 
 void Form1::BuildControls()
 {
-    Label1_ = Control<QLabel>(designArea_, "Label1", Place(120, 120, 3015, 255));
+    Label1_ = Control<QLabel>(designArea_, "Label1", QRect(120, 120, 3015, 255), scale_);
     Label1_->setText(QStringLiteral("Directory:"));
 
-    dirList_ = Control<FolderList>(designArea_, "dirList", Place(120, 480, 3615, 1665));
+    dirList_ = Control<FolderList>(designArea_, "dirList", QRect(120, 480, 3615, 1665), scale_);
     Label1_->setBuddy(dirList_);
     connect(dirList_, &FolderList::pathChanged, this, &Form1::ShowFolder);
 
-    Label2_ = Control<QLabel>(designArea_, "Label2", Place(4200, 120, 3015, 375));
+    Label2_ = Control<QLabel>(designArea_, "Label2", QRect(4200, 120, 3015, 375), scale_);
     Label2_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
     Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fileList_ = Control<FileList>(designArea_, "fileList", Place(4200, 480, 3735, 1650));
+    fileList_ = Control<FileList>(designArea_, "fileList", QRect(4200, 480, 3735, 1650), scale_);
     // One line each: the list need not lay out every name's text to place it.
     fileList_->setUniformItemSizes(true);
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
-    AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), Place(120, 2280, 1455, 495));
-    AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), Place(1800, 2280, 1455, 495));
+    AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
+    AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
     showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral(":/icons/about.svg"),
-                                     QStringLiteral("About"), Place(3600, 2280, 855, 495));
-    ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), Place(4800, 2280, 1455, 495));
-    ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), Place(6480, 2280, 1455, 495));
+                                     QStringLiteral("About"), QRect(3600, 2280, 855, 495), scale_);
+    ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
+    ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
 
-    Frame1_ = Control<QGroupBox>(designArea_, "Frame1", Place(120, 2880, 7815, 3255));
+    Frame1_ = Control<QGroupBox>(designArea_, "Frame1", QRect(120, 2880, 7815, 3255), scale_);
     Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
     MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral(":/icons/arrow-up.svg"),
-                                    QStringLiteral("Move up"), Place(7320, 480, 375, 375));
+                                    QStringLiteral("Move up"), QRect(7320, 480, 375, 375), scale_);
 
-    trackList_ = Control<TrackListView>(designArea_, "trackList", Place(240, 3240, 7095, 2010));
+    trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
     presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
     trackList_->setModel(presentation_);
     connect(trackList_, &TrackListView::filesDropped, this, &Form1::FilesDropped);
@@ -181,15 +190,15 @@ void Form1::BuildControls()
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &Form1::SortByColumn);
 
     MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
-                                      QStringLiteral("Move down"), Place(7440, 4800, 375, 375));
+                                      QStringLiteral("Move down"), QRect(7440, 4800, 375, 375), scale_);
 
-    RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), Place(240, 5400, 1335, 495));
-    ClearListBtn_ = Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), Place(1680, 5400, 1335, 495));
+    RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
+    ClearListBtn_ = Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
     DeletePlayListButton_ =
-        Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), Place(3120, 5400, 1335, 495));
-    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), Place(4560, 5400, 1335, 495));
+        Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), QRect(3120, 5400, 1335, 495), scale_);
+    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), QRect(4560, 5400, 1335, 495), scale_);
     SavePlayListBtn_ =
-        Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), Place(6000, 5400, 1335, 495));
+        Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), QRect(6000, 5400, 1335, 495), scale_);
 
     connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
     connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
@@ -287,10 +296,10 @@ QRect Form1::Place(int left, int top, int width, int height) const
     return ScaledTwipsRect(scale_, left, top, width, height);
 }
 
-QSize Form1::CaptionsFitSize() const
+QSizeF Form1::CaptionRatios() const
 {
-    // Each caption needs its width and its line height; the designed area may
-    // shrink until the tightest of them just fits.
+    // Each caption needs its width and its line height: the factors by which its
+    // control may shrink (below 1) or must grow (above 1) for the caption to fit.
     constexpr int kButtonMargin = 10;
     constexpr int kButtonLineMargin = 6;
     double sx = 0;
@@ -317,9 +326,33 @@ QSize Form1::CaptionsFitSize() const
             sy = std::max(sy, static_cast<double>(metrics.height() + lineMargin) / control->height());
         }
     }
+    return {sx, sy};
+}
+
+void Form1::GrowForCaptions()
+{
+    // Fonts differ in width from system to system: where the widest caption
+    // would not fit at the font's own scale, the whole design grows with it.
+    constexpr double kMostGrowth = 2;
+    const QSizeF ratios = CaptionRatios();
+    const double grow = std::min(std::max(ratios.width(), ratios.height()), kMostGrowth);
+    if (grow <= 1) {
+        return;
+    }
+    scale_ *= grow;
+    for (QWidget* control : controls_) {
+        const QRect twips = control->property(kDesignTwips).toRect();
+        control->setGeometry(Place(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+    designArea_->resize(Place(0, 0, 8025, 6330).size());
+}
+
+QSize Form1::CaptionsFitSize() const
+{
+    const QSizeF ratios = CaptionRatios();
     const QSize area = designArea_->size();
-    return {static_cast<int>(std::ceil(area.width() * std::min(sx, 1.0))),
-            static_cast<int>(std::ceil(area.height() * std::min(sy, 1.0)))};
+    return {static_cast<int>(std::ceil(area.width() * std::min(ratios.width(), 1.0))),
+            static_cast<int>(std::ceil(area.height() * std::min(ratios.height(), 1.0)))};
 }
 
 void Form1::SaveSettings() const

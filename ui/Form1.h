@@ -122,6 +122,8 @@ private:
     QRect Place(int left, int top, int width, int height) const;
     // The smallest window at which every caption of the designed area fits.
     QSize CaptionsFitSize() const;
+    QSizeF CaptionRatios() const;
+    void GrowForCaptions();
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);

@@ -37,9 +37,9 @@ protected:
 TEST_F(Layout, DesignPlacementsAtLoad)
 {
     // At the design font the twips map to pixels one to one; a larger desktop
-    // font scales them all.
+    // font scales them all, and so does a font too wide for the captions.
     const double scale = form->designScale();
-    EXPECT_EQ(scale, DesignScale(QApplication::font()));
+    EXPECT_GE(scale, DesignScale(QApplication::font()));
     EXPECT_EQ(area->size(), ScaledTwipsRect(scale, 0, 0, 8025, 6330).size()) << "the bars come on top of it";
     EXPECT_EQ(area->width(), loadSize.width());
     EXPECT_EQ(design.value(QStringLiteral("trackList")), ScaledTwipsRect(scale, 240, 3240, 7095, 2010));
@@ -124,6 +124,9 @@ protected:
             EXPECT_LE(metrics.horizontalAdvance(caption) + 8, button->width())
                 << when << ": " << caption.toStdString();
             EXPECT_LE(metrics.height(), button->height()) << when << ": " << caption.toStdString();
+            if (button->parentWidget()->objectName() == QLatin1String("designArea") && std::string(when) == "at load") {
+                EXPECT_EQ(button->font(), QApplication::font()) << "the design grows, no caption shrinks";
+            }
         }
         for (const QLabel* label : form->findChild<QWidget*>(QStringLiteral("designArea"))->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
