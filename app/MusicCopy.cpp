@@ -90,16 +90,22 @@ QString CopyNew(const QString& source, const QString& target)
 
 QString TrackSourceFile(const QString& trackPath, const QString& homeDir)
 {
-    if (TrackFileProblem(trackPath, homeDir).isEmpty()) {
+    if (TrackFileProblem(trackPath, homeDir).isEmpty() || !trackPath.startsWith(QLatin1Char('/')) ||
+        trackPath.startsWith(QStringLiteral("//"))) {
         return {};
     }
 #ifdef Q_OS_WIN
-    Q_UNUSED(trackPath)
+    // A path from the root made on another drive than the game's: the first drive
+    // that holds it.
+    for (const QFileInfo& drive : QDir::drives()) {
+        const QFileInfo file(drive.absolutePath() + trackPath.mid(1));
+        if (file.isFile()) {
+            return file.absoluteFilePath();
+        }
+    }
     return {};
 #else
-    return trackPath.startsWith(QLatin1Char('/')) && QFileInfo(trackPath).isFile()
-               ? QFileInfo(trackPath).absoluteFilePath()
-               : QString();
+    return QFileInfo(trackPath).isFile() ? QFileInfo(trackPath).absoluteFilePath() : QString();
 #endif
 }
 

@@ -7,8 +7,9 @@
 namespace tvx {
 
 // The file of this machine a track names when the game cannot find it where it
-// looks: off Windows, a path from the root taken as this machine's own path.
-// Empty when there is none, or when the game finds the file already.
+// looks: a path from the root taken as this machine's own path (on Windows, on the
+// first drive that has it). Empty when there is none, or when the game finds the
+// file already.
 QString TrackSourceFile(const QString& trackPath, const QString& homeDir);
 
 // How a file gets into the game's music folder.

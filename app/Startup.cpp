@@ -8,6 +8,8 @@
 #include "platform/GamePaths.h"
 #include "platform/WinePrefix.h"
 
+#include <QFileInfo>
+
 namespace tvx {
 
 namespace {
@@ -48,8 +50,8 @@ bool UseChosenFolder(StartupResult& result)
     // A game inside a Wine prefix maps its drives through that prefix.
     result.prefix = PrefixHolding(base);
     UseWinePrefix(result.prefix.toLocal8Bit().toStdString());
-    if (result.prefix.isEmpty()) {
-        result.prefix = QString::fromLocal8Bit(WinePrefix());
+    if (result.prefix.isEmpty() && QFileInfo(QString::fromLocal8Bit(WinePrefix())).isDir()) {
+        result.prefix = QString::fromLocal8Bit(WinePrefix());  // its drives still map the folder
     }
 #endif
     result.gameFound = true;
