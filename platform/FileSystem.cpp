@@ -229,6 +229,14 @@ QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patt
     return QDir(host).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
+FolderEntries FileSystem::ListFolder(const QString& folder, const QStringList& filePatterns) const
+{
+    FolderEntries entries;
+    entries.files = ListFiles(folder, filePatterns);
+    entries.folders = QDir(ToHostPath(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    return entries;
+}
+
 #else
 
 namespace {
@@ -293,46 +301,33 @@ int CompareIgnoringCase(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool IsPlainFile(const QByteArray& folder, const dirent& entry)
+enum class EntryKind { PlainFile, Folder, Other };
+
+// The entry types readdir gives; only links and file systems that give no type
+// cost a look-up.
+EntryKind KindOf(const QByteArray& folder, const dirent& entry)
 {
-    if (entry.d_type == DT_REG) {
-        return true;
-    }
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
-        return false;
+    switch (entry.d_type) {
+    case DT_REG:
+        return EntryKind::PlainFile;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return EntryKind::Other;
     }
     struct stat info {};
     const QByteArray path = folder + '/' + entry.d_name;
-    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(path.constData(), &info) != 0) {
+        return EntryKind::Other;
+    }
+    return S_ISREG(info.st_mode) ? EntryKind::PlainFile : S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 
-}  // namespace
-
-QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+QStringList SortedNames(std::vector<QString>& entries)
 {
-    const QByteArray host = QFile::encodeName(ToHostPath(folder));
-    DIR* dir = ::opendir(host.constData());
-    if (dir == nullptr) {
-        throw FileError(folder, SystemErrorText(errno));
-    }
-    const NameFilter filter(patterns);
-    std::vector<QString> entries;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') {
-            continue;  // hidden, as a file browser shows it
-        }
-        const std::size_t length = std::strlen(entry->d_name);
-        QString name = QFile::decodeName(QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length)));
-        if (filter.Matches(entry->d_name, length, name) && IsPlainFile(host, *entry)) {
-            entries.push_back(std::move(name));
-        }
-    }
-    const int readError = errno;
-    ::closedir(dir);
-    if (readError != 0) {
-        throw FileError(folder, SystemErrorText(readError));
-    }
     std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
         const int order = CompareIgnoringCase(a, b);
         return order != 0 ? order < 0 : a < b;
@@ -343,6 +338,55 @@ QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patt
         names.append(std::move(entry));
     }
     return names;
+}
+
+FolderEntries Listing(const QString& folder, const QStringList& patterns, bool withFolders)
+{
+    const QByteArray host = QFile::encodeName(ToHostPath(folder));
+    DIR* dir = ::opendir(host.constData());
+    if (dir == nullptr) {
+        throw FileError(folder, SystemErrorText(errno));
+    }
+    const NameFilter filter(patterns);
+    std::vector<QString> files;
+    std::vector<QString> folders;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;  // hidden, as a file browser shows it
+        }
+        const std::size_t length = std::strlen(entry->d_name);
+        QString name = QFile::decodeName(QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length)));
+        const bool matches = filter.Matches(entry->d_name, length, name);
+        if (!matches && (!withFolders || (entry->d_type != DT_DIR && entry->d_type != DT_LNK &&
+                                          entry->d_type != DT_UNKNOWN))) {
+            continue;
+        }
+        const EntryKind kind = KindOf(host, *entry);
+        if (kind == EntryKind::PlainFile && matches) {
+            files.push_back(std::move(name));
+        } else if (kind == EntryKind::Folder && withFolders) {
+            folders.push_back(std::move(name));
+        }
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) {
+        throw FileError(folder, SystemErrorText(readError));
+    }
+    return {SortedNames(files), SortedNames(folders)};
+}
+
+}  // namespace
+
+QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+{
+    return Listing(folder, patterns, false).files;
+}
+
+FolderEntries FileSystem::ListFolder(const QString& folder, const QStringList& filePatterns) const
+{
+    return Listing(folder, filePatterns, true);
 }
 
 #endif

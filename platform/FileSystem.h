@@ -9,6 +9,12 @@
 
 namespace tvx {
 
+// What a browser shows of a folder.
+struct FolderEntries {
+    QStringList files;    // plain files that match the patterns
+    QStringList folders;  // subfolders, links to folders among them
+};
+
 // All file and folder work of the editor. Every path may be given in the game's
 // form or the host's; every failure throws FileError naming the file and the
 // operating system's reason.
@@ -29,6 +35,9 @@ public:
     // Names of the plain files of a folder that match any of the wildcard
     // patterns without regard to case, sorted by name without regard to case.
     QStringList ListFiles(const QString& folder, const QStringList& patterns) const;
+    // Those files and the folder's subfolders, found in one pass over the folder
+    // and sorted alike; hidden entries are left out.
+    FolderEntries ListFolder(const QString& folder, const QStringList& filePatterns) const;
 
     // The whole content of a file, for readers that parse bytes.
     QByteArray ReadAll(const QString& path) const;

@@ -1,5 +1,8 @@
 #include "ui/FolderList.h"
 
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -108,7 +111,15 @@ void FolderList::Fill()
         addItem(current);
     }
     const QDir shown(path_);
-    for (const QString& sub : shown.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    FolderEntries entries;
+    listError_.clear();
+    try {
+        entries = FileSystem().ListFolder(path_, filePatterns_);
+    } catch (const FileError& error) {
+        listError_ = error.message();
+    }
+    files_ = std::move(entries.files);
+    for (const QString& sub : std::as_const(entries.folders)) {
         addItem(FolderItem(sub, shown.filePath(sub), depth, closed));
     }
     if (current != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStringList>
 
 namespace tvx {
 
@@ -9,7 +10,8 @@ namespace tvx {
 // indented by its level. Items hold the bare folder names, so typing a name
 // selects it. The arrow keys move, a double click or Enter opens a folder,
 // Backspace opens the one above. Filled synchronously, so the file list always
-// follows at once.
+// follows at once: the pass over the folder that finds its subfolders also gives
+// the files a file list shows.
 class FolderList : public QListWidget {
     Q_OBJECT
 
@@ -22,6 +24,13 @@ public:
     // The level an item is indented by.
     static int Depth(const QListWidgetItem* item);
 
+    // The patterns of the files the shown folder's listing keeps.
+    void setFilePatterns(const QStringList& patterns) { filePatterns_ = patterns; }
+    // The shown folder's files that match them, sorted; empty before setPath.
+    const QStringList& files() const { return files_; }
+    // Why the shown folder could not be listed (naming it); empty when it could.
+    const QString& listError() const { return listError_; }
+
 signals:
     void pathChanged(const QString& hostPath);
 
@@ -32,6 +41,9 @@ private:
     void Fill();
 
     QString path_;
+    QStringList filePatterns_;
+    QStringList files_;
+    QString listError_;
 };
 
 }  // namespace tvx

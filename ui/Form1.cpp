@@ -154,6 +154,7 @@ void Form1::BuildControls()
 
     dirList_ = Control<FolderList>(designArea_, "dirList", QRect(120, 480, 3615, 1665), scale_);
     Label1_->setBuddy(dirList_);
+    dirList_->setFilePatterns(MusicFilePatterns());
     connect(dirList_, &FolderList::pathChanged, this, &Form1::ShowFolder);
 
     Label2_ = Control<QLabel>(designArea_, "Label2", QRect(4200, 120, 3015, 375), scale_);
@@ -494,10 +495,9 @@ void Form1::ShowFolder(const QString& hostPath)
     pathField_->setText(QDir::toNativeSeparators(hostPath));
     fileList_->setFolder(hostPath);
     fileList_->clear();
-    try {
-        fileList_->addItems(fileSystem_.ListFiles(hostPath, MusicFilePatterns()));
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    fileList_->addItems(dirList_->files());
+    if (!dirList_->listError().isEmpty()) {
+        dialogs_.Message(dirList_->listError());
     }
 }
 

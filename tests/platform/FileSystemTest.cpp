@@ -367,6 +367,17 @@ TEST_F(FileSystemTest, FoldersAndListing)
               (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.MP3"), QStringLiteral("C.m3u"),
                            QStringLiteral("d.Pls"), QStringLiteral("link.mp3")}));
 
+    // One pass gives the same files and the subfolders, links to folders and
+    // folders whose names match no pattern among them, hidden ones not.
+    QDir(folder).mkdir(QStringLiteral("Rock"));
+    QDir(folder).mkdir(QStringLiteral(".cache"));
+    const FolderEntries entries = fs.ListFolder(folder, MusicFilePatterns());
+    EXPECT_EQ(entries.files, fs.ListFiles(folder, MusicFilePatterns()));
+    EXPECT_EQ(entries.folders,
+              (QStringList{QStringLiteral("dirlink.mp3"), QStringLiteral("Rock"), QStringLiteral("sub.mp3")}));
+    EXPECT_EQ(entries.folders, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    EXPECT_THROW(fs.ListFolder(path(QStringLiteral("none")), MusicFilePatterns()), FileError);
+
     // The order is QDir's order without regard to case, non-ASCII names included.
     for (const char* name : {"_x.mp3", "Zed.mp3", "zap.mp3", "\u00c9cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
         WriteBytes(folder + QLatin1Char('/') + QString::fromUtf8(name), "x");
