@@ -249,6 +249,9 @@ void RegisterFiles(std::vector<Target>& targets)
     targets.push_back({Name("WriteTmms"), Name("RawAtomicReplace/t3u"), 2});
 
     Timed(Name("PlainListing"), [] { benchmark::DoNotOptimize(PlainListing(data->folder)); });
+    Timed("ProbeListFiles", [] { benchmark::DoNotOptimize(FileSystem().ListFiles(data->folder, MusicFilePatterns())); });
+    Timed("ProbeAddDirOnly", [names = FileSystem().ListFiles(data->folder, MusicFilePatterns())] { benchmark::DoNotOptimize(AddDir(names, QStringLiteral("D:\\Music"))); });
+    Timed("ProbeAppend", [t = AddDir(FileSystem().ListFiles(data->folder, MusicFilePatterns()), QStringLiteral("D:\\Music"))] { TrackList list; list.append(t); });
     Timed(Name("AddDir"), [] {
         TrackList list;
         list.append(AddDir(FileSystem().ListFiles(data->folder, MusicFilePatterns()), QStringLiteral("D:\\Music")));

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef Q_OS_WIN
@@ -326,16 +329,76 @@ EntryKind KindOf(const QByteArray& folder, const dirent& entry)
     return S_ISREG(info.st_mode) ? EntryKind::PlainFile : S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 
+// The names lowered once into one buffer when all are ASCII (the usual case), so
+// that each of the many comparisons of a sort is a memcmp.
+bool LoweredAsciiKeys(const std::vector<QString>& entries, std::string& keys, std::vector<std::string_view>& views)
+{
+    std::size_t total = 0;
+    for (const QString& entry : entries) {
+        total += static_cast<std::size_t>(entry.size());
+    }
+    keys.resize(total);
+    char* out = keys.data();
+    views.reserve(entries.size());
+    for (const QString& entry : entries) {
+        char* const start = out;
+        const QChar* units = entry.constData();
+        for (qsizetype i = 0; i < entry.size(); ++i) {
+            const char16_t unit = units[i].unicode();
+            if (unit >= 0x80) {
+                return false;
+            }
+            *out++ = static_cast<char>(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit);
+        }
+        views.emplace_back(start, static_cast<std::size_t>(out - start));
+    }
+    return true;
+}
+
 QStringList SortedNames(std::vector<QString>& entries)
 {
-    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        const int order = CompareIgnoringCase(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
+    std::vector<std::size_t> order(entries.size());
+    std::string keys;
+    std::vector<std::string_view> views;
+    if (LoweredAsciiKeys(entries, keys, views)) {
+        // The first eight key bytes as one number settle most comparisons without
+        // reaching into the buffer; a name that ends sooner has zeros there, which
+        // sorts it first as the byte comparison does.
+        struct Head {
+            std::uint64_t bytes;
+            std::size_t index;
+        };
+        std::vector<Head> heads(entries.size());
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            std::uint64_t bytes = 0;
+            for (std::size_t b = 0; b < 8; ++b) {
+                bytes = (bytes << 8) | (b < views[i].size() ? static_cast<unsigned char>(views[i][b]) : 0U);
+            }
+            heads[i] = {bytes, i};
+        }
+        std::sort(heads.begin(), heads.end(), [&](const Head& a, const Head& b) {
+            if (a.bytes != b.bytes) {
+                return a.bytes < b.bytes;
+            }
+            const int byKey = views[a.index].compare(views[b.index]);
+            return byKey != 0 ? byKey < 0 : entries[a.index] < entries[b.index];
+        });
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            order[i] = heads[i].index;
+        }
+    } else {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int byCase = CompareIgnoringCase(entries[a], entries[b]);
+            return byCase != 0 ? byCase < 0 : entries[a] < entries[b];
+        });
+    }
     QStringList names;
     names.reserve(static_cast<qsizetype>(entries.size()));
-    for (QString& entry : entries) {
-        names.append(std::move(entry));
+    for (const std::size_t i : order) {
+        names.append(std::move(entries[i]));
     }
     return names;
 }

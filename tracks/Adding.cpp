@@ -24,7 +24,9 @@ QString SavedName(const Track& track)
 
 bool HasExtension(const QString& fileName, QLatin1StringView upperExtension)
 {
-    return fileName.right(3).toUpper() == upperExtension;
+    // The same test as comparing the upper-cased last three characters, without
+    // the two copies that takes: Add Dir asks it of every file of a folder.
+    return fileName.endsWith(upperExtension, Qt::CaseInsensitive);
 }
 
 bool IsMp3Name(const QString& fileName)
@@ -86,6 +88,7 @@ TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, con
         return tracks;
     }
     const QString prefix = FolderPrefix(gameFolder, homeDir);
+    tracks.reserve(shownFiles.size());
     for (const QString& name : shownFiles) {
         if (IsMp3Name(name)) {
             tracks.append(TrackForFile(prefix, name));
