@@ -13,6 +13,8 @@
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
 #include "ui/Form1.h"
+#include "ui/TrackCommands.h"
+#include "ui/UndoHistory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -249,9 +251,6 @@ void RegisterFiles(std::vector<Target>& targets)
     targets.push_back({Name("WriteTmms"), Name("RawAtomicReplace/t3u"), 2});
 
     Timed(Name("PlainListing"), [] { benchmark::DoNotOptimize(PlainListing(data->folder)); });
-    Timed("ProbeListFiles", [] { benchmark::DoNotOptimize(FileSystem().ListFiles(data->folder, MusicFilePatterns())); });
-    Timed("ProbeAddDirOnly", [names = FileSystem().ListFiles(data->folder, MusicFilePatterns())] { benchmark::DoNotOptimize(AddDir(names, QStringLiteral("D:\\Music"))); });
-    Timed("ProbeAppend", [t = AddDir(FileSystem().ListFiles(data->folder, MusicFilePatterns()), QStringLiteral("D:\\Music"))] { TrackList list; list.append(t); });
     Timed(Name("AddDir"), [] {
         TrackList list;
         list.append(AddDir(FileSystem().ListFiles(data->folder, MusicFilePatterns()), QStringLiteral("D:\\Music")));
@@ -291,13 +290,16 @@ void RegisterEdits(std::vector<Target>& targets)
             list.MoveDown();
         }
     });
+    // Clear List as the editor does it: one undoable step that keeps the list.
     benchmark::RegisterBenchmark(Name("ClearList").c_str(), [full](benchmark::State& state) {
         TrackList list;
+        list.append(full);
+        UndoHistory history;
         for (auto _ : state) {
+            history.push(new ReplaceListCommand(list, {}, QStringLiteral("Clear List")));
             state.PauseTiming();
-            list.append(full);
+            history.undo();
             state.ResumeTiming();
-            list.ClearList();
         }
     });
     for (const char* edit : {"RemoveFile", "MoveUp", "MoveDown", "ClearList"}) {

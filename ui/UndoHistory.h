@@ -24,8 +24,9 @@ class UndoHistory : public QUndoStack {
 
 public:
     static constexpr int kStepLimit = 200;
-    // Four full lists: a few Loads back, at about 10 MB a full list.
-    static constexpr qsizetype kHeldLimit = 4 * kMaxTracks;
+    // Three full lists, at about 10 MB a full list: a Load of a full list holds
+    // two (the list it brought and the one it replaced).
+    static constexpr qsizetype kHeldLimit = 3 * kMaxTracks;
 
     explicit UndoHistory(QObject* parent = nullptr);
 
