@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 #include <taglib/tfilestream.h>
@@ -40,11 +41,11 @@ private:
 };
 }  // namespace
 
-std::optional<QString> NameFromTags(const QString& hostFile)
+TagInfo ReadTags(const QString& hostFile)
 {
     // Only regular files: a FIFO or a device would block the read or never end.
     if (hostFile.isEmpty() || !QFileInfo(hostFile).isFile()) {
-        return std::nullopt;
+        return {};
     }
 #ifdef Q_OS_WIN
     BoundedStream stream(reinterpret_cast<const wchar_t*>(hostFile.utf16()), true);
@@ -53,18 +54,25 @@ std::optional<QString> NameFromTags(const QString& hostFile)
     BoundedStream stream(name.constData(), true);
 #endif
     if (!stream.isOpen()) {
-        return std::nullopt;
+        return {};
     }
-    const TagLib::FileRef file(&stream, false);
-    if (file.isNull() || file.tag() == nullptr) {
-        return std::nullopt;
+    const TagLib::FileRef file(&stream, true, TagLib::AudioProperties::Average);
+    if (file.isNull()) {
+        return {};
+    }
+    TagInfo info;
+    if (file.audioProperties() != nullptr) {
+        info.seconds = file.audioProperties()->lengthInSeconds();
+    }
+    if (file.tag() == nullptr) {
+        return info;
     }
     const QString title = FromTag(file.tag()->title());
-    if (title.isEmpty()) {
-        return std::nullopt;
+    if (!title.isEmpty()) {
+        const QString artist = FromTag(file.tag()->artist());
+        info.name = artist.isEmpty() ? title : artist + QStringLiteral(" - ") + title;
     }
-    const QString artist = FromTag(file.tag()->artist());
-    return artist.isEmpty() ? title : artist + QStringLiteral(" - ") + title;
+    return info;
 }
 
 }  // namespace tvx

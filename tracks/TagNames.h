@@ -9,9 +9,20 @@ namespace tvx {
 // The most NameFromTags reads of one file: room for tags with large cover art.
 constexpr unsigned long kTagReadLimit = 16UL * 1024 * 1024;
 
-// "Artist - Title" from an MP3 file's tags, or the title alone; nothing when the
-// file is not a regular file, cannot be read or has no title. Reads at most
-// kTagReadLimit bytes of the file. Safe to call from a worker thread.
-std::optional<QString> NameFromTags(const QString& hostFile);
+// What one read of an MP3 file's tags gives: "Artist - Title", or the title
+// alone, and the playing time in whole seconds from its audio properties. Each
+// is missing when the file is not a regular file, cannot be read, or has no
+// title or no audio stream. Reads at most kTagReadLimit bytes of the file. Safe
+// to call from a worker thread.
+struct TagInfo {
+    std::optional<QString> name;
+    std::optional<int> seconds;
+};
+TagInfo ReadTags(const QString& hostFile);
+
+inline std::optional<QString> NameFromTags(const QString& hostFile)
+{
+    return ReadTags(hostFile).name;
+}
 
 }  // namespace tvx

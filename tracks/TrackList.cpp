@@ -42,6 +42,9 @@ QVariant TrackList::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        if (index.column() == LengthColumn) {
+            return {};
+        }
         return index.column() == PathColumn ? track.path : SavedName(track);
     case PathRole:
         return track.path;
@@ -59,7 +62,11 @@ QVariant TrackList::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    return section == PathColumn ? QStringLiteral("Track") : QStringLiteral("Name in the game");
+    switch (section) {
+    case PathColumn: return QStringLiteral("Track");
+    case NameColumn: return QStringLiteral("Name in the game");
+    default: return QStringLiteral("Length");
+    }
 }
 
 Qt::ItemFlags TrackList::flags(const QModelIndex& index) const

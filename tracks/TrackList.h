@@ -15,7 +15,8 @@ class TrackList : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { PathColumn = 0, NameColumn = 1, ColumnCount };
+    // The length column is empty here: the window fills it from the files.
+    enum Column { PathColumn = 0, NameColumn = 1, LengthColumn = 2, ColumnCount };
     enum Roles { PathRole = Qt::UserRole + 1, NameRole, UnnamedRole };
 
     using QAbstractTableModel::QAbstractTableModel;

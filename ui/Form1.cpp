@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStandardPaths>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -144,6 +145,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     connect(&trackListModel_, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(&trackListModel_, &QAbstractItemModel::modelReset, this, changed);
     connect(&trackListModel_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
     UpdateSummary();
 }
 
@@ -253,6 +255,7 @@ void Form1::UseStartup(const StartupResult& startup)
     homeDir_ = startup.homeDir;
     saveDir_ = startup.saveDir;
     presentation_->setHomeDir(homeDir_);
+    ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
     forgetGameFolder_->setEnabled(!startup.chosenFolder.isEmpty());
     if (!startup.warning.isEmpty()) {
@@ -537,6 +540,7 @@ void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText, con
         return;
     }
     undoStack_.push(new AppendTracksCommand(trackListModel_, tracks, undoText, showRows_));
+    ReadLengths();
     Tell(Count(tracks.size(), QStringLiteral("track")) + QStringLiteral(" added") +
          (from.isEmpty() ? QString() : QStringLiteral(" from ") + from));
     trackList_->setFocus();
@@ -594,15 +598,48 @@ QString Form1::summary()
     return summary_->text();
 }
 
+void Form1::ReadLengths()
+{
+    if (batches_.running()) {
+        return;
+    }
+    QStringList paths;
+    QSet<QString> asked;
+    for (const Track& track : trackListModel_.tracks()) {
+        if (!presentation_->LengthRead(track.path) && !asked.contains(track.path)) {
+            asked.insert(track.path);
+            paths.append(track.path);
+        }
+    }
+    if (paths.isEmpty()) {
+        return;
+    }
+    std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
+    const BatchRunner::Outcome outcome = batches_.Run(
+        QStringLiteral("Reading the tracks' lengths..."), paths.size(), [&paths, &seconds, home = homeDir_](qsizetype i) {
+            seconds[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home)).seconds;
+        });
+    QHash<QString, std::optional<int>> lengths;
+    for (qsizetype i = 0; i < outcome.done; ++i) {
+        lengths.insert(paths.at(i), seconds[static_cast<size_t>(i)]);
+    }
+    presentation_->setLengths(lengths);
+}
+
 void Form1::UpdateSummary()
 {
     qsizetype unplayable = 0;
+    qint64 seconds = 0;
     for (int row = 0; row < trackListModel_.count(); ++row) {
         if (!presentation_->PlayProblem(row).isEmpty()) {
             ++unplayable;
         }
+        seconds += presentation_->Length(row).value_or(0);
     }
     QString text = Count(trackListModel_.count(), QStringLiteral("track"));
+    if (seconds > 0) {
+        text += QStringLiteral(", ") + FormatLength(seconds);
+    }
     if (unplayable > 0) {
         text += QStringLiteral(", %1 the game cannot play").arg(unplayable);
     }
@@ -781,6 +818,7 @@ void Form1::LoadPlayListClicked()
                                                selectedRows(), showRows_));
         undoStack_.setClean();
         SetCurrentFile(dialog.FileName);
+        ReadLengths();
         Tell(QStringLiteral("Loaded %1 from %2").arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
         trackList_->setFocus();
     } catch (const FileError& error) {
@@ -912,16 +950,22 @@ void Form1::NameFromTags(const QList<int>& rows)
     for (const int row : rows) {
         paths.append(trackListModel_.at(row).path);
     }
-    std::vector<std::optional<QString>> names(static_cast<size_t>(paths.size()));
+    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
     const BatchRunner::Outcome outcome =
         batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
-                     [&paths, &names, home = homeDir_](qsizetype i) {
-                         names[static_cast<size_t>(i)] = tvx::NameFromTags(TrackHostPath(paths.at(i), home));
+                     [&paths, &tags, home = homeDir_](qsizetype i) {
+                         tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home));
                      });
+    // The same read gives the lengths.
+    QHash<QString, std::optional<int>> lengths;
+    for (qsizetype i = 0; i < outcome.done; ++i) {
+        lengths.insert(paths.at(i), tags[static_cast<size_t>(i)].seconds);
+    }
+    presentation_->setLengths(lengths);
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = trackListModel_.at(rows[i]);
-        const std::optional<QString>& name = names[static_cast<size_t>(i)];
+        const std::optional<QString>& name = tags[static_cast<size_t>(i)].name;
         if (name && *name != track.name) {
             renames.append({rows[i], track.name, *name});
         }

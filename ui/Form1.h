@@ -128,6 +128,8 @@ private:
     void RestoreSettings();
     void Tell(const QString& message);
     void UpdateSummary();
+    // Reads, off the window's thread, the lengths of the tracks not read yet.
+    void ReadLengths();
     void SetCurrentFile(const QString& file);
     bool WriteTo(const QString& file);
     void SortByColumn(int column);

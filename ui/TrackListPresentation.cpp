@@ -29,6 +29,7 @@ void TrackListPresentation::setHomeDir(const QString& homeDir)
 {
     homeDir_ = homeDir;
     fileProblem_.clear();
+    lengths_.clear();
 }
 
 QString TrackListPresentation::PlayProblem(int row) const
@@ -44,10 +45,42 @@ QString TrackListPresentation::PlayProblem(int row) const
     return *found;
 }
 
+void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
+{
+    lengths_.insert(lengths);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
+    }
+}
+
+std::optional<int> TrackListPresentation::Length(int row) const
+{
+    return lengths_.value(tracks_.at(row).path);
+}
+
+QString FormatLength(qint64 seconds)
+{
+    const QString minutesAndSeconds =
+        QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds < 3600) {
+        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
+    return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, QLatin1Char('0')));
+}
+
 QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) {
         return {};
+    }
+    if (index.column() == TrackList::LengthColumn) {
+        if (role == Qt::TextAlignmentRole) {
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (role == Qt::DisplayRole) {
+            const std::optional<int> seconds = Length(index.row());
+            return seconds ? FormatLength(*seconds) : QString();
+        }
     }
     const bool unnamed = tracks_.at(index.row()).name == kUnnamedMarker;
     const bool nameColumn = index.column() == TrackList::NameColumn;

@@ -4,15 +4,21 @@
 #include <QIcon>
 #include <QIdentityProxyModel>
 
+#include <optional>
+
 
 namespace tvx {
 
 class TrackList;
+
+// "3:07", "1:02:05".
+QString FormatLength(qint64 seconds);
 class UndoHistory;
 
 // How the window shows the track list: unnamed tracks with the name they will be
 // saved with, set apart; tracks the game cannot play marked with the reason.
-// Renames typed in the list become undoable commands.
+// Renames typed in the list become undoable commands. The length column shows
+// the playing times read from the files.
 class TrackListPresentation : public QIdentityProxyModel {
     Q_OBJECT
 
@@ -27,11 +33,19 @@ public:
     // Why the game cannot play the track in the row; empty when it can.
     QString PlayProblem(int row) const;
 
+    // Playing times in seconds, by track path, as read from the files; a file
+    // without an audio stream (or none at all) counts as read. Views hear of new
+    // ones at once; another game folder forgets them.
+    void setLengths(const QHash<QString, std::optional<int>>& lengths);
+    bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
+    std::optional<int> Length(int row) const;
+
 private:
     TrackList& tracks_;
     UndoHistory& undoStack_;
     QString homeDir_;
     mutable QHash<QString, QString> fileProblem_;  // by track path
+    QHash<QString, std::optional<int>> lengths_;  // by track path
     QIcon warning_;
 };
 

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QMimeData>
 #include <QUrl>
 
@@ -67,6 +68,20 @@ void TrackListView::resizeEvent(QResizeEvent* event)
     sizingColumns_ = true;
     setColumnWidth(0, static_cast<int>(viewport()->width() * pathShare_));
     sizingColumns_ = false;
+}
+
+void TrackListView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    // The path keeps its share, the length is as wide as a long time, the name
+    // takes the rest.
+    if (model != nullptr && model->columnCount() > TrackList::LengthColumn) {
+        header()->setStretchLastSection(false);
+        header()->setSectionResizeMode(TrackList::NameColumn, QHeaderView::Stretch);
+        header()->setSectionResizeMode(TrackList::LengthColumn, QHeaderView::Fixed);
+        header()->resizeSection(TrackList::LengthColumn, fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
+                                                           2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
+    }
 }
 
 void TrackListView::setPathShare(double share)

@@ -14,6 +14,8 @@ class TrackListView : public QTreeView {
 public:
     explicit TrackListView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+
     // What a drop at the point would do: insert before this row, or append (-1).
     int DropRow(const QPoint& position) const;
     // Handles dropped data as a drop at the point does; false when it is neither

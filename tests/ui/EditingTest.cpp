@@ -5,6 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
+#include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 
 #include <QAbstractItemView>
@@ -312,6 +313,30 @@ TEST_F(Editing, AddingTellsSelectsAndHandsTheFocusOn)
     Click("AddDirBtn");
     EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("No MP3 files to add in ")));
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1 the game cannot play"));
+}
+
+
+TEST_F(Editing, LengthsShowInTheListAndTheStatusBar)
+{
+    const QString folder = prefix.driveC() + QStringLiteral("/MP3/Long");
+    QDir().mkpath(folder);
+    test::WriteMp3(folder + QStringLiteral("/one.mp3"), "A", "One", 77);          // 2 s
+    test::WriteMp3(folder + QStringLiteral("/two.mp3"), nullptr, nullptr, 2310);  // 60 s
+    form->setDirPath(folder);
+    Click("AddDirBtn");
+    const QAbstractItemModel* shown = view->model();
+    EXPECT_EQ(shown->headerData(TrackList::LengthColumn, Qt::Horizontal).toString(), QStringLiteral("Length"));
+    EXPECT_EQ(shown->index(0, TrackList::LengthColumn).data().toString(), QStringLiteral("0:02"));
+    EXPECT_EQ(shown->index(1, TrackList::LengthColumn).data().toString(), QStringLiteral("1:00"));
+    EXPECT_EQ(form->summary(), QStringLiteral("2 tracks, 1:02"));
+
+    // A track whose file is not there has no length and counts as unplayable.
+    form->setDirPath(rock);
+    SelectFile("b.m3u");
+    Click("ImportM3UBtn");
+    EXPECT_TRUE(shown->index(2, TrackList::LengthColumn).data().toString().isEmpty());
+    EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1:02, 1 the game cannot play"));
+    EXPECT_EQ(FormatLength(3 * 3600 + 7 * 60 + 5), QStringLiteral("3:07:05"));
 }
 
 }  // namespace

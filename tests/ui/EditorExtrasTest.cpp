@@ -13,11 +13,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <taglib/id3v2tag.h>
-#include <taglib/mpegfile.h>
-
 #include <chrono>
-#include <fstream>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -26,23 +22,7 @@
 namespace tvx {
 namespace {
 
-// A few frames of a silent MPEG-1 Layer III stream, tagged when a title is given.
-void WriteMp3(const QString& path, const char* artist, const char* title)
-{
-    {
-        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
-        const std::string frame = std::string("\xFF\xFB\x90\x00", 4) + std::string(413, '\0');
-        for (int i = 0; i < 8; ++i) {
-            out << frame;
-        }
-    }
-    if (title != nullptr) {
-        TagLib::MPEG::File file(QFile::encodeName(path).constData());
-        file.ID3v2Tag(true)->setTitle(title);
-        file.ID3v2Tag(true)->setArtist(artist);
-        ASSERT_TRUE(file.save());
-    }
-}
+using test::WriteMp3;
 
 class EditorExtras : public test::WindowFixture {
 protected:

@@ -8,9 +8,32 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <fstream>
 #include <memory>
 
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
 namespace tvx::test {
+
+// Frames of a silent MPEG-1 Layer III stream at 128 kbit/s (about 38 to the
+// second), tagged when a title is given.
+inline void WriteMp3(const QString& path, const char* artist, const char* title, int frames = 8)
+{
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        const std::string frame = std::string("\xFF\xFB\x90\x00", 4) + std::string(413, '\0');
+        for (int i = 0; i < frames; ++i) {
+            out << frame;
+        }
+    }
+    if (title != nullptr) {
+        TagLib::MPEG::File file(QFile::encodeName(path).constData());
+        file.ID3v2Tag(true)->setTitle(title);
+        file.ID3v2Tag(true)->setArtist(artist);
+        ASSERT_TRUE(file.save());
+    }
+}
 
 // A game installed in a prefix of the test's own: C:\Dynamix\Tribes2\GameData,
 // with a music folder and a folder of the user's music at C:\MP3\Rock.
