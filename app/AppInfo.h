@@ -5,13 +5,11 @@
 namespace tvx {
 
 inline const QString kAppTitle = QStringLiteral("TvxPlayListEditor");
-inline constexpr int kVersionMajor = TVX_VERSION_MAJOR;
-inline constexpr int kVersionMinor = TVX_VERSION_MINOR;
-inline constexpr int kVersionRevision = TVX_VERSION_PATCH;
-
+// The project's version, as the build passes it on: the one place it is written
+// is the project() line of CMakeLists.txt.
 inline QString VersionText()
 {
-    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+    return QStringLiteral(TVX_VERSION);
 }
 
 }  // namespace tvx

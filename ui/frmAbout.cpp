@@ -105,7 +105,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 
     // Load: the texts are set anew every time the box opens.
     setWindowTitle(QStringLiteral("About ") + kAppTitle);
-    lblVersion_->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    lblVersion_->setText(QStringLiteral("Version ") + VersionText());
     lblTitle_->setText(kAppTitle);
     aboutLabel_->setText(CreditsText());
 

@@ -231,7 +231,7 @@ TEST_F(CliTest, UsageErrors)
     EXPECT_EQ(Cli({}).status, 2);
     EXPECT_EQ(Cli({QStringLiteral("convert"), music}).status, 2);
     EXPECT_EQ(Cli({QStringLiteral("bogus")}).status, 2);
-    EXPECT_EQ(Cli({QStringLiteral("--version")}).out, QStringLiteral("tvx-playlist 1.0.1\n"));
+    EXPECT_EQ(Cli({QStringLiteral("--version")}).out, QStringLiteral("tvx-playlist " TVX_VERSION "\n"));
     EXPECT_EQ(Cli({QStringLiteral("--help")}).status, 0);
 }
 

@@ -17,7 +17,7 @@ TEST_F(About, ShowsTitleVersionAndSixCreditLines)
     const frmAbout box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About TvxPlayListEditor"));
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("TvxPlayListEditor"));
-    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.1"));
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version " TVX_VERSION));
     const QStringList lines = box.findChild<QLabel*>(QStringLiteral("aboutLabel"))->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Written by Tarvex - ")));
