@@ -51,7 +51,7 @@ test: build
 
 run: build
 	$(call install_missing,$(RUN_DEPS))
-	$(BUILD)/app/tvx-playlist-editor
+	$(BUILD)/programs/tvx-playlist-editor
 
 # Cross-builds the Windows registry code and its tests with mingw-w64 and runs
 # them under Wine against keys written with Wine's own "reg add".

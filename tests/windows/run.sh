@@ -27,7 +27,7 @@ taglib=$(mktemp -d)
 ln -s "$(pkg-config --variable=includedir taglib 2>/dev/null || echo /usr/include)/taglib" "$taglib/taglib"
 version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 echo "Checking the Windows branches of the Qt code"
-find "$root/platform" "$root/app" "$root/tracks" "$root/playlists" "$root/ui" -name '*.cpp' \
+find "$root/platform" "$root/app" "$root/tracks" "$root/playlists" "$root/ui" "$root/programs" -name '*.cpp' \
     ! -name RegistryApiWine.cpp -print0 |
   xargs -0 -n 1 -P "$(nproc 2>/dev/null || echo 2)" x86_64-w64-mingw32-g++-posix -fsyntax-only -std=c++20 \
     -Wall -Wextra -Wpedantic -Werror -I"$root" -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" \
