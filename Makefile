@@ -35,7 +35,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run test-windows test-sanitize bench fuzz package tidy clean
+.PHONY: all deps build test run test-windows test-sanitize bench fuzz package tidy format format-check clean
 
 all: build
 
@@ -95,6 +95,16 @@ package: build
 tidy: build
 	$(call install_missing,clang-tidy)
 	run-clang-tidy -p $(BUILD) -quiet $$(git ls-files '*.cpp' | grep -v '^tests/windows/')
+
+# The layout of .clang-format over every C++ source: format rewrites the files,
+# format-check lists what differs and fails.
+format:
+	$(call install_missing,clang-format)
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check:
+	$(call install_missing,clang-format)
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-fuzz
