@@ -13,6 +13,9 @@ namespace tvx {
 
 namespace {
 
+// A launcher's settings file bigger than this is no settings file.
+constexpr qint64 kMaxSettingsFile = qint64{1024} * 1024;
+
 QString Home()
 {
     return QString::fromLocal8Bit(HomeFolder());
@@ -61,7 +64,7 @@ QStringList LutrisGamePrefixes()
     QStringList prefixes;
     for (const QString& name : games.entryList({QStringLiteral("*.yml")}, QDir::Files, QDir::Name)) {
         QFile file(games.filePath(name));
-        if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (file.size() > kMaxSettingsFile || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             continue;  // a settings file, not a place the game must be
         }
         while (!file.atEnd()) {
@@ -88,7 +91,7 @@ QStringList SteamLibraries()
         libraries.append(root);
         for (const char* vdf : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
             QFile file(root + QLatin1String(vdf));
-            if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            if (file.size() > kMaxSettingsFile || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
                 continue;
             }
             while (!file.atEnd()) {

@@ -14,7 +14,7 @@ namespace tvx {
 
 namespace {
 
-constexpr qint64 kChunk = 256 * 1024;
+constexpr qint64 kChunk = qint64{256} * 1024;
 
 bool SameContent(const QString& a, const QString& b)
 {

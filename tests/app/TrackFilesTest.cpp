@@ -89,7 +89,7 @@ TEST(MusicCopy, FullOrReadOnlyMusicFolderIsReportedAndLeavesNothing)
         GTEST_SKIP() << test::SmallDisk::SkipReason();
     }
     const QTemporaryDir dir;
-    test::WriteBytes(dir.filePath(QStringLiteral("big.mp3")), QByteArray(256 * 1024, 'b'));
+    test::WriteBytes(dir.filePath(QStringLiteral("big.mp3")), QByteArray(qsizetype{256} * 1024, 'b'));
     test::WriteBytes(dir.filePath(QStringLiteral("x.mp3")), "x");
     const MusicCopyResult full = CopyIntoMusicFolder(dir.filePath(QStringLiteral("big.mp3")), music.path(), MusicCopyKind::Copy);
     EXPECT_TRUE(full.fileName.isEmpty());
