@@ -20,7 +20,7 @@ FUZZ_MAX_LEN ?= 327680
 # Targets that save files run far faster where a commit's sync costs nothing.
 FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo /tmp)
 BENCH_REPETITIONS ?= 5
-FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import wine_registry round_trip file_reader
+FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

@@ -1,16 +1,17 @@
 #include "app/Cli.h"
 
 #include "app/AppInfo.h"
+#include "app/Exports.h"
 #include "app/Inputs.h"
 #include "app/Startup.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "playlists/FileKinds.h"
 #include "playlists/PlayListFiles.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <optional>
@@ -27,9 +28,11 @@ const QString kUsage = QStringLiteral(
     "  where                  print the game's base folder (game form, then host\n"
     "                         path), then the Wine prefix it was found in\n"
     "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
-    "                         build a playlist from folders, MP3 files, M3U/PLS\n"
-    "                         playlists and .tvl/.t3u playlists; OUTPUT ending in\n"
-    "                         \"tvl\" is written for the player script, any other as TMMS;\n"
+    "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
+    "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
+    "                         ending in .m3u, .m3u8, .pls or .xspf (any case) is\n"
+    "                         exported for other players, one ending in \"tvl\" is\n"
+    "                         written for the player script, any other as TMMS;\n"
     "                         OUTPUT \"-\" writes to standard output in the --format\n"
     "                         given (t3u when none is)\n"
     "  show FILE              print each track of FILE: its path, a TAB, its name\n"
@@ -40,11 +43,6 @@ const QString kUsage = QStringLiteral(
     "  --version  show the version\n");
 
 const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
-
-QString Absolute(const QString& path)
-{
-    return HasDriveLetter(path) ? path : QFileInfo(path).absoluteFilePath();
-}
 
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& homeDir)
 {
@@ -129,7 +127,15 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         writer.Close();
         return 0;
     }
-    const QString target = Absolute(output);
+    const QString target = AbsoluteInput(output);
+    const FileKind kind = OutputKind(target);
+    if (!tvl.has_value() && KindInfo(kind).exported) {
+        const ExportResult result = ExportPlayList(fileSystem, target, kind, list.tracks(), homeDir);
+        if (result.notFound > 0 || result.notEncodable > 0) {
+            err << ExportMessage(output, result) << '\n';
+        }
+        return 0;
+    }
     if (tvl.has_value() && *tvl != IsTvlName(target)) {
         err << output << ": the name's ending does not match --format.\n";
         return 2;

@@ -2,8 +2,7 @@
 
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
-#include "playlists/Import.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/FileKinds.h"
 #include "tracks/Adding.h"
 
 #include <QDir>
@@ -53,7 +52,16 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
             return entry;  // a web link: the game cannot play it, and it is marked so
         }
         track = HasDriveLetter(local) ? TrackForGameFile(local, homeDir) : TrackForHostFile(local, homeDir);
-    } else if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || HasDriveLetter(path)) {
+    } else if (path.startsWith(QLatin1Char('/')) || HasDriveLetter(path)) {
+        // Players of this machine write its full paths; a file there is stored as
+        // a picked file is, so a list exported by the editor comes back the same.
+        // Any other full path is one the game may find as written.
+        const QString host = ToHostPath(path);
+        if (!QFileInfo(host).isFile()) {
+            return entry;
+        }
+        track = HasDriveLetter(path) ? TrackForGameFile(path, homeDir) : TrackForHostFile(host, homeDir);
+    } else if (path.isEmpty()) {
         return entry;
     } else {
         track = TrackForHostFile(QDir::cleanPath(QDir(playListFolder).absoluteFilePath(path)), homeDir);
@@ -78,9 +86,9 @@ Track TrackForHostFile(const QString& hostFile, const QString& homeDir)
     return TrackForFile(FolderPrefix(ToGamePath(info.absolutePath()), homeDir), info.fileName());
 }
 
-TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, bool m3u, const QString& homeDir)
+TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, FileKind kind, const QString& homeDir)
 {
-    TrackVector tracks = m3u ? ImportM3U(fileSystem, file) : ImportPLS(fileSystem, file);
+    TrackVector tracks = ReadFileOfKind(fileSystem, kind, file);
     const QString folder = QFileInfo(ToHostPath(file)).absolutePath();
     for (Track& track : tracks) {
         track = PlayableEntry(track, folder, homeDir);
@@ -90,26 +98,26 @@ TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, bo
 
 TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& homeDir)
 {
-    const QString path = HasDriveLetter(input) ? input : QFileInfo(input).absoluteFilePath();
+    const QString path = AbsoluteInput(input);
     const QFileInfo info(ToHostPath(path));
-    if (info.isDir()) {
-        const QStringList shown = fileSystem.ListFiles(path, MusicFilePatterns());
-        return AddDir(shown, ToGamePath(info.absoluteFilePath()), homeDir);
-    }
     if (!info.exists()) {
         throw FileError(input, SystemErrorText(ENOENT));
     }
-    const QString name = info.fileName();
-    if (IsMp3Name(name)) {
+    const FileKind kind = PathKind(info);
+    switch (kind) {
+    case FileKind::Folder:
+        return AddDir(fileSystem.ListFiles(path, MusicFilePatterns()), ToGamePath(info.absoluteFilePath()), homeDir);
+    case FileKind::Mp3:
         return {TrackForHostFile(info.absoluteFilePath(), homeDir)};
+    default:
+        return KindInfo(kind).imported ? ImportPlayList(fileSystem, path, kind, homeDir)
+                                       : ReadFileOfKind(fileSystem, kind, path);
     }
-    if (HasExtension(name, QLatin1StringView("M3U"))) {
-        return ImportPlayList(fileSystem, path, true, homeDir);
-    }
-    if (HasExtension(name, QLatin1StringView("PLS"))) {
-        return ImportPlayList(fileSystem, path, false, homeDir);
-    }
-    return ReadPlayList(fileSystem, path);
+}
+
+QString AbsoluteInput(const QString& path)
+{
+    return HasDriveLetter(path) ? path : QFileInfo(path).absoluteFilePath();
 }
 
 }  // namespace tvx

@@ -61,11 +61,6 @@ void CheckWritableName([[maybe_unused]] const QString& path, [[maybe_unused]] co
 
 }  // namespace
 
-QStringList MusicFilePatterns()
-{
-    return {QStringLiteral("*.mp3"), QStringLiteral("*.m3u"), QStringLiteral("*.pls")};
-}
-
 bool FileSystem::FolderExists(const QString& path) const
 {
     return !path.isEmpty() && QFileInfo(ToHostPath(path)).isDir();

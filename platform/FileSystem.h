@@ -43,7 +43,4 @@ public:
     QByteArray ReadAll(const QString& path) const;
 };
 
-// The patterns of the editor's file browser.
-QStringList MusicFilePatterns();
-
 }  // namespace tvx

@@ -79,7 +79,8 @@ public:
     // A line may also be written piece by piece, then ended.
     void Write(QStringView text) { pending_ += text; }
     void Write(QLatin1StringView text) { pending_ += text; }
-    // Bytes already in the game's code page, written as they are.
+    // Bytes already encoded (in the game's code page, or in an export's own
+    // encoding), written as they are.
     void Write(QByteArrayView bytes);
     void EndLine();
     void Close();

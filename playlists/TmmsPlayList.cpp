@@ -1,6 +1,7 @@
 #include "playlists/TmmsPlayList.h"
 
 #include "playlists/EntryLines.h"
+#include "playlists/ReadTracks.h"
 #include "playlists/ScriptString.h"
 #include "tracks/Adding.h"
 
@@ -62,10 +63,7 @@ TrackVector ReadTmmsPlayList(TextReader& reader)
 
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    const auto reader = fileSystem.OpenTextFile(fileName);
-    TrackVector tracks = ReadTmmsPlayList(*reader);
-    reader->Close();
-    return tracks;
+    return ReadTracks(fileSystem.OpenTextFile(fileName), ReadTmmsPlayList);
 }
 
 }  // namespace tvx

@@ -1,6 +1,7 @@
 #include "playlists/TvlPlayList.h"
 
 #include "playlists/EntryLines.h"
+#include "playlists/ReadTracks.h"
 #include "playlists/ScriptString.h"
 #include "tracks/Adding.h"
 
@@ -63,10 +64,7 @@ TrackVector ReadTvlPlayList(TextReader& reader)
 
 TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    const auto reader = fileSystem.OpenTextFile(fileName);
-    TrackVector tracks = ReadTvlPlayList(*reader);
-    reader->Close();
-    return tracks;
+    return ReadTracks(fileSystem.OpenTextFile(fileName), ReadTvlPlayList);
 }
 
 }  // namespace tvx

@@ -63,6 +63,7 @@ TagInfo ReadTags(const QString& hostFile)
     TagInfo info;
     if (file.audioProperties() != nullptr) {
         info.seconds = file.audioProperties()->lengthInSeconds();
+        info.milliseconds = file.audioProperties()->lengthInMilliseconds();
     }
     if (file.tag() == nullptr) {
         return info;

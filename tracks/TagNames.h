@@ -10,13 +10,15 @@ namespace tvx {
 constexpr unsigned long kTagReadLimit = 16UL * 1024 * 1024;
 
 // What one read of an MP3 file's tags gives: "Artist - Title", or the title
-// alone, and the playing time in whole seconds from its audio properties. Each
+// alone, and the playing time in whole seconds (and in milliseconds) from its
+// audio properties. Each
 // is missing when the file is not a regular file, cannot be read, or has no
 // title or no audio stream. Reads at most kTagReadLimit bytes of the file. Safe
 // to call from a worker thread.
 struct TagInfo {
     std::optional<QString> name;
     std::optional<int> seconds;
+    std::optional<qint64> milliseconds;
 };
 TagInfo ReadTags(const QString& hostFile);
 

@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "app/Exports.h"
 #include "app/GameFolderSetting.h"
 #include "app/GameFolders.h"
 #include "app/Inputs.h"
@@ -8,6 +9,7 @@
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "playlists/FileKinds.h"
 #include "playlists/PlayListFiles.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
@@ -61,6 +63,19 @@ const QString kEmptyListMessage = QStringLiteral("You must create a playlist bef
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
 const char* const kDesignTwips = "designTwips";
+// One filter for each format other players read, in the order of the kinds.
+QString ExportFilter(QList<FileKind>& kinds)
+{
+    QStringList parts;
+    for (const FileKindInfo& info : FileKinds()) {
+        if (info.exported) {
+            const QString pattern = QStringLiteral("*.") + QString(info.extension).toLower();
+            parts << QStringLiteral("%1 Playlist (%2)").arg(info.extension, pattern) << pattern;
+            kinds.append(info.kind);
+        }
+    }
+    return parts.join(QLatin1Char('|'));
+}
 
 template <typename T>
 T* Control(QWidget* parent, const char* name, QRect twips, double scale)
@@ -206,8 +221,8 @@ void Form1::BuildControls()
     connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
     connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
     connect(showAboutButton_, &QToolButton::clicked, this, &Form1::AboutClicked);
-    connect(ImportM3UBtn_, &QPushButton::clicked, this, [this] { ImportClicked(true); });
-    connect(ImportPLSBtn_, &QPushButton::clicked, this, [this] { ImportClicked(false); });
+    connect(ImportM3UBtn_, &QPushButton::clicked, this, [this] { ImportClicked(FileKind::M3U); });
+    connect(ImportPLSBtn_, &QPushButton::clicked, this, [this] { ImportClicked(FileKind::PLS); });
     connect(MoveTrackUpBtn_, &QToolButton::clicked, this, [this] { MoveClicked(true); });
     connect(MoveTrackDownBtn_, &QToolButton::clicked, this, [this] { MoveClicked(false); });
     connect(RemFileBtn_, &QPushButton::clicked, this, &Form1::RemoveFileClicked);
@@ -760,19 +775,19 @@ void Form1::AddDirClicked()
     AppendTracks(tracks, QStringLiteral("Add Dir"));
 }
 
-void Form1::ImportClicked(bool m3u)
+void Form1::ImportClicked(FileKind kind)
 {
     const QString name = SelectedFileName();
-    if (name.isEmpty() || !HasExtension(name, QLatin1StringView(m3u ? "M3U" : "PLS"))) {
+    if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
     const QString file = QDir(shownFolder_).filePath(name);
     try {
-        const TrackVector tracks = ImportPlayList(fileSystem_, file, m3u, homeDir_);
+        const TrackVector tracks = ImportPlayList(fileSystem_, file, kind, homeDir_);
         if (tracks.isEmpty()) {
             Tell(QStringLiteral("No tracks in ") + name);
         }
-        AppendTracks(tracks, m3u ? QStringLiteral("Import M3U") : QStringLiteral("Import PLS"), name);
+        AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
     }
@@ -784,12 +799,53 @@ void Form1::FileListDoubleClicked()
     if (name.isEmpty()) {
         return;
     }
-    if (HasExtension(name, QLatin1StringView("M3U"))) {
-        ImportClicked(true);
-    } else if (HasExtension(name, QLatin1StringView("PLS"))) {
-        ImportClicked(false);
-    } else if (IsMp3Name(name)) {
+    const FileKind kind = InputKind(name);
+    if (kind == FileKind::Mp3) {
         AddFileClicked();
+    } else if (KindInfo(kind).imported) {
+        ImportClicked(kind);
+    }
+}
+
+void Form1::ExportClicked()
+{
+    if (trackListModel_.isEmpty()) {
+        dialogs_.Message(kEmptyListMessage);
+        return;
+    }
+    QList<FileKind> kinds;
+    CommonDialog dialog(dialogs_);
+    dialog.CancelError = true;
+    dialog.Title = QStringLiteral("Export Playlist");
+    dialog.Filter = ExportFilter(kinds);
+    dialog.InitDir = shownFolder_;
+    dialog.FileName.clear();
+    try {
+        dialog.ShowSave();
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    QString file = dialog.FileName;
+    FileKind kind = OutputKind(file);
+    if (!KindInfo(kind).exported) {
+        // The format follows the name; a name without one gets the filter's.
+        kind = kinds.value(dialog.FilterIndex - 1, kinds.first());
+        file += QLatin1Char('.') + QString(KindInfo(kind).extension).toLower();
+    }
+    try {
+        const ExportResult result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_);
+        // A list exported into the shown folder shows up there.
+        if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
+            ShowFolder(shownFolder_);
+        }
+        const QString message = ExportMessage(file, result);
+        Tell(message);
+        // Tracks another player may not find are worth more than a passing line.
+        if (result.notFound > 0 || result.notEncodable > 0) {
+            dialogs_.Message(message);
+        }
+    } catch (const FileError& error) {
+        dialogs_.Message(error.message());
     }
 }
 
@@ -1143,6 +1199,25 @@ void Form1::BuildActions()
     action("actionGameFolder", QStringLiteral("&Game Folder..."), {}, this, window, &Form1::GameFolderClicked);
     forgetGameFolder_ = action("actionForgetGameFolder", QStringLiteral("&Forget Game Folder"), {}, this, window,
                                &Form1::ForgetGameFolderClicked);
+    action("actionExportPlayList", QStringLiteral("&Export Playlist..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
+           window, &Form1::ExportClicked);
+    // An import for each kind of playlist the file list shows (the buttons keep
+    // the original two), in the File menu and the file list's own menu.
+    fileMenu_ = {action("actionAddFile", QStringLiteral("&Add File"), {}, fileList_, track, &Form1::AddFileClicked)};
+    for (const FileKindInfo& info : FileKinds()) {
+        if (info.imported) {
+            const FileKind kind = info.kind;
+            const QByteArray name = "actionImport" + QByteArray(info.extension.data(), info.extension.size());
+            fileMenu_.append(action(name.constData(), QStringLiteral("Import ") + info.extension, {}, this, window,
+                                    [this, kind] { ImportClicked(kind); }));
+        }
+    }
+    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        QMenu menu(this);
+        menu.addActions(fileMenu_);
+        menu.exec(fileList_->viewport()->mapToGlobal(position));
+    });
     action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
     action("actionAbout", QStringLiteral("&About"), {}, this, window, &Form1::AboutClicked);
     const auto go = [this, &action](const char* name, const QString& text, const QKeySequence& keys,
@@ -1176,7 +1251,7 @@ void Form1::BuildActions()
 
     trackMenu_ = {undo_,  redo_, nullptr, rename,     fromTags,   unnamedFromTags, nullptr, remove, up,
                   down,   clear, nullptr, duplicates, unplayable, copySelected, copyMarked, nullptr, byTrack,
-                  byName, shuffle};
+                  byName, shuffle, nullptr, findChild<QAction*>(QStringLiteral("actionExportPlayList"))};
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
@@ -1206,7 +1281,8 @@ void Form1::BuildMenus()
         }
     };
     menu("menuFile", QStringLiteral("&File"),
-         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionDeletePlayList", nullptr,
+         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionImportM3U", "actionImportM3U8",
+          "actionImportPLS", "actionImportXSPF", "actionExportPlayList", nullptr, "actionDeletePlayList", nullptr,
           "actionGameFolder", "actionForgetGameFolder", nullptr, "actionQuit"});
     menu("menuEdit", QStringLiteral("&Edit"),
          {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",

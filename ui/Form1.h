@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
@@ -47,7 +48,7 @@ public:
     // folder and remembers the layout. False when the program must end.
     bool Load();
     // Adds what the paths stand for, as given on the command line: playlists
-    // loaded, M3U and PLS imported, MP3 files and folders added.
+    // loaded, those of other players imported, MP3 files and folders added.
     void OpenPaths(const QStringList& paths);
 
     const QString& homeDir() const { return homeDir_; }
@@ -147,8 +148,9 @@ private:
     void ForgetGameFolderClicked();
     void AddFileClicked();
     void AddDirClicked();
-    void ImportClicked(bool m3u);
+    void ImportClicked(FileKind kind);
     void FileListDoubleClicked();
+    void ExportClicked();
     void LoadPlayListClicked();
     void SavePlayListClicked() { SaveAs(); }
     void RemoveFileClicked();
@@ -183,6 +185,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QList<QAction*> trackMenu_;
+    QList<QAction*> fileMenu_;
 
     QLabel* Label1_ = nullptr;
     FolderList* dirList_ = nullptr;

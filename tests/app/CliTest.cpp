@@ -1,4 +1,5 @@
 #include "app/Cli.h"
+#include "playlists/TvlPlayList.h"
 
 #include "platform/FileError.h"
 #include "playlists/PlayListFiles.h"
@@ -69,6 +70,37 @@ TEST_F(CliTest, ConvertThenShow)
     ASSERT_EQ(Cli({QStringLiteral("convert"), file("out.t3u"), music + QStringLiteral("/b.mp3"), file("out.tvl")}).status, 0);
     EXPECT_TRUE(test::ReadBytes(file("out.tvl")).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(Cli({QStringLiteral("show"), file("out.tvl")}).out.count(QLatin1Char('\n')), 4);
+}
+
+// Exports go by the output's extension in any case; every other name keeps the
+// game's formats.
+TEST_F(CliTest, ConvertExportsForOtherPlayersAndReadsThemBack)
+{
+    prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+    test::WriteBytes(prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base/music/Song #1.mp3"), "x");
+    WriteTvlPlayList(FileSystem(), file("rock.tvl"),
+                     {Track{QStringLiteral("Song #1.mp3"), QStringLiteral("Tribes2 SndTrk - Song #1")},
+                      Track{QStringLiteral("/MP3/Rock/b.mp3"), QStringLiteral("Caf\u00e9, = x")},
+                      Track{QStringLiteral("/MP3/Rock/b.mp3"), QString()}});
+    const QString tracks = Cli({QStringLiteral("show"), file("rock.tvl")}).out;
+    ASSERT_EQ(tracks.count(QLatin1Char('\n')), 3);
+    for (const char* name : {"rock.xspf", "rock.m3u", "rock.m3u8", "rock.pls", "ROCK.XSPF"}) {
+        const CliRun convert = Cli({QStringLiteral("convert"), file("rock.tvl"), file(name)});
+        EXPECT_EQ(convert.status, 0) << name;
+        EXPECT_EQ(convert.err, QString()) << name;
+        EXPECT_FALSE(test::ReadBytes(file(name)).contains("MP3list")) << name << " is no TMMS script";
+        EXPECT_EQ(Cli({QStringLiteral("show"), file(name)}).out, tracks) << name;
+    }
+    for (const char* name : {"rockm3u", "rock.m3u.txt"}) {
+        ASSERT_EQ(Cli({QStringLiteral("convert"), file("rock.tvl"), file(name)}).status, 0);
+        EXPECT_TRUE(test::ReadBytes(file(name)).contains("$TMMS::MP3list[1] = ")) << name;
+    }
+
+    const CliRun missing =
+        Cli({QStringLiteral("convert"), file("rock.tvl"), music + QStringLiteral("/list.m3u"), file("out.pls")});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("1 of them have no file"))) << missing.err.toStdString();
+    EXPECT_TRUE(test::ReadBytes(file("out.pls")).contains("File4="));
 }
 
 TEST_F(CliTest, FailuresLeaveNoOutput)

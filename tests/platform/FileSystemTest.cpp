@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/FileError.h"
+#include "playlists/FileKinds.h"
 
 #include <QBuffer>
 

@@ -36,16 +36,28 @@ protected:
 };
 
 class M3uImport : public ImportTable {};
+class M3u8Import : public ImportTable {};
 class PlsImport : public ImportTable {};
+class XspfImport : public ImportTable {};
 
 TEST_P(M3uImport, Tracks)
 {
     EXPECT_EQ(ImportM3U(FileSystem(), Write("list.m3u")), GetParam().tracks);
 }
 
+TEST_P(M3u8Import, Tracks)
+{
+    EXPECT_EQ(ImportM3U8(FileSystem(), Write("list.m3u8")), GetParam().tracks);
+}
+
 TEST_P(PlsImport, Tracks)
 {
     EXPECT_EQ(ImportPLS(FileSystem(), Write("list.pls")), GetParam().tracks);
+}
+
+TEST_P(XspfImport, Tracks)
+{
+    EXPECT_EQ(ImportXSPF(FileSystem(), Write("list.xspf")), GetParam().tracks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +100,70 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"crLineEnds", "File1=/a.mp3\rTitle1=A\rFile2=/b.mp3\r", {T("/a.mp3", "A"), T("/b.mp3", "!")}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
+// M3U8 keeps the M3U rules but never falls back to the code page.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, M3u8Import,
+    ::testing::Values(
+        ImportCase{"titleAndPath", "#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nD:\\\xE6\x97\xA5.mp3\r\n",
+                   {T("D:/\xE6\x97\xA5.mp3", "Caf\xC3\xA9")}},
+        ImportCase{"byteOrderMark", "\xEF\xBB\xBF#EXTINF:1,A\nD:\\a.mp3\n", {T("D:/a.mp3", "A")}},
+        ImportCase{"codePageBytesStayUnreadable", "#EXTINF:1,Caf\xE9\nD:\\a.mp3\n",
+                   {T("D:/a.mp3", "Caf\xEF\xBF\xBD")}}),
+    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+#define XSPF_HEAD "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, XspfImport,
+    ::testing::Values(
+        ImportCase{"locationsAndTitles",
+                   XSPF_HEAD "<title>Mix</title><trackList>"
+                             "<track><location>file:///M%C3%BCsic/a%20b%231.mp3</location><title> A, =b </title>"
+                             "<duration>1000</duration></track>"
+                             "<track><title>No file</title></track>"
+                             "<track><location>http://radio.example/x.mp3</location></track>"
+                             "<track><location>file:///c.mp3</location><location>file:///d.mp3</location><title/></track>"
+                             "</trackList></playlist>",
+                   {T("file:///M%C3%BCsic/a%20b%231.mp3", " A, =b "), T("http://radio.example/x.mp3", "!"),
+                    T("file:///c.mp3", "")}},
+        ImportCase{"otherNamespaceAndExtensions",
+                   "<playlist><trackList><track><extension application=\"x\"><location>file:///no.mp3</location>"
+                   "</extension><location>file:///yes.mp3</location></track></trackList></playlist>",
+                   {T("file:///yes.mp3", "!")}},
+        ImportCase{"entitiesAndCdata",
+                   XSPF_HEAD "<trackList><track><location>file:///a.mp3</location><title>R&amp;B <![CDATA[<x>]]></title>"
+                             "</track></trackList></playlist>",
+                   {T("file:///a.mp3", "R&B <x>")}},
+        ImportCase{"noTrackList", XSPF_HEAD "</playlist>", {}}),
+    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+TEST(Import, BrokenXspfSaysWhereAndGivesNothing)
+{
+    const QTemporaryDir dir;
+    const struct {
+        QByteArray content;
+        int line;
+    } cases[] = {
+        {XSPF_HEAD "\n<trackList><track><location>file:///a.mp3</location></track>\n</playlist>", 4},
+        {XSPF_HEAD "<trackList/></playlist>\n<more/>", 3},
+        {"<html><body/></html>", 1},
+        {"", 1},
+        {"#EXTM3U\n#EXTINF:1,A\nD:\\a.mp3\n", 1},
+        {XSPF_HEAD "<trackList><track><location>file:///a.mp3<b/></location></track></trackList></playlist>", 2},
+    };
+    const QString file = dir.filePath(QStringLiteral("broken.xspf"));
+    for (const auto& c : cases) {
+        test::WriteBytes(file, c.content);
+        try {
+            const TrackVector tracks = ImportXSPF(FileSystem(), file);
+            ADD_FAILURE() << "read " << tracks.size() << " tracks from " << c.content.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.message().startsWith(file + QStringLiteral(": line %1: ").arg(c.line)))
+                << error.message().toStdString();
+        }
+    }
+}
+
 TEST(Import, MissingFileNamesTheFile)
 {
     const QTemporaryDir dir;
@@ -128,15 +204,45 @@ TEST(Import, RelativeEntriesAndFileUrisNameFilesOfThisMachine)
                            "D:\\MP3\\drive.mp3\r\n"
                            "#EXTINF:1,Empty\r\n\r\n");
     const QString homeDir = QStringLiteral("C:\\T2\\GameData\\base");
-    EXPECT_EQ(ImportPlayList(FileSystem(), list, true, homeDir),
+    EXPECT_EQ(ImportPlayList(FileSystem(), list, FileKind::M3U, homeDir),
               (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
                            T("s.mp3", "Music"), T("/Music Box/u.mp3", "Uri"), T("Z:/usr/share/z.mp3", "Host"),
                            T("D:/M/w.mp3", "Windows uri"), T("//r.mp3", "Root uri"), T("http://radio.example/a.mp3", "Web"), T("/MP3/root.mp3", "!"),
                            T("D:/MP3/drive.mp3", "!"), T("", "Empty")}));
 
     test::WriteBytes(c + QStringLiteral("/Lists/list.pls"), "[playlist]\nFile1=..\\T2\\GameData\\base\\music\\s.mp3\n");
-    EXPECT_EQ(ImportPlayList(FileSystem(), c + QStringLiteral("/Lists/list.pls"), false, homeDir),
+    EXPECT_EQ(ImportPlayList(FileSystem(), c + QStringLiteral("/Lists/list.pls"), FileKind::PLS, homeDir),
               (TrackVector{T("s.mp3", "Tribes2 SndTrk - s")}));
+}
+
+// Players of this machine write its absolute paths; the tracks they name are
+// stored as the browser stores the same files.
+TEST(Import, AbsolutePathsOfThisMachineAreStoredAsPickedFiles)
+{
+    const test::TempWinePrefix prefix;
+    const QString music = prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base/music");
+    const QString rock = prefix.driveC() + QStringLiteral("/MP3/Rock");
+    test::WriteBytes(music + QStringLiteral("/Song #1.mp3"), "x");
+    test::WriteBytes(rock + QStringLiteral("/a b.mp3"), "x");
+    const QString list = prefix.path() + QStringLiteral("/list.m3u8");
+    test::WriteBytes(list, "#EXTINF:1,S\n" + music.toUtf8() + "/Song #1.mp3\n" +   // the game's music
+                               "#EXTINF:1,A\n" + rock.toUtf8() + "/a b.mp3\n" +      // the game's drive
+                               "#EXTINF:1,G\n" + rock.toUtf8() + "/gone.mp3\n" +     // no such file
+                               "#EXTINF:1,D\nC:\\Dynamix\\Tribes2\\GameData\\base\\music\\Song #1.mp3\n" +
+                               "#EXTINF:1,E\nC:\\MP3\\Rock\\a b.mp3\n");  // a drive path of the game's drive
+    const QString homeDir = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
+    EXPECT_EQ(ImportPlayList(FileSystem(), list, FileKind::M3U8, homeDir),
+              (TrackVector{T("Song #1.mp3", "S"), T("/MP3/Rock/a b.mp3", "A"),
+                           Track{rock + QStringLiteral("/gone.mp3"), QStringLiteral("G")}, T("Song #1.mp3", "D"),
+                           T("/MP3/Rock/a b.mp3", "E")}));
+
+    // XSPF names files by URI, relative ones from the playlist's folder.
+    const QString xspf = rock + QStringLiteral("/list.xspf");
+    test::WriteBytes(xspf, XSPF_HEAD "<trackList><track><location>a%20b.mp3</location></track>"
+                                     "<track><location>../../Dynamix/Tribes2/GameData/base/music/Song%20%231.mp3"
+                                     "</location></track></trackList></playlist>");
+    EXPECT_EQ(ImportPlayList(FileSystem(), xspf, FileKind::XSPF, homeDir),
+              (TrackVector{T("/MP3/Rock/a b.mp3", "!"), T("Song #1.mp3", "Tribes2 SndTrk - Song #1")}));
 }
 
 #endif

@@ -1,3 +1,4 @@
+#include "playlists/FileKinds.h"
 #include "playlists/PlayListFiles.h"
 #include "playlists/ScriptString.h"
 #include "playlists/TmmsPlayList.h"
@@ -169,6 +170,40 @@ TEST_F(PlayListFormats, FormatFollowsTheLastThreeCharacters)
     WritePlayList(fs, path("up.TVL"), {T("/a/b.mp3", "B")});
     EXPECT_TRUE(ReadBytes(path("up.TVL")).startsWith(kRule));
     EXPECT_EQ(ReadPlayList(fs, path("up.TVL")), (TrackVector{T("/a/b.mp3", "B")}));
+}
+
+// Inputs keep the original commands' test of the last three characters; the
+// formats added since, and every export, need their extension with its dot.
+TEST(FileKinds, ByName)
+{
+    const struct {
+        const char* name;
+        FileKind input;
+        FileKind output;
+    } cases[] = {
+        {"a.mp3", FileKind::Mp3, FileKind::TmmsPlayList},
+        {"aMP3", FileKind::Mp3, FileKind::TmmsPlayList},
+        {"a.M3u", FileKind::M3U, FileKind::M3U},
+        {"listm3u", FileKind::M3U, FileKind::TmmsPlayList},
+        {"a.m3u8", FileKind::M3U8, FileKind::M3U8},
+        {"A.M3U8", FileKind::M3U8, FileKind::M3U8},
+        {"am3u8", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
+        {"a.Pls", FileKind::PLS, FileKind::PLS},
+        {"a.XSPF", FileKind::XSPF, FileKind::XSPF},
+        {"a.xspf.tvl", FileKind::TvlPlayList, FileKind::TvlPlayList},
+        {"axspf", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
+        {"a.t3u", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
+        {"notes.txt", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(InputKind(name), c.input) << c.name;
+        EXPECT_EQ(OutputKind(name), c.output) << c.name;
+    }
+    EXPECT_EQ(MusicFilePatterns(), (QStringList{QStringLiteral("*.mp3"), QStringLiteral("*.m3u"), QStringLiteral("*.m3u8"),
+                                                QStringLiteral("*.pls"), QStringLiteral("*.xspf")}));
+    const QTemporaryDir dir;
+    EXPECT_EQ(PathKind(QFileInfo(dir.path())), FileKind::Folder);
 }
 
 TEST_F(PlayListFormats, TooManyTracksIsAnError)

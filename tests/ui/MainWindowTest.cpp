@@ -5,6 +5,7 @@
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -178,6 +179,96 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
     dialogs.Choose(saved);
     Click("LoadPlayLstBtn");
     EXPECT_EQ(dialogs.asked.last().InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+}
+
+// M3U8 and XSPF are shown and taken like M3U and PLS; the original buttons keep
+// to their two formats.
+TEST_F(MainWindow, ImportsTheListsOfOtherPlayers)
+{
+    const QString lists = prefix.driveC() + QStringLiteral("/Lists");
+    WriteBytes(lists + QStringLiteral("/e.M3U8"), "#EXTINF:1,\xE6\x97\xA5\nE:\\E\\e.mp3\n");
+    WriteBytes(lists + QStringLiteral("/f.xspf"),
+               "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList><track>"
+               "<location>file:///F/f.mp3</location><title>F</title></track></trackList></playlist>");
+    WriteBytes(lists + QStringLiteral("/g.xspf"), "<playlist>\n<trackList>\n<track><location>file:///g.mp3</location>");
+    ASSERT_TRUE(Open());
+    form->setDirPath(lists);
+    auto* files = Find<QListWidget>("fileList");
+    EXPECT_EQ(files->count(), 3);
+
+    SelectFile("e.M3U8");
+    Click("ImportM3UBtn");
+    Find<QAction>("actionImportXSPF")->trigger();
+    EXPECT_TRUE(form->tracks().isEmpty()) << "each command takes its own format only";
+    const QRect rect = files->visualItemRect(files->currentItem());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+    SelectFile("f.xspf");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Return);
+    Find<QAction>("actionImportXSPF")->trigger();
+    Find<QAction>("actionImportM3U8")->trigger();
+    EXPECT_EQ(form->undoStack().text(form->undoStack().count() - 1), QStringLiteral("Import XSPF"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    SelectFile("g.xspf");
+    Find<QAction>("actionImportXSPF")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(lists + QStringLiteral("/g.xspf: line 3: ")))
+        << dialogs.messages[0].toStdString();
+
+    form->OpenPaths({lists + QStringLiteral("/f.xspf"), lists + QStringLiteral("/e.M3U8")});
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("E:/E/e.mp3"), QStringLiteral("Z:/F/f.mp3"), QStringLiteral("Z:/F/f.mp3"),
+                                    QStringLiteral("Z:/F/f.mp3"), QStringLiteral("E:/E/e.mp3")}));
+    EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("\u65e5"));
+    EXPECT_EQ(form->tracks().at(1).name, QStringLiteral("F"));
+}
+
+TEST_F(MainWindow, ExportsForOtherPlayers)
+{
+    ASSERT_TRUE(Open());
+    QAction* exportList = Find<QAction>("actionExportPlayList");
+    exportList->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("You must create a playlist before you can save it.")});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    dialogs.Choose(rock + QStringLiteral("/all.m3u8"));
+    exportList->trigger();
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("Exported 2 tracks to %1/all.m3u8.").arg(rock));
+    EXPECT_EQ(dialogs.messages.size(), 1) << "an export that found every file says so in passing";
+
+    form->tracks().append({Track{QStringLiteral("gone.mp3"), QStringLiteral("G")}});
+    dialogs.Cancel();
+    exportList->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 2);
+    EXPECT_TRUE(dialogs.askedSave[1]);
+    EXPECT_EQ(dialogs.asked[1].Title, QStringLiteral("Export Playlist"));
+    EXPECT_EQ(dialogs.asked[1].Filter, QStringLiteral("M3U Playlist (*.m3u)|*.m3u|M3U8 Playlist (*.m3u8)|*.m3u8|"
+                                                      "PLS Playlist (*.pls)|*.pls|XSPF Playlist (*.xspf)|*.xspf"));
+
+    // A name without an export extension gets the filter's; one with it keeps its own.
+    dialogs.Choose(rock + QStringLiteral("/out"), 4);
+    dialogs.Choose(rock + QStringLiteral("/out.PLS"), 1);
+    exportList->trigger();
+    exportList->trigger();
+    EXPECT_TRUE(ReadBytes(rock + QStringLiteral("/out.xspf")).startsWith("<?xml"));
+    EXPECT_TRUE(ReadBytes(rock + QStringLiteral("/out.PLS")).startsWith("[playlist]\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(rock + QStringLiteral("/out")));
+    EXPECT_EQ(Find<QListWidget>("fileList")->findItems(QStringLiteral("out.xspf"), Qt::MatchExactly).size(), 1)
+        << "the browser shows the new list";
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages[1],
+              QStringLiteral("Exported 3 tracks to %1/out.xspf. 1 of them have no file where the game looks for them; "
+                             "they are written with the path the game would try.")
+                  .arg(rock));
+    EXPECT_TRUE(form->isWindowModified()) << "an export is no save of the game's playlist";
+
+    dialogs.Choose(rock + QStringLiteral("/no/such/folder/x.m3u"));
+    exportList->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 4);
+    EXPECT_TRUE(dialogs.messages[3].startsWith(rock + QStringLiteral("/no/such/folder/x.m3u: ")));
 }
 
 TEST_F(MainWindow, FailuresOfTheBrowserAreReported)

@@ -1,0 +1,61 @@
+#include "app/Exports.h"
+
+#include "app/TrackFiles.h"
+#include "platform/CodePage.h"
+#include "playlists/Export.h"
+#include "tracks/Adding.h"
+#include "tracks/TagNames.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tvx {
+
+ExportResult ExportPlayList(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
+                            const TrackVector& tracks, const QString& homeDir)
+{
+    ExportResult result;
+    QList<ExportEntry> entries;
+    entries.reserve(tracks.size());
+    for (const Track& track : tracks) {
+        ExportEntry entry{{}, SavedName(track), std::nullopt};
+        const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
+        const QString host = webLink ? QString() : TrackHostPath(track.path, homeDir);
+        if (!host.isEmpty() && QFileInfo(host).isFile()) {
+            entry.location = host;
+            const auto length = ReadTags(host).milliseconds;
+            if (length && *length > 0) {
+                entry.lengthMs = length;
+            }
+        } else {
+            // Still written, with the best path there is: another player may
+            // find what the game does not.
+            entry.location = host.isEmpty() ? track.path : host;
+            ++result.notFound;
+        }
+        if (kind == FileKind::M3U && !(FitsGameCodePage(entry.location) && FitsGameCodePage(entry.title))) {
+            ++result.notEncodable;
+        }
+        entries.append(std::move(entry));
+    }
+    WriteExport(fileSystem, fileName, kind, entries);
+    result.tracks = tracks.size();
+    return result;
+}
+
+QString ExportMessage(const QString& fileName, const ExportResult& result)
+{
+    QString message = QStringLiteral("Exported %1 tracks to %2.").arg(result.tracks).arg(fileName);
+    if (result.notFound > 0) {
+        message += QStringLiteral(" %1 of them have no file where the game looks for them; they are written with "
+                                  "the path the game would try.")
+                       .arg(result.notFound);
+    }
+    if (result.notEncodable > 0) {
+        message += QStringLiteral(" %1 of them have characters that M3U cannot hold in this code page; M3U8 keeps them.")
+                       .arg(result.notEncodable);
+    }
+    return message;
+}
+
+}  // namespace tvx

@@ -1,0 +1,149 @@
+#include "app/Exports.h"
+#include "app/Inputs.h"
+#include "playlists/Export.h"
+#include "playlists/Import.h"
+
+#include "tests/TestSupport.h"
+
+namespace tvx {
+namespace {
+
+Track T(const char* path, const char* name)
+{
+    return Track{QString::fromUtf8(path), QString::fromUtf8(name)};
+}
+
+// About a second of a silent MPEG-1 Layer III stream at 128 kbit/s.
+QByteArray SilentMp3()
+{
+    const QByteArray frame = QByteArray("\xFF\xFB\x90\x00", 4) + QByteArray(413, '\0');
+    return frame.repeated(40);
+}
+
+struct Format {
+    const char* extension;
+    // The format holds every character, not only those of the code page.
+    bool unicode;
+
+    friend void PrintTo(const Format& f, std::ostream* os) { *os << f.extension; }
+};
+
+// The game in a prefix of the test's own, with files in its music folder and in
+// a folder of the game's drive.
+class ExportTest : public ::testing::TestWithParam<Format> {
+protected:
+    void SetUp() override
+    {
+        prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+        music = prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base/music");
+        rock = prefix.driveC() + QStringLiteral("/MP3/Rock & Roll");
+        test::WriteBytes(music + QStringLiteral("/Song #1.mp3"), SilentMp3());
+        for (const char* name : {"Caf\xC3\xA9.mp3", "a b.mp3", "\xE6\x97\xA5.mp3"}) {
+            test::WriteBytes(rock + QLatin1Char('/') + QString::fromUtf8(name), "x");
+        }
+    }
+
+    QString File(const QString& name) const { return prefix.path() + QLatin1Char('/') + name; }
+
+    const QString homeDir = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
+    test::TempWinePrefix prefix;
+    QString music;
+    QString rock;
+};
+
+TEST_P(ExportTest, ImportGivesTheSameTracksAndNames)
+{
+    TrackVector tracks{T("Song #1.mp3", "Tribes2 SndTrk - Song #1"),
+                       T("/MP3/Rock & Roll/Caf\xC3\xA9.mp3", "Caf\xC3\xA9, ol\xC3\xA9 = 1"),
+                       T("/MP3/Rock & Roll/a b.mp3", ""), T("/MP3/Rock & Roll/a b.mp3", "#EXTINF:-1,<b>&amp;</b>")};
+    if (GetParam().unicode) {
+        tracks.append(T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "\xE6\x97\xA5 File1=x"));
+    }
+    const QString file = File(QStringLiteral("mix.") + QLatin1String(GetParam().extension));
+    const ExportResult result = ExportPlayList(FileSystem(), file, OutputKind(file), tracks, homeDir);
+    EXPECT_EQ(result.tracks, tracks.size());
+    EXPECT_EQ(result.notFound, 0);
+    EXPECT_EQ(ReadInput(FileSystem(), file), tracks);
+}
+
+// An unnamed track goes out with the name the game shows for it.
+TEST_P(ExportTest, UnnamedTracksGoOutWithTheirSavedName)
+{
+    const QString file = File(QStringLiteral("mix.") + QLatin1String(GetParam().extension));
+    ExportPlayList(FileSystem(), file, OutputKind(file), {T("/MP3/Rock & Roll/a b.mp3", "!")}, homeDir);
+    EXPECT_EQ(ReadInput(FileSystem(), file), (TrackVector{T("/MP3/Rock & Roll/a b.mp3", "a b")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportTest,
+                         ::testing::Values(Format{"m3u", false}, Format{"M3U8", true}, Format{"pls", true},
+                                           Format{"xspf", true}),
+                         [](const ::testing::TestParamInfo<Format>& info) { return info.param.extension; });
+
+TEST_F(ExportTest, EachFormatAsOtherPlayersReadIt)
+{
+    const TrackVector tracks{T("Song #1.mp3", "S"), T("/MP3/Rock & Roll/Caf\xC3\xA9.mp3", "C\xC3\xA9")};
+    const QByteArray song = QFile::encodeName(music + QStringLiteral("/Song #1.mp3"));
+    const QByteArray cafe = QFile::encodeName(rock + QStringLiteral("/Caf\u00e9.mp3"));
+    const auto write = [&](const char* name) {
+        const QString file = File(QLatin1String(name));
+        ExportPlayList(FileSystem(), file, OutputKind(file), tracks, homeDir);
+        return test::ReadBytes(file);
+    };
+    EXPECT_EQ(write("a.m3u"), "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xE9\r\n" +
+                                  QString::fromUtf8(cafe).toLatin1() + "\r\n");
+    EXPECT_EQ(write("a.m3u8"), "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xC3\xA9\r\n" + cafe + "\r\n");
+    EXPECT_EQ(write("a.pls"), "[playlist]\r\nFile1=" + song + "\r\nTitle1=S\r\nLength1=1\r\nFile2=" + cafe +
+                                  "\r\nTitle2=C\xC3\xA9\r\nLength2=-1\r\nNumberOfEntries=2\r\nVersion=2\r\n");
+
+    const QByteArray xspf = write("a.xspf");
+    EXPECT_TRUE(xspf.contains("<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">")) << xspf.toStdString();
+    EXPECT_TRUE(xspf.contains("<location>file:///")) << "absolute file URIs";
+    EXPECT_TRUE(xspf.contains("/Song%20%231.mp3</location>"));
+    EXPECT_TRUE(xspf.contains("/Rock%20&amp;%20Roll/Caf%C3%A9.mp3</location>")) << xspf.toStdString();
+    const qsizetype at = xspf.indexOf("<duration>") + 10;
+    const int duration = xspf.mid(at, xspf.indexOf('<', at) - at).toInt();
+    EXPECT_GT(duration, 900);
+    EXPECT_LT(duration, 1200);
+    EXPECT_EQ(xspf.count("<duration>"), 1) << "no length for a file without one";
+}
+
+TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
+{
+    const QString file = File(QStringLiteral("mix.m3u8"));
+    const ExportResult result = ExportPlayList(
+        FileSystem(), file, FileKind::M3U8,
+        {T("gone.mp3", "G"), T("/MP3/Rock & Roll/a b.mp3", "A"), T("http://radio.example/x.mp3", "W")}, homeDir);
+    EXPECT_EQ(result.notFound, 2);
+    const QByteArray text = test::ReadBytes(file);
+    EXPECT_TRUE(text.contains("\r\n" + QFile::encodeName(music + QStringLiteral("/gone.mp3")) + "\r\n"));
+    EXPECT_TRUE(text.contains("\r\nhttp://radio.example/x.mp3\r\n"));
+    EXPECT_TRUE(ExportMessage(file, result).contains(QStringLiteral("2 of them have no file where the game looks")));
+
+    const QString m3u = File(QStringLiteral("mix.m3u"));
+    const ExportResult narrow = ExportPlayList(
+        FileSystem(), m3u, FileKind::M3U,
+        {T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "A"), T("/MP3/Rock & Roll/a b.mp3", "\xE6\x97\xA5"), T("Song #1.mp3", "S")},
+        homeDir);
+    EXPECT_EQ(narrow.notEncodable, 2);
+    EXPECT_TRUE(ExportMessage(m3u, narrow).contains(QStringLiteral("2 of them have characters")));
+
+    // Without the game's folders a bare name has no folder at all.
+    EXPECT_EQ(ExportPlayList(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, QString()).notFound, 1);
+    EXPECT_TRUE(test::ReadBytes(file).endsWith("\r\nSong #1.mp3\r\n"));
+}
+
+// Line breaks in a name: XSPF keeps them all (a CR too, which readers would
+// otherwise turn into a line feed); the line formats keep the entry on its line.
+TEST(ExportText, LineBreaksInNames)
+{
+    const QList<ExportEntry> entries{{QStringLiteral("/a.mp3"), QStringLiteral("a\r\nb\rc\nd\te"), std::nullopt}};
+    const TrackVector back = ImportXSPF(ExportText(FileKind::XSPF, entries), QStringLiteral("/x.xspf"));
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].name, entries[0].title);
+    EXPECT_EQ(ExportText(FileKind::M3U8, entries), "#EXTM3U\r\n#EXTINF:-1,a b c d\te\r\n/a.mp3\r\n");
+    EXPECT_EQ(ExportText(FileKind::PLS, entries),
+              "[playlist]\r\nFile1=/a.mp3\r\nTitle1=a b c d\te\r\nLength1=-1\r\nNumberOfEntries=1\r\nVersion=2\r\n");
+}
+
+}  // namespace
+}  // namespace tvx
