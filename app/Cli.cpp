@@ -8,10 +8,10 @@
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlayListFiles.h"
-#include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <optional>
@@ -166,11 +166,9 @@ QString EscapedField(const QString& value)
 // bytes would otherwise print nothing and pass for an empty playlist.
 void CheckPlayListHeader(const FileSystem& fileSystem, const QString& file)
 {
-    const QString path = Absolute(file);
-    const QFileInfo info(ToHostPath(path));
-    const QString name = info.fileName();
-    if (info.isDir() || IsMp3Name(name) || HasExtension(name, QLatin1StringView("M3U")) ||
-        HasExtension(name, QLatin1StringView("PLS"))) {
+    const QString path = AbsoluteInput(file);
+    const FileKind kind = PathKind(QFileInfo(ToHostPath(path)));
+    if (kind != FileKind::TvlPlayList && kind != FileKind::TmmsPlayList) {
         return;
     }
     const auto reader = fileSystem.OpenTextFile(path);
