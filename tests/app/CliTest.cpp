@@ -76,6 +76,9 @@ TEST_F(CliTest, ConvertThenShow)
 // game's formats.
 TEST_F(CliTest, ConvertExportsForOtherPlayersAndReadsThemBack)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the game's folders are mapped through a Wine prefix here";
+#endif
     prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
     test::WriteBytes(prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base/music/Song #1.mp3"), "x");
     WriteTvlPlayList(FileSystem(), file("rock.tvl"),

@@ -8,6 +8,8 @@
 namespace tvx {
 namespace {
 
+#ifndef Q_OS_WIN
+
 Track T(const char* path, const char* name)
 {
     return Track{QString::fromUtf8(path), QString::fromUtf8(name)};
@@ -131,6 +133,8 @@ TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
     EXPECT_EQ(ExportPlayList(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, QString()).notFound, 1);
     EXPECT_TRUE(test::ReadBytes(file).endsWith("\r\nSong #1.mp3\r\n"));
 }
+
+#endif
 
 // Line breaks in a name: XSPF keeps them all (a CR too, which readers would
 // otherwise turn into a line feed); the line formats keep the entry on its line.
