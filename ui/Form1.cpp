@@ -63,6 +63,7 @@ const QString kEmptyListMessage = QStringLiteral("You must create a playlist bef
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
 const char* const kDesignTwips = "designTwips";
+
 // One filter for each format other players read, in the order of the kinds.
 QString ExportFilter(QList<FileKind>& kinds)
 {
