@@ -837,7 +837,7 @@ void Form1::ExportClicked()
         const ExportResult result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_);
         // A list exported into the shown folder shows up there.
         if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
-            ShowFolder(shownFolder_);
+            setDirPath(shownFolder_);
         }
         const QString message = ExportMessage(file, result);
         Tell(message);
