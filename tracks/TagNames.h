@@ -11,9 +11,8 @@ constexpr unsigned long kTagReadLimit = 16UL * 1024 * 1024;
 
 // What one read of an MP3 file's tags gives: "Artist - Title", or the title
 // alone, and the playing time in whole seconds (and in milliseconds) from its
-// audio properties. Each
-// is missing when the file is not a regular file, cannot be read, or has no
-// title or no audio stream. Reads at most kTagReadLimit bytes of the file. Safe
+// audio properties. Each is missing when the file is not a regular file, cannot
+// be read, or has no title or no audio stream. Reads at most kTagReadLimit bytes of the file. Safe
 // to call from a worker thread.
 struct TagInfo {
     std::optional<QString> name;
