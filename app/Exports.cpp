@@ -52,8 +52,9 @@ QString ExportMessage(const QString& fileName, const ExportResult& result)
                        .arg(result.notFound);
     }
     if (result.notEncodable > 0) {
-        message += QStringLiteral(" %1 of them have characters that M3U cannot hold in this code page; M3U8 keeps them.")
-                       .arg(result.notEncodable);
+        message +=
+            QStringLiteral(" %1 of them have characters that M3U cannot hold in this code page; M3U8 keeps them.")
+                .arg(result.notEncodable);
     }
     return message;
 }

@@ -29,7 +29,7 @@ QString M3uText(const QList<ExportEntry>& entries)
     QString text = QStringLiteral("#EXTM3U\r\n");
     for (const ExportEntry& entry : entries) {
         text += QStringLiteral("#EXTINF:%1,").arg(Seconds(entry.lengthMs)) + OneLine(entry.title) +
-                QLatin1String("\r\n") + OneLine(entry.location) + QLatin1String("\r\n");
+            QLatin1String("\r\n") + OneLine(entry.location) + QLatin1String("\r\n");
     }
     return text;
 }
@@ -98,16 +98,11 @@ QByteArray XspfText(const QList<ExportEntry>& entries)
 QByteArray ExportText(FileKind kind, const QList<ExportEntry>& entries)
 {
     switch (kind) {
-    case FileKind::M3U:
-        return EncodeGameText(M3uText(entries));
-    case FileKind::M3U8:
-        return M3uText(entries).toUtf8();
-    case FileKind::PLS:
-        return PlsText(entries).toUtf8();
-    case FileKind::XSPF:
-        return XspfText(entries);
-    default:
-        return {};
+    case FileKind::M3U: return EncodeGameText(M3uText(entries));
+    case FileKind::M3U8: return M3uText(entries).toUtf8();
+    case FileKind::PLS: return PlsText(entries).toUtf8();
+    case FileKind::XSPF: return XspfText(entries);
+    default: return {};
     }
 }
 

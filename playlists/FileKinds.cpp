@@ -26,7 +26,7 @@ constexpr FileKindInfo kFolder{FileKind::Folder, QLatin1StringView(), nullptr, f
 bool EndsWithExtension(const QString& fileName, QLatin1StringView extension)
 {
     return fileName.size() > extension.size() && fileName[fileName.size() - extension.size() - 1] == QLatin1Char('.') &&
-           fileName.endsWith(extension, Qt::CaseInsensitive);
+        fileName.endsWith(extension, Qt::CaseInsensitive);
 }
 
 FileKind SavedPlayListKind(const QString& fileName)

@@ -1,8 +1,8 @@
+#include "playlists/Export.h"
+
 #include "app/Exports.h"
 #include "app/Inputs.h"
-#include "playlists/Export.h"
 #include "playlists/Import.h"
-
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -91,11 +91,13 @@ TEST_F(ExportTest, EachFormatAsOtherPlayersReadIt)
         ExportPlayList(FileSystem(), file, OutputKind(file), tracks, homeDir);
         return test::ReadBytes(file);
     };
-    EXPECT_EQ(write("a.m3u"), "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xE9\r\n" +
-                                  QString::fromUtf8(cafe).toLatin1() + "\r\n");
+    EXPECT_EQ(write("a.m3u"),
+              "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xE9\r\n" + QString::fromUtf8(cafe).toLatin1() +
+                  "\r\n");
     EXPECT_EQ(write("a.m3u8"), "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xC3\xA9\r\n" + cafe + "\r\n");
-    EXPECT_EQ(write("a.pls"), "[playlist]\r\nFile1=" + song + "\r\nTitle1=S\r\nLength1=1\r\nFile2=" + cafe +
-                                  "\r\nTitle2=C\xC3\xA9\r\nLength2=-1\r\nNumberOfEntries=2\r\nVersion=2\r\n");
+    EXPECT_EQ(write("a.pls"),
+              "[playlist]\r\nFile1=" + song + "\r\nTitle1=S\r\nLength1=1\r\nFile2=" + cafe +
+                  "\r\nTitle2=C\xC3\xA9\r\nLength2=-1\r\nNumberOfEntries=2\r\nVersion=2\r\n");
 
     const QByteArray xspf = write("a.xspf");
     EXPECT_TRUE(xspf.contains("<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">")) << xspf.toStdString();
@@ -122,10 +124,10 @@ TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
     EXPECT_TRUE(ExportMessage(file, result).contains(QStringLiteral("2 of them have no file where the game looks")));
 
     const QString m3u = File(QStringLiteral("mix.m3u"));
-    const ExportResult narrow = ExportPlayList(
-        FileSystem(), m3u, FileKind::M3U,
-        {T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "A"), T("/MP3/Rock & Roll/a b.mp3", "\xE6\x97\xA5"), T("Song #1.mp3", "S")},
-        homeDir);
+    const ExportResult narrow = ExportPlayList(FileSystem(), m3u, FileKind::M3U,
+                                               {T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "A"),
+                                                T("/MP3/Rock & Roll/a b.mp3", "\xE6\x97\xA5"), T("Song #1.mp3", "S")},
+                                               homeDir);
     EXPECT_EQ(narrow.notEncodable, 2);
     EXPECT_TRUE(ExportMessage(m3u, narrow).contains(QStringLiteral("2 of them have characters")));
 
