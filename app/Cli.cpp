@@ -42,8 +42,6 @@ const QString kUsage = QStringLiteral(
     "  --help     show this help\n"
     "  --version  show the version\n");
 
-const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
-
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& homeDir)
 {
     try {

@@ -1,7 +1,7 @@
 #include "app/GameFolderSetting.h"
 
 #include "app/AppInfo.h"
-#include "app/GameFolders.h"
+#include "platform/GameFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/GameSearch.h"
 
-#include "app/GameFolders.h"
+#include "platform/GameFolders.h"
 #include "app/basRegistry.h"
 #include "platform/WinePrefix.h"
 

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/GameFolderSetting.h"
-#include "app/GameFolders.h"
+#include "platform/GameFolders.h"
 #include "app/GameSearch.h"
 #include "app/basRegistry.h"
 #include "platform/FileError.h"

@@ -1,6 +1,7 @@
 #include "app/TrackFiles.h"
 
 #include "app/Inputs.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 
 #include <QFileInfo>
@@ -18,7 +19,7 @@ QString TrackHostPath(const QString& trackPath, const QString& homeDir)
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return ToHostPath(homeDir + QStringLiteral("\\music\\") + path);
+        return ToHostPath(homeDir + kMusicFolder + QLatin1Char('\\') + path);
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.

@@ -1,5 +1,6 @@
 #include "playlists/TvlPlayList.h"
 
+#include "platform/GameFolders.h"
 #include "playlists/EntryLines.h"
 #include "playlists/ReadTracks.h"
 #include "playlists/ScriptString.h"
@@ -10,7 +11,6 @@ namespace tvx {
 namespace {
 
 constexpr int kHeaderLines = 10;
-constexpr QLatin1StringView kGameMusicPrefix("base/music/");
 constexpr EntryKeys kKeys{QLatin1StringView("$tvxMusicPaths["), QLatin1StringView("$tvxMusicName["),
                           QLatin1StringView("]=")};
 
@@ -18,8 +18,8 @@ QString PathFromValue(QStringView escapedValue)
 {
     const QLatin1StringView extension(".mp3");
     QString value = UnescapeScriptString(escapedValue, extension.size());
-    if (value.startsWith(kGameMusicPrefix)) {
-        value.remove(0, kGameMusicPrefix.size());
+    if (value.startsWith(kScriptMusicPrefix)) {
+        value.remove(0, kScriptMusicPrefix.size());
     }
     value += extension;
     return value;
@@ -52,7 +52,7 @@ void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks)
         // Tracks of the game's own music folder are stored by their partial folder.
         const bool inGameMusic = !shortened.contains(QLatin1Char('/'));
         WriteEntryLine(writer, kKeys.pathKey, k, kKeys.separator, shortened,
-                       inGameMusic ? kGameMusicPrefix : QLatin1StringView());
+                       inGameMusic ? kScriptMusicPrefix : QLatin1StringView());
         WriteEntryLine(writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
     }
 }

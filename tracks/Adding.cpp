@@ -1,9 +1,11 @@
 #include "tracks/Adding.h"
 
+#include "platform/GameFolders.h"
+#include "platform/GamePaths.h"
+
 namespace tvx {
 
 namespace {
-const QString kGameMusicFolder = QStringLiteral("GAMEDATA\\BASE\\MUSIC");
 const QString kSoundtrackPrefix = QStringLiteral("Tribes2 SndTrk - ");
 }  // namespace
 
@@ -34,24 +36,17 @@ bool IsMp3Name(const QString& fileName)
     return HasExtension(fileName, QLatin1StringView("MP3"));
 }
 
-namespace {
-bool StartsWithDrive(const QString& path)
-{
-    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter();
-}
-}  // namespace
-
 QString FolderPrefix(const QString& gameFolder, const QString& homeDir)
 {
-    if (gameFolder.toUpper().contains(kGameMusicFolder)) {
+    if (gameFolder.contains(kInstalledMusicFolder, Qt::CaseInsensitive)) {
         return {};
     }
     // The game takes a path from the drive root on its own drive; a drive it does
     // not run from must be named.
-    const bool otherDrive = StartsWithDrive(gameFolder) && StartsWithDrive(homeDir) &&
+    const bool otherDrive = HasDriveLetter(gameFolder) && HasDriveLetter(homeDir) &&
                             gameFolder[0].toUpper() != homeDir[0].toUpper();
     // Only a drive (a letter and a colon) is dropped; a path without one stays whole.
-    const bool dropDrive = StartsWithDrive(gameFolder) && !otherDrive;
+    const bool dropDrive = HasDriveLetter(gameFolder) && !otherDrive;
     QString prefix = dropDrive ? gameFolder.mid(2) : gameFolder;
     // The drive-root form keeps the "//" the game has always been given at a root;
     // a named drive's root needs no second separator.

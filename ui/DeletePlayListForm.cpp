@@ -1,6 +1,6 @@
 #include "ui/DeletePlayListForm.h"
 
-#include "app/GameFolders.h"
+#include "platform/GameFolders.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "ui/Twips.h"

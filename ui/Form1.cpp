@@ -2,7 +2,7 @@
 
 #include "app/Exports.h"
 #include "app/GameFolderSetting.h"
-#include "app/GameFolders.h"
+#include "platform/GameFolders.h"
 #include "app/Inputs.h"
 #include "app/MusicCopy.h"
 #include "app/Startup.h"
@@ -58,7 +58,6 @@ namespace {
 
 const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
 const QString kPlayListFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
-const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
 
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
@@ -1079,7 +1078,7 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
                                         "already, or they are on no folder of this machine."));
         return;
     }
-    const QString musicGame = homeDir_ + QStringLiteral("\\music");
+    const QString musicGame = homeDir_ + kMusicFolder;
     try {
         if (!fileSystem_.FolderExists(musicGame)) {
             fileSystem_.CreateFolder(musicGame);
@@ -1239,7 +1238,7 @@ void Form1::BuildActions()
        QStringLiteral("The game's base folder"), [this] { return homeDir_; });
     go("actionGoGameMusic", QStringLiteral("Game Mu&sic Folder"), {}, QStyle::SP_DriveCDIcon,
        QStringLiteral("The game's music folder"),
-       [this] { return homeDir_ + QStringLiteral("\\music"); });
+       [this] { return homeDir_ + kMusicFolder; });
     action("actionGoLocation", QStringLiteral("&Location..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
            Qt::WindowShortcut, [this] {
                pathField_->setFocus();

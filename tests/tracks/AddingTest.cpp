@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"otherDriveRoot", R"(D:\)", "s.mp3", "D:/s.mp3", "!", R"(C:\T2\GameData\base)"},
         AddCase{"otherDriveMusic", R"(D:\T2\GameData\base\music)", "s.mp3", "s.mp3", "Tribes2 SndTrk - s",
                 R"(C:\T2\GameData\base)"},
-        AddCase{"relativeGame", R"(D:\MP3)", "s.mp3", "/MP3/s.mp3", "!", "base"}),
+        AddCase{"relativeGame", R"(D:\MP3)", "s.mp3", "/MP3/s.mp3", "!", "base"},
+        // Only an ASCII letter names a drive: the path is kept whole.
+        AddCase{"nonAsciiLetterIsNoDrive", R"(É:\MP3)", "s.mp3", "É:/MP3/s.mp3", "!", R"(É:\T2\GameData\base)"}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return info.param.name; });
 
 TEST(Adding, AddFileNeedsASelectedMp3)
