@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <cstring>
+
 namespace tvx {
 
 // The game reads its scripts as single-byte text: the system's ANSI code page on
@@ -30,11 +33,20 @@ inline bool IsAscii(QStringView text)
 }
 inline bool IsAscii(QByteArrayView bytes)
 {
-    unsigned seen = 0;
-    for (const char byte : bytes) {
-        seen |= static_cast<unsigned char>(byte);
+    // Eight bytes at a time: whole chunks of a file are asked about.
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    std::uint64_t seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        seen |= word;
     }
-    return seen < 0x80;
+    for (; i < size; ++i) {
+        seen |= static_cast<unsigned char>(data[i]);
+    }
+    return (seen & 0x8080808080808080ULL) == 0;
 }
 
 // True when every character of the text survives the game's code page.

@@ -5,7 +5,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -28,13 +31,29 @@ qsizetype LineEnd(QStringView text, qsizetype from)
 {
     const char16_t* const data = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = from; i < size; ++i) {
-        // Both line-end characters are below 0x0E: one compare passes over the rest.
-        if (data[i] <= u'\r' && (data[i] == u'\r' || data[i] == u'\n')) {
-            return i;
+    // Four characters at a time: a block is looked into only when one of its
+    // characters is below 0x0E, as both line ends are (the test may also stop at
+    // a tab, never pass a line end).
+    const auto mayHoldLineEnd = [](const char16_t* block) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, block, sizeof bits);
+        return ((bits - 0x000E000E000E000EULL) & ~bits & 0x8000800080008000ULL) != 0;
+    };
+    qsizetype i = from;
+    for (;;) {
+        while (i + 4 <= size && !mayHoldLineEnd(data + i)) {
+            i += 4;
+        }
+        const qsizetype stop = std::min(i + 4, size);
+        for (; i < stop; ++i) {
+            if (data[i] <= u'\r' && (data[i] == u'\r' || data[i] == u'\n')) {
+                return i;
+            }
+        }
+        if (i >= size) {
+            return size;
         }
     }
-    return size;
 }
 
 }  // namespace
@@ -75,7 +94,14 @@ bool TextReader::Fill(qsizetype& scan)
         source_.reset();
         return false;
     }
-    buffer_ += decoder_(QByteArrayView(chunk.constData(), got));
+    const QByteArrayView bytes(chunk.constData(), got);
+    // ASCII is the same in every single-byte code page: such a chunk (the usual
+    // one) goes into the buffer as it is widened, with no string of its own.
+    if (IsAscii(bytes)) {
+        buffer_.append(QLatin1StringView(bytes.data(), bytes.size()));
+    } else {
+        buffer_ += decoder_(bytes);
+    }
     return true;
 }
 

@@ -8,6 +8,37 @@
 
 namespace tvx {
 
+namespace {
+
+// Both are asked twice for each of up to 65534 lines; Qt 6.4 runs either through
+// its general string search and comparison.
+qsizetype FirstOf(QStringView text, char16_t wanted)
+{
+    const char16_t* const data = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (data[i] == wanted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool StartsWith(QStringView text, QLatin1StringView key)
+{
+    if (text.size() < key.size()) {
+        return false;
+    }
+    const char16_t* const data = text.utf16();
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (data[i] != static_cast<unsigned char>(key[i].toLatin1())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
                     QStringView value, QLatin1StringView valuePrefix)
 {
@@ -40,20 +71,20 @@ TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys&
     bool lastTrackNamed = true;
     while (!reader.AtEndOfStream()) {
         const QStringView line = reader.ReadlineView();
-        const qsizetype quote = line.indexOf(QLatin1Char('"'));
+        const qsizetype quote = FirstOf(line, u'"');
         const QStringView afterQuote = quote < 0 ? line : line.mid(quote + 1);
         if (afterQuote.size() < 2) {
             break;
         }
         const QStringView raw = afterQuote.chopped(2);
         const QStringView key = line.trimmed();
-        if (key.startsWith(keys.pathKey)) {
+        if (StartsWith(key, keys.pathKey)) {
             if (tracks.size() >= kMaxTracks) {
                 throw TrackLimitError();
             }
             tracks.append(Track{pathValue(raw), kUnnamedMarker});
             lastTrackNamed = false;
-        } else if (key.startsWith(keys.nameKey)) {
+        } else if (StartsWith(key, keys.nameKey)) {
             if (!lastTrackNamed) {
                 tracks.last().name = UnescapeScriptString(raw);
                 lastTrackNamed = true;

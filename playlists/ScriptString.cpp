@@ -1,5 +1,7 @@
 #include "playlists/ScriptString.h"
 
+#include <algorithm>
+
 namespace tvx {
 
 namespace {
@@ -58,7 +60,9 @@ QString UnescapeScriptString(QStringView value, qsizetype extraCapacity)
 {
     QString out;
     out.reserve(value.size() + extraCapacity);
-    if (!value.contains(QLatin1Char('\\'))) {
+    // std::find, not QStringView::contains: Qt 6.4 searches for one character
+    // through its general string search, and every value read is asked.
+    if (std::find(value.utf16(), value.utf16() + value.size(), u'\\') == value.utf16() + value.size()) {
         out.append(value);
         return out;
     }
