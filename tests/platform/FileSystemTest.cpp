@@ -55,6 +55,13 @@ TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
         {"empty lines", "\r\n\n\r", {QString(), QString(), QString()}},
         {"empty file", "", {}},
         {"code page", "\x80\xE9", {QStringLiteral("\u20ac\u00e9")}},
+        // Line ends are looked for four characters at a time: at every place in a
+        // block, after characters just around CR and LF that are none.
+        {"end at each place of a block", "abcd\r\nabc\nab\ra\r\n\x0e\x0b\x0c\t\n",
+         {QStringLiteral("abcd"), QStringLiteral("abc"), QStringLiteral("ab"), QStringLiteral("a"),
+          QStringLiteral("\u000e\u000b\u000c\t")}},
+        {"ends beside code-page characters", "\x80\x81\x82\r\xE9\n\x9F\xFF\r\n",
+         {QStringLiteral("\u20ac\u0081\u201a"), QStringLiteral("\u00e9"), QStringLiteral("\u0178\u00ff")}},
     };
     for (const Case& c : cases) {
         WriteBytes(path(QStringLiteral("in.txt")), c.bytes);
