@@ -22,6 +22,7 @@
 #include "ui/TrackListPresentation.h"
 #include "ui/Resources.h"
 #include "ui/TrackListView.h"
+#include "ui/TrackPreview.h"
 #include "ui/Twips.h"
 #include "ui/frmAbout.h"
 
@@ -137,6 +138,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setContentsMargins(4, 0, 8, 0);
     statusBar_->addPermanentWidget(summary_);
+    preview_ = new TrackPreview(this);
 
     BuildControls();
     BuildActions();
@@ -734,6 +736,29 @@ void Form1::SortByColumn(int column)
     Sort(key, !IsIdentityOrder(SortOrder(trackListModel_.tracks(), key, true)));
 }
 
+void Form1::PreviewClicked()
+{
+    if (preview_->playing()) {
+        preview_->Stop();
+        Tell(QStringLiteral("Preview stopped"));
+        return;
+    }
+    const QModelIndex current = trackList_->currentIndex();
+    const QList<int> rows = selectedRows();
+    const int row = current.isValid() && rows.contains(current.row()) ? current.row() : rows.value(0, -1);
+    if (row < 0 || !preview_->unavailableReason().isEmpty()) {
+        return;
+    }
+    const Track& track = trackListModel_.at(row);
+    const QString file = TrackHostPath(track.path, homeDir_);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        Tell(QStringLiteral("No file to play for ") + track.path);
+        return;
+    }
+    preview_->Play(file);
+    Tell(QStringLiteral("Playing ") + SavedName(track));
+}
+
 void Form1::Shuffle()
 {
     const QList<int> order = ShuffleOrder(trackListModel_.tracks(), random_);
@@ -1220,6 +1245,25 @@ void Form1::BuildActions()
     });
     action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
     action("actionAbout", QStringLiteral("&About"), {}, this, window, &Form1::AboutClicked);
+    QAction* preview = action("actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space), trackList_,
+                              track, &Form1::PreviewClicked);
+    preview->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    if (const QString reason = preview_->unavailableReason(); !reason.isEmpty()) {
+        preview->setEnabled(false);
+        preview->setToolTip(reason);
+    } else {
+        preview->setToolTip(QStringLiteral("Play the track from its start, or stop it (Space)"));
+    }
+    connect(preview_, &TrackPreview::playingChanged, this, [this, preview](bool playing) {
+        preview->setText(playing ? QStringLiteral("Stop &Preview") : QStringLiteral("&Play Preview"));
+        preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    });
+    connect(preview_, &TrackPreview::failed, this, [this](const QString& message) { dialogs_.Message(message); });
+    auto* previewButton = new QToolButton(statusBar_);
+    previewButton->setObjectName(QStringLiteral("previewButton"));
+    previewButton->setDefaultAction(preview);
+    previewButton->setAutoRaise(true);
+    statusBar_->insertPermanentWidget(0, previewButton);
     const auto go = [this, &action](const char* name, const QString& text, const QKeySequence& keys,
                                     QStyle::StandardPixmap icon, const QString& tip, auto folder) {
         QAction* added = action(name, text, keys, this, Qt::WindowShortcut, [this, folder] { GoTo(folder()); });
@@ -1249,7 +1293,7 @@ void Form1::BuildActions()
                QKeySequence(key), fileList_, Qt::WidgetShortcut, &Form1::FileListDoubleClicked);
     }
 
-    trackMenu_ = {undo_,  redo_, nullptr, rename,     fromTags,   unnamedFromTags, nullptr, remove, up,
+    trackMenu_ = {preview, nullptr, undo_,  redo_, nullptr, rename,     fromTags,   unnamedFromTags, nullptr, remove, up,
                   down,   clear, nullptr, duplicates, unplayable, copySelected, copyMarked, nullptr, byTrack,
                   byName, shuffle, nullptr, findChild<QAction*>(QStringLiteral("actionExportPlayList"))};
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1295,6 +1339,7 @@ void Form1::BuildMenus()
          {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic", nullptr,
           "actionGoLocation"});
     menu("menuHelp", QStringLiteral("&Help"), {"actionAbout"});
+    findChild<QMenu*>(QStringLiteral("menuEdit"))->insertAction(find("actionUndo"), find("actionPreview"));
 }
 
 void Form1::DeletePlayListClicked()

@@ -28,6 +28,7 @@ class QToolButton;
 namespace tvx {
 
 class FileList;
+class TrackPreview;
 class FolderList;
 class GameFolderLine;
 struct StartupResult;
@@ -85,6 +86,8 @@ public:
     void CopyUnplayableIntoMusicFolder();
     void Sort(SortKey key, bool ascending = true);
     void Shuffle();
+    // Plays the current track from its start, or stops the one playing.
+    void PreviewClicked();
 
     // What the status bar says: the last command's result, the list's summary.
     QString statusMessage() const;
@@ -181,6 +184,7 @@ private:
     QWidget* designArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* summary_ = nullptr;
+    TrackPreview* preview_ = nullptr;
     QTimer* summaryTimer_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

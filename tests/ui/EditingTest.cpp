@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -337,6 +338,31 @@ TEST_F(Editing, LengthsShowInTheListAndTheStatusBar)
     EXPECT_TRUE(shown->index(2, TrackList::LengthColumn).data().toString().isEmpty());
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1:02, 1 the game cannot play"));
     EXPECT_EQ(FormatLength(3 * 3600 + 7 * 60 + 5), QStringLiteral("3:07:05"));
+}
+
+
+TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)
+{
+    auto* preview = form->findChild<QAction*>(QStringLiteral("actionPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::Key_Space));
+    EXPECT_EQ(Find<QToolButton>("previewButton")->defaultAction(), preview);
+    Fill(3);
+    form->selectRows({1});
+    if (!preview->isEnabled()) {
+        // No audio output here: the command says why and Space changes nothing.
+        EXPECT_TRUE(preview->toolTip().contains(QStringLiteral("audio output")) ||
+                    preview->toolTip().contains(QStringLiteral("Qt Multimedia")))
+            << preview->toolTip().toStdString();
+        Key(view, Qt::Key_Space);
+        EXPECT_EQ(form->selectedRows(), QList<int>{1});
+        EXPECT_TRUE(form->statusMessage().isEmpty());
+        return;
+    }
+    // With an output, a track whose file is not there plays nothing and says so.
+    Key(view, Qt::Key_Space);
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("No file to play for t1"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 }  // namespace
