@@ -61,7 +61,8 @@ TagInfo ReadTags(const QString& hostFile)
         return {};
     }
     TagInfo info;
-    if (file.audioProperties() != nullptr) {
+    // A file without MPEG frames has properties too, of no length: no time then.
+    if (file.audioProperties() != nullptr && file.audioProperties()->lengthInMilliseconds() > 0) {
         info.seconds = file.audioProperties()->lengthInSeconds();
         info.milliseconds = file.audioProperties()->lengthInMilliseconds();
     }
