@@ -191,22 +191,33 @@ int Show(const QString& file, QTextStream& out)
 
 }  // namespace
 
-int CheckArgumentNames(const QList<QByteArray>& arguments, QTextStream& err)
+QStringList ArgumentNameErrors([[maybe_unused]] const QList<QByteArray>& arguments,
+                               [[maybe_unused]] QStringList* unfaithful)
 {
-#ifdef Q_OS_WIN
-    // Windows hands the program its arguments as UTF-16: nothing is lost.
-    Q_UNUSED(arguments)
-    Q_UNUSED(err)
-#else
+    QStringList errors;
+#ifndef Q_OS_WIN
+    // Windows hands the program its arguments as UTF-16: nothing is lost there.
     for (const QByteArray& argument : arguments) {
         const QString text = QFile::decodeName(argument);
         if (QFile::encodeName(text) != argument) {
-            err << FileError(text, QStringLiteral("the name cannot be read or written as given")).message() << '\n';
-            return 1;
+            errors.append(FileError(text, QStringLiteral("the name cannot be read or written as given")).message());
+            if (unfaithful != nullptr) {
+                unfaithful->append(text);
+            }
         }
     }
 #endif
-    return 0;
+    return errors;
+}
+
+int CheckArgumentNames(const QList<QByteArray>& arguments, QTextStream& err)
+{
+    const QStringList errors = ArgumentNameErrors(arguments);
+    if (errors.isEmpty()) {
+        return 0;
+    }
+    err << errors.first() << '\n';
+    return 1;
 }
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)

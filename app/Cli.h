@@ -13,5 +13,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // text and back (a file name that is not valid in the system's encoding) would
 // name another file, so it is refused with status 1. Gives 0 when all are sound.
 int CheckArgumentNames(const QList<QByteArray>& arguments, QTextStream& err);
+// The messages for such arguments, one for each, and their text in unfaithful.
+QStringList ArgumentNameErrors(const QList<QByteArray>& arguments, QStringList* unfaithful = nullptr);
 
 }  // namespace tvx

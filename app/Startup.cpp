@@ -86,11 +86,17 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
     result.gameFound = true;
     const QVariant value = basRegistry::RegQueryValue(root, kGameRegistryKey, kGamePathValue);
     const QString path = value.typeId() == QMetaType::Int ? QString::number(value.toInt()) : value.toString();
-    if (path.size() < kProgramNameLength) {
+    // The base folder must be an absolute game path ("C:\\...\\base"): a value of
+    // just the program's name (or a number) would give a relative "base", and
+    // the folders would be made wherever the program was started.
+    const QString home = path.size() < kProgramNameLength
+                             ? QString()
+                             : path.left(path.size() - kProgramNameLength) + kBaseFolderName;
+    if (!HasDriveLetter(home) || home.size() < 3 || (home[2] != QLatin1Char('\\') && home[2] != QLatin1Char('/'))) {
         result.fatalMessage = kRegistryIncompleteMessage;
         return result;
     }
-    result.homeDir = path.left(path.size() - kProgramNameLength) + kBaseFolderName;
+    result.homeDir = home;
     FixSaveFolder(fileSystem, createFolders, result);
     return result;
 }

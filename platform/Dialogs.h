@@ -65,6 +65,13 @@ public:
         static_cast<void>(dialog);
         return false;
     }
+    // Asks a yes-or-no question (Yes, No); true for Yes. Backends that cannot ask
+    // answer No, so nothing is done that the user did not agree to.
+    virtual bool Confirm(const QString& text)
+    {
+        static_cast<void>(text);
+        return false;
+    }
     // Opens the progress dialog of a batch, labelled with the text. Backends that
     // show no progress keep the default: no dialog, and nothing cancels.
     virtual std::unique_ptr<ProgressDialog> ShowProgress(const QString& text)

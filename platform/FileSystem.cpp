@@ -218,8 +218,13 @@ std::unique_ptr<TextReader> FileSystem::OpenImportFile(const QString& path) cons
 
 #ifdef Q_OS_WIN
 
-QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns,
+                                  QStringList* unreadable) const
 {
+    // Windows names are UTF-16 throughout: every one is exact text.
+    if (unreadable != nullptr) {
+        unreadable->clear();
+    }
     const QString host = ToHostPath(folder);
     if (!QFileInfo(host).isDir()) {
         throw FileError(folder, SystemErrorText(ENOENT));
@@ -408,19 +413,35 @@ FolderEntries Listing(const QString& folder, const QStringList& patterns, bool w
     const NameFilter filter(patterns);
     std::vector<QString> files;
     std::vector<QString> folders;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
+    std::vector<QString> unreadable;
+    for (;;) {
+        // Only readdir's own failure counts: looking at an entry (a dangling
+        // symlink) may leave errno set.
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            break;
+        }
         if (entry->d_name[0] == '.') {
             continue;  // hidden, as a file browser shows it
         }
         const std::size_t length = std::strlen(entry->d_name);
-        QString name = QFile::decodeName(QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length)));
+        const QByteArray raw = QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length));
+        QString name = QFile::decodeName(raw);
         const bool matches = filter.Matches(entry->d_name, length, name);
         if (!matches && (!withFolders || (entry->d_type != DT_DIR && entry->d_type != DT_LNK &&
                                           entry->d_type != DT_UNKNOWN))) {
             continue;
         }
         const EntryKind kind = KindOf(host, *entry);
+        // A name that is no valid text in the system's encoding would name
+        // another entry once it is text: it is never handed on as a name.
+        if (!QtPrivate::isAscii(QLatin1StringView(raw)) && QFile::encodeName(name) != raw) {
+            if (kind == EntryKind::PlainFile && matches) {
+                unreadable.push_back(std::move(name));
+            }
+            continue;
+        }
         if (kind == EntryKind::PlainFile && matches) {
             files.push_back(std::move(name));
         } else if (kind == EntryKind::Folder && withFolders) {
@@ -432,14 +453,18 @@ FolderEntries Listing(const QString& folder, const QStringList& patterns, bool w
     if (readError != 0) {
         throw FileError(folder, SystemErrorText(readError));
     }
-    return {SortedNames(files), SortedNames(folders)};
+    return {SortedNames(files), SortedNames(folders), SortedNames(unreadable)};
 }
 
 }  // namespace
 
-QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns, QStringList* unreadable) const
 {
-    return Listing(folder, patterns, false).files;
+    FolderEntries entries = Listing(folder, patterns, false);
+    if (unreadable != nullptr) {
+        *unreadable = std::move(entries.unreadable);
+    }
+    return std::move(entries.files);
 }
 
 FolderEntries FileSystem::ListFolder(const QString& folder, const QStringList& filePatterns) const

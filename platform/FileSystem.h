@@ -13,6 +13,11 @@ namespace tvx {
 struct FolderEntries {
     QStringList files;    // plain files that match the patterns
     QStringList folders;  // subfolders, links to folders among them
+    // Matching plain files whose names are no valid text in the system's
+    // encoding (Latin-1 bytes on a UTF-8 system): as text they would name
+    // another file, so they are for showing only. Folders of such names are
+    // left out.
+    QStringList unreadable;
 };
 
 // All file and folder work of the editor. Every path may be given in the game's
@@ -34,7 +39,11 @@ public:
 
     // Names of the plain files of a folder that match any of the wildcard
     // patterns without regard to case, sorted by name without regard to case.
-    QStringList ListFiles(const QString& folder, const QStringList& patterns) const;
+    // An entry that cannot be looked at (a dangling symlink) is left out, and
+    // so is a name that is no valid text (see FolderEntries::unreadable), given
+    // in unreadable when asked.
+    QStringList ListFiles(const QString& folder, const QStringList& patterns,
+                          QStringList* unreadable = nullptr) const;
     // Those files and the folder's subfolders, found in one pass over the folder
     // and sorted alike; hidden entries are left out.
     FolderEntries ListFolder(const QString& folder, const QStringList& filePatterns) const;

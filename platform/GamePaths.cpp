@@ -21,6 +21,11 @@ bool HasDriveLetter(const QString& path)
            path[0].unicode() < 0x80;
 }
 
+bool IsGamePath(const QString& path)
+{
+    return HasDriveLetter(path) || path.startsWith(QLatin1Char('\\'));
+}
+
 #ifdef Q_OS_WIN
 
 QString ToHostPath(const QString& path)
@@ -81,6 +86,9 @@ QString ResolveCaseInsensitively(const QString& base, const QStringList& compone
 QString ToHostPath(const QString& path)
 {
     if (!HasDriveLetter(path)) {
+        if (!IsGamePath(path)) {
+            return path;
+        }
         QString host = path;
         host.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return host;

@@ -1,4 +1,5 @@
 #include "app/AppInfo.h"
+#include "app/Cli.h"
 #include "ui/FirstPaint.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogBackend.h"
@@ -70,7 +71,20 @@ int main(int argc, char* argv[])
     if (!form.Load()) {
         return 1;
     }
-    form.OpenPaths(parser.positionalArguments());
+    // A name that is no valid text would open another file: it is left out, and
+    // the user told.
+    QList<QByteArray> raw;
+    for (int i = 1; i < argc; ++i) {
+        raw.append(QByteArray(argv[i]));
+    }
+    QStringList unfaithful;
+    const QStringList nameErrors = tvx::ArgumentNameErrors(raw, &unfaithful);
+    QStringList paths = parser.positionalArguments();
+    paths.removeIf([&unfaithful](const QString& path) { return unfaithful.contains(path); });
+    for (const QString& error : nameErrors) {
+        dialogs.Message(error);
+    }
+    form.OpenPaths(paths);
     if (parser.isSet(quitWhenShown)) {
         tvx::QuitAfterFirstPaint(form);
     }

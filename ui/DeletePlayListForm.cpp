@@ -3,12 +3,16 @@
 #include "platform/GameFolders.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "platform/Trash.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <cerrno>
 
 namespace tvx {
 
@@ -16,6 +20,9 @@ namespace {
 const QString kProtectedPlayList = QStringLiteral("TRIBES2 - MUSIC.TVL");
 const QString kProtectedMessage = QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.");
 const QString kCompiledSuffix = QStringLiteral(".dso");
+const QString kNoGameMessage = QStringLiteral("Tribes 2 was not found: there are no playlists to delete.");
+const QString kUnreadableMark = QStringLiteral("  (name not valid text)");
+constexpr int kUnreadableRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -53,6 +60,14 @@ DeletePlayListForm::DeletePlayListForm(QString homeDir, DialogBackend& dialogs, 
 
     FitCaptions(this);
 
+    if (homeDir_.isEmpty()) {
+        // Without the game there is no folder of its playlists: none at the root.
+        auto* note = new QListWidgetItem(kNoGameMessage, PlayList_);
+        note->setFlags(Qt::NoItemFlags);
+        filterCombo_->setEnabled(false);
+        DeletePlayListButton_->setEnabled(false);
+        return;
+    }
     // Load: the player-script folder, the TMMS folder only when it exists.
     ShowFolder(homeDir_ + kPlayerScriptFolder);
     filterCombo_->setEnabled(fileSystem_.FolderExists(homeDir_ + kTmmsFolder));
@@ -62,6 +77,7 @@ DeletePlayListForm::DeletePlayListForm(QString homeDir, DialogBackend& dialogs, 
 void DeletePlayListForm::ShowFolder(const QString& folder)
 {
     path_ = folder;
+    hostFolder_ = ToHostPath(folder);
     Refresh();
 }
 
@@ -69,7 +85,17 @@ void DeletePlayListForm::Refresh()
 {
     PlayList_->clear();
     try {
-        PlayList_->addItems(fileSystem_.ListFiles(path_, {QStringLiteral("*.tvl"), QStringLiteral("*.t3u")}));
+        QStringList unreadable;
+        PlayList_->addItems(
+            fileSystem_.ListFiles(hostFolder_, {QStringLiteral("*.tvl"), QStringLiteral("*.t3u")}, &unreadable));
+        for (const QString& name : unreadable) {
+            // Shown, so the user knows it is there, but never acted on: as text
+            // it would name another file.
+            auto* item = new QListWidgetItem(name + kUnreadableMark, PlayList_);
+            item->setData(kUnreadableRole, true);
+            item->setFlags(Qt::NoItemFlags);
+            item->setToolTip(QStringLiteral("The name is not valid text on this system; rename the file to delete it here."));
+        }
     } catch (const FileError& error) {
         dialogs_.Message(error.message());
     }
@@ -81,22 +107,56 @@ void DeletePlayListForm::FilterChosen()
                                                                                           : kTmmsFolder));
 }
 
+bool IsProtectedPlayListName(const QString& name)
+{
+    // Every spelling that names the same file for the game: any case, trailing
+    // dots and spaces (which Windows drops), a path that ends in it.
+    // A backslash separates folders for the game: "a\\..\\NAME" is NAME to it.
+    QString bare = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
+    while (bare.endsWith(QLatin1Char('.')) || bare.endsWith(QLatin1Char(' '))) {
+        bare.chop(1);
+    }
+    return bare.compare(kProtectedPlayList, Qt::CaseInsensitive) == 0 ||
+           bare.toCaseFolded() == kProtectedPlayList.toCaseFolded();
+}
+
 void DeletePlayListForm::DeleteClicked()
 {
     const QListWidgetItem* item = PlayList_->currentItem();
-    if (item == nullptr) {
+    if (item == nullptr || item->data(kUnreadableRole).toBool() || !item->flags().testFlag(Qt::ItemIsEnabled)) {
         return;
     }
     const QString name = item->text();
-    if (name.toUpper() == kProtectedPlayList) {
+    if (IsProtectedPlayListName(name)) {
         dialogs_.Message(kProtectedMessage);
         return;
     }
-    const QString file = JoinGamePath(path_, name);
+    // Only a file directly inside the listed folder, by the name it was listed under.
+    const QString file = hostFolder_ + QLatin1Char('/') + name;
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
+#ifdef Q_OS_WIN
+        name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')) ||
+#endif
+        QFileInfo(file).absolutePath() != QFileInfo(hostFolder_).absoluteFilePath()) {
+        dialogs_.Message(FileError(file, QStringLiteral("not a file of this folder")).message());
+        return;
+    }
+    const QString compiled = file + kCompiledSuffix;
     try {
-        fileSystem_.DeleteFile(file, true);
-        if (fileSystem_.FileExists(file + kCompiledSuffix)) {
-            fileSystem_.DeleteFile(file + kCompiledSuffix, true);
+        if (const QFileInfo info(file); !info.exists() && !info.isSymLink()) {
+            throw FileError(file, SystemErrorText(ENOENT));  // gone since the list was read
+        }
+        if (MoveToTrash(file)) {
+            // The compiled script is the game's cache: what cannot go to the
+            // trash goes for good.
+            if (fileSystem_.FileExists(compiled) && !MoveToTrash(compiled)) {
+                fileSystem_.DeleteFile(compiled, true);
+            }
+        } else if (dialogs_.Confirm(QStringLiteral("%1 cannot be moved to the trash. Delete it for good?").arg(file))) {
+            fileSystem_.DeleteFile(file, true);
+            if (fileSystem_.FileExists(compiled)) {
+                fileSystem_.DeleteFile(compiled, true);
+            }
         }
     } catch (const FileError& error) {
         dialogs_.Message(error.message());

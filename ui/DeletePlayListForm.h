@@ -12,8 +12,12 @@ class QPushButton;
 
 namespace tvx {
 
+// True for every spelling of the game's own playlist, which is never deleted.
+bool IsProtectedPlayListName(const QString& name);
+
 // Deletes saved playlists of the player-script and TMMS folders, each with the
-// compiled script the game leaves beside it.
+// compiled script the game leaves beside it: to the desktop's trash, or for good
+// when the user agrees where there is no trash.
 class DeletePlayListForm : public QDialog {
     Q_OBJECT
 
@@ -31,7 +35,8 @@ private:
     QString homeDir_;
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
-    QString path_;
+    QString path_;        // the folder shown, as the game names it
+    QString hostFolder_;  // the same folder on this machine
 
     QGroupBox* Frame1_ = nullptr;
     QListWidget* PlayList_ = nullptr;

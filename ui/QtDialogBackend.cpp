@@ -108,6 +108,13 @@ void QtDialogBackend::Message(const QString& text)
 
 namespace tvx {
 
+bool QtDialogBackend::Confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 SaveChoice QtDialogBackend::AskToSave(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,

@@ -22,6 +22,7 @@ public:
     bool RunSave(FileDialogState& dialog) override;
     void Message(const QString& text) override;
     SaveChoice AskToSave(const QString& text) override;
+    bool Confirm(const QString& text) override;
     bool RunFolder(FileDialogState& dialog) override;
     int Choose(const QString& text, const QStringList& choices) override;
     std::unique_ptr<ProgressDialog> ShowProgress(const QString& text) override;

@@ -261,6 +261,22 @@ TEST_F(CliTest, ArgumentsThatAreNoTextAreRefused)
     }
 }
 
+TEST_F(CliTest, HostPathsAreTakenLiterally)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a backslash is a separator on Windows";
+#else
+    const QString band = prefix.driveC() + QStringLiteral("/MP3/AC\\DC");
+    test::WriteBytes(band + QStringLiteral("/TNT.mp3"), "x");
+    const CliRun convert = Cli({QStringLiteral("convert"), band, file("ac\\dc.t3u")});
+    ASSERT_EQ(convert.status, 0) << convert.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file("ac\\dc.t3u")));
+    // The game's paths have no way to hold a backslash within a name: the
+    // track is written as the game spells the path.
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("ac\\dc.t3u")}).out, QStringLiteral("/MP3/AC/DC/TNT.mp3\tTNT\n"));
+#endif
+}
+
 TEST_F(CliTest, UsageErrors)
 {
     EXPECT_EQ(Cli({}).status, 2);

@@ -41,13 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
     Values, StartupTable,
     ::testing::Values(
         StartupCase{"example", R"("path"="D:\\Game\\Data\\Program.exe")", R"(D:\Game\Data\base)", false},
-        StartupCase{"elevenCharacters", R"("path"="Tribes2.exe")", "base", false},
+        // A relative base folder would make "./base/tvxMP3" wherever the editor started.
+        StartupCase{"elevenCharacters", R"("path"="Tribes2.exe")", "", true},
+        StartupCase{"relativeFolder", R"("path"="Game\\Tribes2.exe")", "", true},
+        StartupCase{"rootWithoutDrive", R"("path"="\\T2\\Tribes2.exe")", "", true},
+        StartupCase{"driveWithoutRoot", R"("path"="C:T2\\Tribes2.exe")", "", true},
+        StartupCase{"driveRoot", R"("path"="C:\\Tribes2.exe")", R"(C:\base)", false},
         StartupCase{"tenCharacters", R"("path"="Tribe2.exe")", "", true},
         StartupCase{"empty", R"("path"="")", "", true},
         StartupCase{"noPathValue", nullptr, "", true},
         StartupCase{"expandable", R"("path"=str(2):"C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")", "", true},
         StartupCase{"shortNumber", R"("path"=dword:0000001f)", "", true},
-        StartupCase{"elevenDigitNumber", R"("path"=dword:80000000)", "base", false},
+        StartupCase{"elevenDigitNumber", R"("path"=dword:80000000)", "", true},
         StartupCase{"cutAtNul", R"("path"="C:\\T2\\GameData\\Tribes2.exe\0junk")", R"(C:\T2\GameData\base)", false}),
     [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -392,6 +393,29 @@ TEST_F(FileSystemTest, FoldersAndListing)
     }
     EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),
               QDir(folder).entryList(MusicFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+TEST_F(FileSystemTest, ListingGoesOnPastWhatItCannotUse)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "symlinks, backslashes and byte names are POSIX things";
+#else
+    // A folder whose name holds a backslash is a folder of that name.
+    const QString folder = path(QStringLiteral("AC\\DC"));
+    WriteBytes(folder + QStringLiteral("/b.mp3"), "x");
+    // A dangling symlink once left a stale errno that failed the whole listing.
+    QFile::link(folder + QStringLiteral("/gone.mp3"), folder + QStringLiteral("/a.mp3"));
+    const QByteArray native = QFile::encodeName(folder);
+    const QByteArray latin1 = native + "/caf\xE9.mp3";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    QStringList unreadable;
+    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns(), &unreadable), QStringList{QStringLiteral("b.mp3")});
+    EXPECT_EQ(unreadable, QStringList{QStringLiteral("caf\uFFFD.mp3")});
+    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()), QStringList{QStringLiteral("b.mp3")});
+    ::unlink(latin1.constData());
+#endif
 }
 
 }  // namespace

@@ -28,8 +28,14 @@ TEST(GamePaths, GameToHostThroughDosDevices)
               driveC + QStringLiteral("/Dynamix/Tribes2/GameData/base/tvxMP3"));
     EXPECT_EQ(ToHostPath(QStringLiteral("C:\\")), driveC);
     EXPECT_EQ(ToHostPath(QStringLiteral("Z:\\tmp")), QStringLiteral("/tmp"));
-    // No drive: a host path with backslashes turned.
-    EXPECT_EQ(ToHostPath(QStringLiteral("base\\tvxMP3")), QStringLiteral("base/tvxMP3"));
+    // From the root of the game's drive, without its letter: folders still.
+    EXPECT_EQ(ToHostPath(QStringLiteral("\\usr\\share")), QStringLiteral("/usr/share"));
+    // Anything else is a host path, taken literally: a backslash is a character
+    // of a Linux file name, also after a drive-like start further in.
+    for (const QString& host : {QStringLiteral("/music/AC\\DC"), QStringLiteral("base\\tvxMP3"),
+                                QStringLiteral("/m/a\\..\\..\\x.tvl"), QStringLiteral("/x/C:\\y")}) {
+        EXPECT_EQ(ToHostPath(host), host);
+    }
 }
 
 TEST(GamePaths, HostToGameByTheLongestDrive)

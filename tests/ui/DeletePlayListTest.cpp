@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
+#include <QUrl>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace tvx {
 namespace {
@@ -37,7 +43,7 @@ protected:
     void Delete(const char* name) const
     {
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("PlayList"));
-        const auto items = list->findItems(QLatin1String(name), Qt::MatchExactly);
+        const auto items = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name;
         list->setCurrentItem(items.first());
         dialog->findChild<QAbstractButton*>(QStringLiteral("DeletePlayListButton"))->click();
@@ -64,14 +70,136 @@ TEST_F(DeletePlayList, OpensOnThePlayerScriptFolder)
     EXPECT_EQ(combo->currentIndex(), -1);
 }
 
+QString TrashFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+}
+
 TEST_F(DeletePlayList, DeletesThePlayListWithItsCompiledScript)
 {
     Delete("a.tvl");
     EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a.tvl")));
     EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a.tvl.dso")));
+    // Both went to the trash, each with the record that puts it back.
+    for (const QString& name : {QStringLiteral("a.tvl"), QStringLiteral("a.tvl.dso")}) {
+        const QString trashed = TrashFolder() + QStringLiteral("/files/") + name;
+        const QString record = TrashFolder() + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo");
+        EXPECT_EQ(test::ReadBytes(trashed), QByteArray("x"));
+        EXPECT_TRUE(test::ReadBytes(record).contains(
+            "\nPath=" + QUrl::toPercentEncoding(QFileInfo(tvx).canonicalFilePath() + QLatin1Char('/') + name, "/") + "\n"));
+        QFile::remove(trashed);
+        QFile::remove(record);
+    }
     Delete("ro.t3u");
     Delete("x.tribes2 - music.tvl");
     EXPECT_EQ(Listed(), QStringList{QStringLiteral("Tribes2 - Music.tvl")});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // A second a.tvl in the trash gets a name of its own.
+    test::WriteBytes(tvx + QStringLiteral("/a.tvl"), "again");
+    test::WriteBytes(TrashFolder() + QStringLiteral("/files/a.tvl"), "first");
+    dialog->findChild<QComboBox*>(QStringLiteral("filterCombo"))->activated(0);
+    Choose(0);
+    Delete("a.tvl");
+    EXPECT_EQ(test::ReadBytes(TrashFolder() + QStringLiteral("/files/a.tvl")), QByteArray("first"));
+    EXPECT_EQ(test::ReadBytes(TrashFolder() + QStringLiteral("/files/a.tvl.2")), QByteArray("again"));
+}
+
+TEST_F(DeletePlayList, WithoutATrashAsksOnceBeforeDeletingForGood)
+{
+    // A trash that cannot be made: where it would be is a file.
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QTemporaryDir data;
+    test::WriteBytes(data.filePath(QStringLiteral("Trash")), "not a folder");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    for (const bool agree : {false, true}) {
+        Choose(0);
+        dialogs.confirmAnswers = {agree};
+        dialogs.confirmations.clear();
+        Delete("a.tvl");
+        EXPECT_EQ(dialogs.confirmations.size(), 1) << "asked once for the playlist and its compiled script";
+        EXPECT_EQ(QFileInfo::exists(tvx + QStringLiteral("/a.tvl")), !agree);
+        EXPECT_EQ(QFileInfo::exists(tvx + QStringLiteral("/a.tvl.dso")), !agree);
+    }
+    // A read-only playlist still goes.
+    dialogs.confirmAnswers = {true};
+    Delete("ro.t3u");
+    EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/ro.t3u")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+TEST_F(DeletePlayList, DeletesOnlyTheListedFileOfTheFolder)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "backslashes in file names are a Linux thing";
+#else
+    // Names with backslashes are plain names on Linux, never a way out of the folder.
+    test::WriteBytes(tvx + QStringLiteral("/TRIBES2 - MUSIC.TVL"), "x");
+    test::WriteBytes(base + QStringLiteral("/victim.tvl"), "x");
+    test::WriteBytes(base + QStringLiteral("/victim.tvl.dso"), "x");
+    test::WriteBytes(tvx + QStringLiteral("/a\\..\\..\\victim.tvl"), "x");
+    test::WriteBytes(tvx + QStringLiteral("/a\\..\\TRIBES2 - MUSIC.TVL"), "x");
+    QFile::link(tvx + QStringLiteral("/missing"), tvx + QStringLiteral("/dangling.tvl"));
+    Choose(0);
+    EXPECT_TRUE(Listed().contains(QStringLiteral("a.tvl"))) << "a dangling symlink does not hide the folder";
+    Delete("a\\..\\..\\victim.tvl");
+    EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a\\..\\..\\victim.tvl")));
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/victim.tvl")));
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/victim.tvl.dso")));
+    Delete("a\\..\\TRIBES2 - MUSIC.TVL");
+    EXPECT_TRUE(QFileInfo::exists(tvx + QStringLiteral("/TRIBES2 - MUSIC.TVL")));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.")});
+#endif
+}
+
+TEST(ProtectedPlayList, EverySpellingOfTheGamesOwnList)
+{
+    const struct {
+        const char* name;
+        bool isProtected;
+    } cases[] = {
+        {"TRIBES2 - MUSIC.TVL", true},  {"tribes2 - music.tvl", true},   {"Tribes2 - Music.tvl. .", true},
+        {"a\\..\\tribes2 - music.tvl", true}, {"x.tribes2 - music.tvl", false}, {"Tribes2 - Music.tvl.bak", false},
+        {"Tribes2 - Music.t3u", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsProtectedPlayListName(QString::fromUtf8(c.name)), c.isProtected) << c.name;
+    }
+}
+
+TEST_F(DeletePlayList, NamesThatAreNoTextAreShownMarkedAndLeftAlone)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "file names are UTF-16 on Windows";
+#else
+    // A Latin-1 name and the name its text stands for once decoded.
+    const QByteArray folder = QFile::encodeName(tvx);
+    for (const QByteArray& name : {QByteArray("caf\xE9.tvl"), QByteArray("caf\xEF\xBF\xBD.tvl")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    Choose(0);
+    const QString shown = QStringLiteral("caf\uFFFD.tvl");
+    EXPECT_TRUE(Listed().contains(shown));
+    EXPECT_TRUE(Listed().contains(shown + QStringLiteral("  (name not valid text)")));
+    Delete("caf\xEF\xBF\xBD.tvl  (name not valid text)");
+    EXPECT_EQ(::access((folder + "/caf\xE9.tvl").constData(), F_OK), 0) << "the marked name is never acted on";
+    Delete("caf\xEF\xBF\xBD.tvl");
+    EXPECT_NE(::access((folder + "/caf\xEF\xBF\xBD.tvl").constData(), F_OK), 0);
+    EXPECT_EQ(::access((folder + "/caf\xE9.tvl").constData(), F_OK), 0) << "deleting one name never deletes the other";
+    ::unlink((folder + "/caf\xE9.tvl").constData());  // Qt could not remove it with the folder
+#endif
+}
+
+TEST_F(DeletePlayList, WithoutTheGameListsNothing)
+{
+    DeletePlayListForm none(QString(), dialogs);
+    auto* list = none.findChild<QListWidget*>(QStringLiteral("PlayList"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Tribes 2 was not found: there are no playlists to delete."));
+    EXPECT_FALSE(none.findChild<QComboBox*>(QStringLiteral("filterCombo"))->isEnabled());
+    EXPECT_FALSE(none.findChild<QAbstractButton*>(QStringLiteral("DeletePlayListButton"))->isEnabled());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

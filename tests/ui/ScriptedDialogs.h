@@ -50,6 +50,19 @@ public:
         return saveChoices.takeFirst();
     }
 
+    // Yes-or-no questions go to confirmations, answered from confirmAnswers.
+    bool Confirm(const QString& text) override
+    {
+        confirmations.append(text);
+        if (confirmAnswers.isEmpty()) {
+            ADD_FAILURE() << "asked to confirm when the test did not expect it: " << text.toStdString();
+            return false;
+        }
+        return confirmAnswers.takeFirst();
+    }
+    QStringList confirmations;
+    QList<bool> confirmAnswers;
+
     // Progress dialogs: every label shown and every count they were given. The
     // dialog answers "cancelled" once cancelAt items are done (never when < 0),
     // and then calls onCancel.
