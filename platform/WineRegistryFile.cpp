@@ -396,7 +396,7 @@ std::optional<WineRegistryFile> WineRegistryFile::Load(const std::string& fileNa
         return std::nullopt;
     }
     std::string content;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
         if (content.size() > kMaxSize) {
