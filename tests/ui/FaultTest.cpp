@@ -58,6 +58,30 @@ TEST_F(Faults, LoadingWhatIsNoPlayList)
     EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + kLineTooLongMessage});
 }
 
+TEST_F(Faults, FifosAndDevicesAreRefusedAtOnce)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and devices are POSIX things";
+#else
+    // A FIFO with no writer once blocked the window for ever, and /dev/zero
+    // filled the memory.
+    const QString fifo = base + QStringLiteral("/pipe.t3u");
+    const QString fifoImport = base + QStringLiteral("/pipe.m3u");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoImport).constData(), 0600), 0);
+    for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
+        dialogs.messages.clear();
+        Load(file);
+        EXPECT_EQ(form->tracks().tracks(), before);
+        EXPECT_EQ(dialogs.messages, QStringList{file + QStringLiteral(": not a regular file")});
+    }
+    dialogs.messages.clear();
+    form->OpenPaths({fifoImport});  // as from the command line or a file manager
+    EXPECT_EQ(form->tracks().tracks(), before);
+    EXPECT_EQ(dialogs.messages, QStringList{fifoImport + QStringLiteral(": not a regular file")});
+#endif
+}
+
 TEST_F(Faults, TooManyTracksKeepsTheList)
 {
     const QString big = base + QStringLiteral("/big.t3u");
