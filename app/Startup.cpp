@@ -81,6 +81,13 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
     const regapi::Key root = regapi::LocalMachine();
     if (!basRegistry::RegKeyExists(root, kGameRegistryKey)) {
         // No game installed: run on without game folders, and make none.
+#ifndef Q_OS_WIN
+        // A registry that is no regular file (a FIFO) is not read at all; say so.
+        const QString registry = result.prefix + QStringLiteral("/system.reg");
+        if (const QFileInfo info(registry); info.exists() && !info.isFile()) {
+            result.warning = FileError(registry, QStringLiteral("not a regular file; the registry was not read")).message();
+        }
+#endif
         return result;
     }
     result.gameFound = true;

@@ -10,6 +10,10 @@
 
 #include <cerrno>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace tvx {
 namespace {
 
@@ -274,6 +278,20 @@ TEST_F(CliTest, HostPathsAreTakenLiterally)
     // The game's paths have no way to hold a backslash within a name: the
     // track is written as the game spells the path.
     EXPECT_EQ(Cli({QStringLiteral("show"), file("ac\\dc.t3u")}).out, QStringLiteral("/MP3/AC/DC/TNT.mp3\tTNT\n"));
+#endif
+}
+
+TEST_F(CliTest, WhereSaysWhenTheRegistryIsNoFile)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Wine prefixes are not read on Windows";
+#else
+    // A FIFO system.reg once blocked where and the editor's start.
+    const QString registry = prefix.path() + QStringLiteral("/system.reg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(registry).constData(), 0600), 0);
+    const CliRun where = Cli({QStringLiteral("where")});
+    EXPECT_EQ(where.status, 1);
+    EXPECT_TRUE(where.err.startsWith(registry + QStringLiteral(": not a regular file"))) << where.err.toStdString();
 #endif
 }
 
