@@ -42,13 +42,14 @@ const QString kUsage = QStringLiteral(
     "  --help     show this help\n"
     "  --version  show the version\n");
 
+// An input that would take the list past the track limit is named as the one.
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& homeDir)
 {
-    try {
-        list.append(ReadInput(fileSystem, input, homeDir));
-    } catch (const TrackLimitError&) {
-        throw FileError(input, kTrackLimitMessage);
+    const TrackVector tracks = ReadInput(fileSystem, input, homeDir);
+    if (list.count() + tracks.size() > kMaxTracks) {
+        throw TrackLimitError(input);
     }
+    list.append(tracks);
 }
 
 const QString kStandardOutput = QStringLiteral("standard output");

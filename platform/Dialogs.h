@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/FileError.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tvx {
 
@@ -80,6 +83,21 @@ public:
         return nullptr;
     }
 };
+
+// Runs a step of a command; a FileError it raises (its message names the file
+// and the reason) is shown in a message box. False when the step failed. The one
+// catch-and-report of the windows' commands.
+template <typename Step>
+bool ReportFileErrors(DialogBackend& dialogs, Step&& step)
+{
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const FileError& error) {
+        dialogs.Message(error.message());
+        return false;
+    }
+}
 
 // One open or save dialog of a window, as the commands use it.
 class CommonDialog : public FileDialogState {

@@ -6,10 +6,15 @@
 
 namespace tvx {
 
+namespace {
+QString MessageText(const QString& file, const QString& reason)
+{
+    return file.isEmpty() ? reason : QStringLiteral("%1: %2").arg(file, reason);
+}
+}  // namespace
+
 FileError::FileError(const QString& file, const QString& reason)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(file, reason).toStdString()),
-      file_(file),
-      message_(QStringLiteral("%1: %2").arg(file, reason))
+    : std::runtime_error(MessageText(file, reason).toStdString()), file_(file), message_(MessageText(file, reason))
 {
 }
 

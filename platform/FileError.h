@@ -6,7 +6,8 @@
 
 namespace tvx {
 
-// A failure the user must hear of: the message names the file and the reason.
+// A failure the user must hear of: the message names the file and the reason
+// (the reason alone where no file is known).
 class FileError : public std::runtime_error {
 public:
     FileError(const QString& file, const QString& reason);

@@ -80,7 +80,7 @@ TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys&
         const QStringView key = line.trimmed();
         if (StartsWith(key, keys.pathKey)) {
             if (tracks.size() >= kMaxTracks) {
-                throw TrackLimitError();
+                throw TrackLimitError(reader.fileName());
             }
             tracks.append(Track{pathValue(raw), kUnnamedMarker});
             lastTrackNamed = false;

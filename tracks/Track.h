@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/FileError.h"
+
 #include <QList>
 #include <QString>
-
-#include <stdexcept>
 
 namespace tvx {
 
@@ -25,9 +25,12 @@ inline constexpr qsizetype kMaxTracks = 32767;
 
 inline const QString kTrackLimitMessage = QStringLiteral("A playlist holds at most 32767 tracks.");
 
-class TrackLimitError : public std::runtime_error {
+// More tracks than a playlist holds. The reading of a file throws it with the
+// file's name, so that it is reported as it comes; the track list itself, which
+// knows no file, throws it without one.
+class TrackLimitError : public FileError {
 public:
-    TrackLimitError() : std::runtime_error(kTrackLimitMessage.toStdString()) {}
+    explicit TrackLimitError(const QString& file = {}) : FileError(file, kTrackLimitMessage) {}
 };
 
 // Pairs paths and names read from a file by position: a name without a path is

@@ -458,13 +458,7 @@ TrackVector Form1::ReadInputs(const QStringList& paths)
 {
     TrackVector tracks;
     for (const QString& path : paths) {
-        try {
-            tracks.append(ReadInput(fileSystem_, path, homeDir_));
-        } catch (const FileError& error) {
-            dialogs_.Message(error.message());
-        } catch (const TrackLimitError&) {
-            dialogs_.Message(FileError(path, kTrackLimitMessage).message());
-        }
+        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, homeDir_)); });
     }
     return tracks;
 }
@@ -807,15 +801,14 @@ void Form1::ImportClicked(FileKind kind)
         return;
     }
     const QString file = QDir(shownFolder_).filePath(name);
-    try {
-        const TrackVector tracks = ImportPlayList(fileSystem_, file, kind, homeDir_);
-        if (tracks.isEmpty()) {
-            Tell(QStringLiteral("No tracks in ") + name);
-        }
-        AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    TrackVector tracks;
+    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlayList(fileSystem_, file, kind, homeDir_); })) {
+        return;
     }
+    if (tracks.isEmpty()) {
+        Tell(QStringLiteral("No tracks in ") + name);
+    }
+    AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
 }
 
 void Form1::FileListDoubleClicked()
@@ -857,20 +850,20 @@ void Form1::ExportClicked()
         kind = kinds.value(dialog.FilterIndex - 1, kinds.first());
         file += QLatin1Char('.') + QString(KindInfo(kind).extension).toLower();
     }
-    try {
-        const ExportResult result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_);
-        // A list exported into the shown folder shows up there.
-        if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
-            setDirPath(shownFolder_);
-        }
-        const QString message = ExportMessage(file, result);
-        Tell(message);
-        // Tracks another player may not find are worth more than a passing line.
-        if (result.notFound > 0 || result.notEncodable > 0) {
-            dialogs_.Message(message);
-        }
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    ExportResult result;
+    if (!ReportFileErrors(dialogs_,
+                          [&] { result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_); })) {
+        return;
+    }
+    // A list exported into the shown folder shows up there.
+    if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
+        setDirPath(shownFolder_);
+    }
+    const QString message = ExportMessage(file, result);
+    Tell(message);
+    // Tracks another player may not find are worth more than a passing line.
+    if (result.notFound > 0 || result.notEncodable > 0) {
+        dialogs_.Message(message);
     }
 }
 
@@ -892,21 +885,18 @@ void Form1::LoadPlayListClicked()
         return;
     }
     // Read into a list of its own: the user's list is replaced only by a whole read.
-    try {
-        TrackVector tracks = ReadPlayList(fileSystem_, dialog.FileName);
-        const qsizetype count = tracks.size();
-        undoStack_.push(new ReplaceListCommand(trackListModel_, std::move(tracks), QStringLiteral("Load PlayList"),
-                                               selectedRows(), showRows_));
-        undoStack_.setClean();
-        SetCurrentFile(dialog.FileName);
-        ReadLengths();
-        Tell(QStringLiteral("Loaded %1 from %2").arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
-        trackList_->setFocus();
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
-    } catch (const TrackLimitError&) {
-        dialogs_.Message(FileError(dialog.FileName, kTrackLimitMessage).message());
+    TrackVector tracks;
+    if (!ReportFileErrors(dialogs_, [&] { tracks = ReadPlayList(fileSystem_, dialog.FileName); })) {
+        return;
     }
+    const qsizetype count = tracks.size();
+    undoStack_.push(new ReplaceListCommand(trackListModel_, std::move(tracks), QStringLiteral("Load PlayList"),
+                                           selectedRows(), showRows_));
+    undoStack_.setClean();
+    SetCurrentFile(dialog.FileName);
+    ReadLengths();
+    Tell(QStringLiteral("Loaded %1 from %2").arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
+    trackList_->setFocus();
 }
 
 bool Form1::Save()
@@ -949,10 +939,7 @@ bool Form1::SaveAs()
 
 bool Form1::WriteTo(const QString& file)
 {
-    try {
-        WritePlayList(fileSystem_, file, trackListModel_.tracks());
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    if (!ReportFileErrors(dialogs_, [&] { WritePlayList(fileSystem_, file, trackListModel_.tracks()); })) {
         return false;
     }
     undoStack_.setClean();
@@ -1104,12 +1091,11 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
         return;
     }
     const QString musicGame = homeDir_ + kMusicFolder;
-    try {
-        if (!fileSystem_.FolderExists(musicGame)) {
-            fileSystem_.CreateFolder(musicGame);
-        }
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    if (!ReportFileErrors(dialogs_, [&] {
+            if (!fileSystem_.FolderExists(musicGame)) {
+                fileSystem_.CreateFolder(musicGame);
+            }
+        })) {
         return;
     }
     const QString music = ToHostPath(musicGame);

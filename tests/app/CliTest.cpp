@@ -141,7 +141,9 @@ TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
 
     // Two inputs that are fine alone but pass the limit together.
     test::WriteBytes(file("half.t3u"), test::TmmsPlayListOf(20000));
-    EXPECT_EQ(Cli({QStringLiteral("convert"), file("half.t3u"), file("half.t3u"), file("out.t3u")}).status, 1);
+    const CliRun twice = Cli({QStringLiteral("convert"), file("half.t3u"), file("half.t3u"), file("out.t3u")});
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.err, file("half.t3u") + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     prefix.WriteSystemReg(QByteArray(100000, '\0') + "WINE REGISTRY Version 2\n");

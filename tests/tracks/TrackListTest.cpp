@@ -133,6 +133,13 @@ TEST(TrackList, AppendPastTheLimitAppendsNothing)
     list.append(Sample(1));
     EXPECT_EQ(list.count(), kMaxTracks);
     EXPECT_THROW(list.append(Sample(1)), TrackLimitError);
+    // The list knows no file: its message is the limit alone.
+    try {
+        list.append(Sample(1));
+        ADD_FAILURE() << "no error past the limit";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), kTrackLimitMessage);
+    }
 }
 
 TEST(TrackList, PairUpKeepsListsEqual)
