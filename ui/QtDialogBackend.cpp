@@ -104,10 +104,6 @@ void QtDialogBackend::Message(const QString& text)
     box.exec();
 }
 
-}  // namespace tvx
-
-namespace tvx {
-
 bool QtDialogBackend::Confirm(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Yes | QMessageBox::No, parent_);
@@ -129,10 +125,6 @@ SaveChoice QtDialogBackend::AskToSave(const QString& text)
         return SaveChoice::Cancel;
     }
 }
-
-}  // namespace tvx
-
-namespace tvx {
 
 namespace {
 class QtProgress : public ProgressDialog {
