@@ -30,6 +30,7 @@
 #include <taglib/fileref.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/audioproperties.h>
 #include <taglib/tag.h>
 
 #include <dirent.h>
@@ -369,10 +370,14 @@ void RegisterTags(std::vector<Target>& targets)
     const std::string direct = "TagLibDirect/" + std::to_string(kTaggedFiles);
     Timed(direct, [] {
         for (const QString& file : data->taggedFiles) {
-            const TagLib::FileRef ref(QFile::encodeName(file).constData(), false);
+            // The same read as the editor's: tags and the playing time it shows.
+            const TagLib::FileRef ref(QFile::encodeName(file).constData(), true, TagLib::AudioProperties::Average);
             if (!ref.isNull() && ref.tag() != nullptr) {
                 benchmark::DoNotOptimize(ref.tag()->title().to8Bit(true));
                 benchmark::DoNotOptimize(ref.tag()->artist().to8Bit(true));
+            }
+            if (!ref.isNull() && ref.audioProperties() != nullptr) {
+                benchmark::DoNotOptimize(ref.audioProperties()->lengthInMilliseconds());
             }
         }
     });
@@ -394,7 +399,10 @@ void RegisterTags(std::vector<Target>& targets)
                 longest = std::max(longest, clock.nsecsElapsed() - last);
                 last = clock.nsecsElapsed();
             });
-            tick.start();
+            // The tick keeps the GUI thread busy; only the stall case pays for it.
+            if (stall) {
+                tick.start();
+            }
             clock.start();
             form.NameUnnamedFromTags();
             longest = std::max(longest, clock.nsecsElapsed() - last);
