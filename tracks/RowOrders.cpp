@@ -198,8 +198,8 @@ QList<int> SortOrder(const TrackVector& tracks, SortKey key, bool ascending)
 QList<int> ShuffleOrder(const TrackVector& tracks, std::mt19937& random)
 {
     QList<int> order = Identity(tracks.size());
-    const bool canChange = std::any_of(tracks.cbegin(), tracks.cend(),
-                                       [&](const Track& track) { return !(track == tracks.first()); });
+    const bool canChange =
+        std::any_of(tracks.cbegin(), tracks.cend(), [&](const Track& track) { return !(track == tracks.first()); });
     if (!canChange) {
         return order;
     }

@@ -10,7 +10,7 @@ namespace tvx {
 // place and the track list's columns, beside the game folder the user chose.
 class EditorSettings : public QSettings {
 public:
-    EditorSettings() : QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle) {}
+    EditorSettings() : QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle) { }
 };
 
 }  // namespace tvx

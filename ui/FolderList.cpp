@@ -89,7 +89,7 @@ void FolderList::Fill()
 
     // The chain from the root (a drive on Windows) to the shown folder.
     QStringList chain;
-    for (QDir dir(path_);; ) {
+    for (QDir dir(path_);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp()) {
             break;

@@ -19,8 +19,7 @@ void Show(const ShowRows& show, const QList<int>& rows)
 
 AppendTracksCommand::AppendTracksCommand(TrackList& list, TrackVector tracks, const QString& text, ShowRows show)
     : QUndoCommand(text), list_(list), tracks_(std::move(tracks)), show_(std::move(show))
-{
-}
+{ }
 
 void AppendTracksCommand::redo()
 {
@@ -39,13 +38,9 @@ void AppendTracksCommand::undo()
 }
 
 RemoveTracksCommand::RemoveTracksCommand(TrackList& list, const QList<int>& rows, const QString& text, ShowRows show)
-    : QUndoCommand(text),
-      list_(list),
-      rows_(CleanRows(rows, list.count())),
-      selectAfter_(RowAfterRemove(list.count(), rows_)),
-      show_(std::move(show))
-{
-}
+    : QUndoCommand(text), list_(list), rows_(CleanRows(rows, list.count())),
+      selectAfter_(RowAfterRemove(list.count(), rows_)), show_(std::move(show))
+{ }
 
 void RemoveTracksCommand::redo()
 {
@@ -62,14 +57,9 @@ void RemoveTracksCommand::undo()
 
 ReorderCommand::ReorderCommand(TrackList& list, QList<int> order, const QList<int>& selected, const QString& text,
                                ShowRows show)
-    : QUndoCommand(text),
-      list_(list),
-      order_(std::move(order)),
-      selectedBefore_(CleanRows(selected, list.count())),
-      selectedAfter_(RowsAfter(order_, selectedBefore_)),
-      show_(std::move(show))
-{
-}
+    : QUndoCommand(text), list_(list), order_(std::move(order)), selectedBefore_(CleanRows(selected, list.count())),
+      selectedAfter_(RowsAfter(order_, selectedBefore_)), show_(std::move(show))
+{ }
 
 void ReorderCommand::redo()
 {
@@ -85,13 +75,9 @@ void ReorderCommand::undo()
 
 ReplaceListCommand::ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text,
                                        const QList<int>& selected, ShowRows show)
-    : QUndoCommand(text),
-      list_(list),
-      tracks_(std::move(tracks)),
-      selectedBefore_(CleanRows(selected, list.count())),
+    : QUndoCommand(text), list_(list), tracks_(std::move(tracks)), selectedBefore_(CleanRows(selected, list.count())),
       show_(std::move(show))
-{
-}
+{ }
 
 void ReplaceListCommand::redo()
 {
@@ -109,8 +95,7 @@ void ReplaceListCommand::undo()
 
 RenameCommand::RenameCommand(TrackList& list, QList<Rename> renames, const QString& text)
     : QUndoCommand(text), list_(list), renames_(std::move(renames))
-{
-}
+{ }
 
 void RenameCommand::redo()
 {
@@ -128,8 +113,7 @@ void RenameCommand::undo()
 
 ChangeTracksCommand::ChangeTracksCommand(TrackList& list, QList<Change> changes, const QString& text, ShowRows show)
     : QUndoCommand(text), list_(list), changes_(std::move(changes)), show_(std::move(show))
-{
-}
+{ }
 
 void ChangeTracksCommand::Apply(bool after)
 {

@@ -3,9 +3,8 @@
 #include "tracks/TrackList.h"
 #include "ui/UndoHistory.h"
 
-#include <QUndoCommand>
-
 #include <QList>
+#include <QUndoCommand>
 
 #include <functional>
 

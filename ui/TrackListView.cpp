@@ -5,9 +5,9 @@
 #include <QAbstractProxyModel>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QMimeData>
 #include <QUrl>
 
 #include <algorithm>
@@ -79,8 +79,9 @@ void TrackListView::setModel(QAbstractItemModel* model)
         header()->setStretchLastSection(false);
         header()->setSectionResizeMode(TrackList::NameColumn, QHeaderView::Stretch);
         header()->setSectionResizeMode(TrackList::LengthColumn, QHeaderView::Fixed);
-        header()->resizeSection(TrackList::LengthColumn, fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
-                                                           2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
+        header()->resizeSection(TrackList::LengthColumn,
+                                fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
+                                    2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
     }
 }
 
@@ -107,7 +108,8 @@ int TrackListView::DropRow(const QPoint& position) const
 void TrackListView::dragEnterEvent(QDragEnterEvent* event)
 {
     const TrackList* tracks = Tracks(model());
-    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && !tracks->DraggedRows(event->mimeData()).isEmpty())) {
+    if (!LocalFiles(event->mimeData()).isEmpty() ||
+        (tracks != nullptr && !tracks->DraggedRows(event->mimeData()).isEmpty())) {
         event->acceptProposedAction();
         return;
     }
@@ -118,7 +120,8 @@ void TrackListView::dragMoveEvent(QDragMoveEvent* event)
 {
     QTreeView::dragMoveEvent(event);
     const TrackList* tracks = Tracks(model());
-    if (!LocalFiles(event->mimeData()).isEmpty() || (tracks != nullptr && !tracks->DraggedRows(event->mimeData()).isEmpty())) {
+    if (!LocalFiles(event->mimeData()).isEmpty() ||
+        (tracks != nullptr && !tracks->DraggedRows(event->mimeData()).isEmpty())) {
         event->acceptProposedAction();
     }
 }

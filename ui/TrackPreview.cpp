@@ -29,8 +29,9 @@ TrackPreview::TrackPreview(QObject* parent) : QObject(parent)
     player_->player.setAudioOutput(&player_->output);
     connect(&player_->player, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState state) { emit playingChanged(state == QMediaPlayer::PlayingState); });
-    connect(&player_->player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) { emit failed(FileError(player_->file, text).message()); });
+    connect(&player_->player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        emit failed(FileError(player_->file, text).message());
+    });
 }
 
 TrackPreview::~TrackPreview() = default;
@@ -66,9 +67,10 @@ void TrackPreview::Stop()
 
 #else
 
-struct TrackPreview::Player {};
+struct TrackPreview::Player { };
 
-TrackPreview::TrackPreview(QObject* parent) : QObject(parent) {}
+TrackPreview::TrackPreview(QObject* parent) : QObject(parent)
+{ }
 
 TrackPreview::~TrackPreview() = default;
 
@@ -82,9 +84,11 @@ bool TrackPreview::playing() const
     return false;
 }
 
-void TrackPreview::Play(const QString&) {}
+void TrackPreview::Play(const QString&)
+{ }
 
-void TrackPreview::Stop() {}
+void TrackPreview::Stop()
+{ }
 
 #endif
 

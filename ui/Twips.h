@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cmath>
+
 namespace tvx {
 
 // The windows are designed in twips: 15 to a pixel at 96 dpi. Qt scales device
@@ -29,7 +31,7 @@ inline double DesignScale(const QFont& font)
 // A design placement in twips as pixels at the scale.
 inline QRect ScaledTwipsRect(double scale, int left, int top, int width, int height)
 {
-    const auto px = [scale](int twips) { return static_cast<int>(twips * scale / kTwipsPerPixel + 0.5); };
+    const auto px = [scale](int twips) { return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)); };
     return {px(left), px(top), px(width), px(height)};
 }
 

@@ -2,7 +2,6 @@
 // files across, and what the editor remembers for the next run.
 
 #include "tests/ui/WindowFixture.h"
-
 #include "ui/FolderList.h"
 #include "ui/TrackListView.h"
 
@@ -116,8 +115,9 @@ TEST_F(Browsing, FilesDragOntoTheTrackListAndManyAddAtOnce)
     ASSERT_NE(drag, nullptr);
     EXPECT_EQ(drag->urls().size(), 3);
     EXPECT_TRUE(Find<TrackListView>("trackList")->Drop(drag.get(), {5, 5}));
-    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("E:/B/b.mp3"),
-                                    QStringLiteral("E:/C/c.mp3")}));
+    EXPECT_EQ(
+        Paths(),
+        (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("E:/B/b.mp3"), QStringLiteral("E:/C/c.mp3")}));
 
     // Add File takes every selected MP3 file, as one step.
     form->tracks().replaceAll({});

@@ -1,10 +1,9 @@
 // Editing as a music player's playlist does it: many tracks at once, the
 // playlist tools, Save beside Save As, and what the status bar tells.
 
-#include "tests/ui/WindowFixture.h"
-
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 
@@ -81,7 +80,7 @@ struct SingleCase {
     friend void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SingleSelection : public Editing, public ::testing::WithParamInterface<SingleCase> {};
+class SingleSelection : public Editing, public ::testing::WithParamInterface<SingleCase> { };
 
 TEST_P(SingleSelection, KeepsTheClassicRules)
 {
@@ -109,19 +108,18 @@ TEST_P(SingleSelection, KeepsTheClassicRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, SingleSelection,
-    ::testing::Values(SingleCase{"removeNothingSelected", 3, -1, "RemFileBtn", {0, 1, 2}, {}},
-                      SingleCase{"removeOnly", 1, 0, "RemFileBtn", {}, {}},
-                      SingleCase{"removeFirst", 3, 0, "RemFileBtn", {1, 2}, {0}},
-                      SingleCase{"removeMiddle", 3, 1, "RemFileBtn", {0, 2}, {0}},
-                      SingleCase{"removeLast", 3, 2, "RemFileBtn", {0, 1}, {1}},
-                      SingleCase{"upFirst", 3, 0, "MoveTrackUpBtn", {0, 1, 2}, {0}},
-                      SingleCase{"upMiddle", 3, 1, "MoveTrackUpBtn", {1, 0, 2}, {0}},
-                      SingleCase{"upNothingSelected", 3, -1, "MoveTrackUpBtn", {0, 1, 2}, {}},
-                      SingleCase{"downLast", 3, 2, "MoveTrackDownBtn", {0, 1, 2}, {2}},
-                      SingleCase{"downFirst", 3, 0, "MoveTrackDownBtn", {1, 0, 2}, {1}}),
-    [](const ::testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Commands, SingleSelection,
+                         ::testing::Values(SingleCase{"removeNothingSelected", 3, -1, "RemFileBtn", {0, 1, 2}, {}},
+                                           SingleCase{"removeOnly", 1, 0, "RemFileBtn", {}, {}},
+                                           SingleCase{"removeFirst", 3, 0, "RemFileBtn", {1, 2}, {0}},
+                                           SingleCase{"removeMiddle", 3, 1, "RemFileBtn", {0, 2}, {0}},
+                                           SingleCase{"removeLast", 3, 2, "RemFileBtn", {0, 1}, {1}},
+                                           SingleCase{"upFirst", 3, 0, "MoveTrackUpBtn", {0, 1, 2}, {0}},
+                                           SingleCase{"upMiddle", 3, 1, "MoveTrackUpBtn", {1, 0, 2}, {0}},
+                                           SingleCase{"upNothingSelected", 3, -1, "MoveTrackUpBtn", {0, 1, 2}, {}},
+                                           SingleCase{"downLast", 3, 2, "MoveTrackDownBtn", {0, 1, 2}, {2}},
+                                           SingleCase{"downFirst", 3, 0, "MoveTrackDownBtn", {1, 0, 2}, {1}}),
+                         [](const ::testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
 
 TEST_F(Editing, ManySelectedTracksMoveAndGoAsOneStep)
 {
@@ -155,7 +153,8 @@ TEST_F(Editing, ManySelectedTracksMoveAndGoAsOneStep)
     EXPECT_EQ(Paths(), Order({0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(form->selectedRows(), (QList<int>{1, 2, 4}));
     EXPECT_EQ(form->statusMessage(), QStringLiteral("Undone: Remove File"));
-    for (const QKeySequence& redo : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    for (const QKeySequence& redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         QTest::keySequence(form.get(), redo);
         EXPECT_EQ(Paths(), Order({0, 3, 5})) << redo.toString().toStdString();
         form->undoStack().undo();
@@ -177,9 +176,9 @@ TEST_F(Editing, EveryKeyIsBoundOnce)
     for (const QAction* action : form->findChildren<QAction*>()) {
         for (const QKeySequence& keys : action->shortcuts()) {
             const QString key = keys.toString();
-            EXPECT_FALSE(owners.contains(key)) << key.toStdString() << " is bound to "
-                                               << owners.value(key).toStdString() << " and "
-                                               << action->objectName().toStdString();
+            EXPECT_FALSE(owners.contains(key))
+                << key.toStdString() << " is bound to " << owners.value(key).toStdString() << " and "
+                << action->objectName().toStdString();
             owners.insert(key, action->objectName());
         }
     }
@@ -259,7 +258,9 @@ TEST_F(Editing, ToolsAreOneStepEach)
     const QString nine = QStringLiteral("/MP3/Rock/gone 9.mp3");
     const QList<Step> steps{
         {"actionSortByName", {a, nine, ten, song, QStringLiteral("/mp3/rock/A.MP3")}, QStringLiteral("Sorted by name")},
-        {"actionSortByTrack", {a, QStringLiteral("/mp3/rock/A.MP3"), nine, ten, song}, QStringLiteral("Sorted by track")},
+        {"actionSortByTrack",
+         {a, QStringLiteral("/mp3/rock/A.MP3"), nine, ten, song},
+         QStringLiteral("Sorted by track")},
         // The copy differs in case only, as the game's file system ignores it.
         {"actionRemoveDuplicates", {a, nine, ten, song}, QStringLiteral("1 duplicate removed")},
         {"actionRemoveDuplicates", {a, nine, ten, song}, QStringLiteral("No track stands in the list twice")},
@@ -316,7 +317,6 @@ TEST_F(Editing, AddingTellsSelectsAndHandsTheFocusOn)
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1 the game cannot play"));
 }
 
-
 TEST_F(Editing, LengthsShowInTheListAndTheStatusBar)
 {
     const QString folder = prefix.driveC() + QStringLiteral("/MP3/Long");
@@ -339,7 +339,6 @@ TEST_F(Editing, LengthsShowInTheListAndTheStatusBar)
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1:02, 1 the game cannot play"));
     EXPECT_EQ(FormatLength(3 * 3600 + 7 * 60 + 5), QStringLiteral("3:07:05"));
 }
-
 
 TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)
 {
