@@ -84,20 +84,21 @@ void DeletePlayListForm::ShowFolder(const QString& folder)
 void DeletePlayListForm::Refresh()
 {
     PlayList_->clear();
-    try {
-        QStringList unreadable;
-        PlayList_->addItems(
-            fileSystem_.ListFiles(hostFolder_, {QStringLiteral("*.tvl"), QStringLiteral("*.t3u")}, &unreadable));
-        for (const QString& name : unreadable) {
-            // Shown, so the user knows it is there, but never acted on: as text
-            // it would name another file.
-            auto* item = new QListWidgetItem(name + kUnreadableMark, PlayList_);
-            item->setData(kUnreadableRole, true);
-            item->setFlags(Qt::NoItemFlags);
-            item->setToolTip(QStringLiteral("The name is not valid text on this system; rename the file to delete it here."));
-        }
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
+    QStringList files;
+    QStringList unreadable;
+    if (!ReportFileErrors(dialogs_, [&] {
+            files = fileSystem_.ListFiles(hostFolder_, {QStringLiteral("*.tvl"), QStringLiteral("*.t3u")}, &unreadable);
+        })) {
+        return;
+    }
+    PlayList_->addItems(files);
+    for (const QString& name : unreadable) {
+        // Shown, so the user knows it is there, but never acted on: as text
+        // it would name another file.
+        auto* item = new QListWidgetItem(name + kUnreadableMark, PlayList_);
+        item->setData(kUnreadableRole, true);
+        item->setFlags(Qt::NoItemFlags);
+        item->setToolTip(QStringLiteral("The name is not valid text on this system; rename the file to delete it here."));
     }
 }
 
@@ -142,7 +143,7 @@ void DeletePlayListForm::DeleteClicked()
         return;
     }
     const QString compiled = file + kCompiledSuffix;
-    try {
+    ReportFileErrors(dialogs_, [&] {
         if (const QFileInfo info(file); !info.exists() && !info.isSymLink()) {
             throw FileError(file, SystemErrorText(ENOENT));  // gone since the list was read
         }
@@ -158,9 +159,7 @@ void DeletePlayListForm::DeleteClicked()
                 fileSystem_.DeleteFile(compiled, true);
             }
         }
-    } catch (const FileError& error) {
-        dialogs_.Message(error.message());
-    }
+    });
     Refresh();
 }
 
