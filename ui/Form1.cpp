@@ -261,6 +261,14 @@ bool Form1::Load()
         setDirPath(last);
     }
     layout_.Remember(controls_, designArea_->size());
+    loadArea_ = designArea_->size();
+    // The captions grow with the window; the lists keep the desktop's text size.
+    for (QWidget* control : controls_) {
+        if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
+            qobject_cast<QGroupBox*>(control) != nullptr) {
+            loadFonts_.insert(control, control->font());
+        }
+    }
     const QSize chrome = size() - designArea_->size();
     setMinimumSize(CaptionsFitSize() + chrome);
     RestoreSettings();
@@ -310,6 +318,29 @@ void Form1::ForgetGameFolderClicked()
 {
     SetChosenGameFolder({});
     UseStartup(RunStartup(fileSystem_));
+}
+
+void Form1::ScaleFonts()
+{
+    // Captions grow with their controls, by the smaller of the two factors so they
+    // still fit both ways; below the size at load they keep the desktop's size.
+    constexpr double kMostGrowth = 3;
+    if (loadArea_.isEmpty()) {
+        return;
+    }
+    const double grow =
+        std::clamp(std::min(static_cast<double>(designArea_->width()) / loadArea_.width(),
+                            static_cast<double>(designArea_->height()) / loadArea_.height()),
+                   1.0, kMostGrowth);
+    if (qFuzzyCompare(grow, fontGrowth_)) {
+        return;
+    }
+    fontGrowth_ = grow;
+    for (auto it = loadFonts_.cbegin(); it != loadFonts_.cend(); ++it) {
+        QFont font = it.value();
+        font.setPointSizeF(font.pointSizeF() * grow);
+        it.key()->setFont(font);
+    }
 }
 
 QRect Form1::Place(int left, int top, int width, int height) const
@@ -469,6 +500,7 @@ void Form1::resizeEvent(QResizeEvent* event)
     PlaceChrome();
     if (!(windowState() & Qt::WindowMinimized)) {
         layout_.Rescale(designArea_->size());
+        ScaleFonts();
     }
 }
 

@@ -128,6 +128,7 @@ private:
     QSize CaptionsFitSize() const;
     QSizeF CaptionRatios() const;
     void GrowForCaptions();
+    void ScaleFonts();
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);
@@ -178,6 +179,9 @@ private:
     std::mt19937 random_{std::random_device{}()};
 
     double scale_ = 1;
+    QSize loadArea_;
+    QHash<QWidget*, QFont> loadFonts_;
+    double fontGrowth_ = 1;
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;

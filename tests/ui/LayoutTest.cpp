@@ -84,6 +84,20 @@ TEST_F(Layout, MinimizedWindowLeavesControlsAlone)
 }
 
 
+TEST_F(Layout, TextGrowsWithTheWindowAndBack)
+{
+    auto* button = Find<QPushButton>("SavePlayListBtn");
+    const double points = button->font().pointSizeF();
+    form->resize(loadSize.width() * 2, loadSize.height());
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), points) << "the smaller factor, 1, rules";
+    form->resize(form->width(), form->height() + area->height());  // the designed area twice as high too
+    EXPECT_NEAR(button->font().pointSizeF(), 2 * points, 0.01);
+    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption) + 8, button->width());
+    form->resize(loadSize);
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), points);
+}
+
 TEST(DesignScale, FollowsTheDesktopFontFromEightPoints)
 {
     QFont font;
