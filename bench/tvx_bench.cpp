@@ -4,7 +4,6 @@
 // Qt window; plus the longest stall of the window's event loop and memory.
 
 #include "bench/BenchTable.h"
-
 #include "platform/FileSystem.h"
 #include "playlists/Import.h"
 #include "playlists/TmmsPlayList.h"
@@ -27,10 +26,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
-#include <taglib/audioproperties.h>
 #include <taglib/tag.h>
 
 #include <dirent.h>
@@ -60,7 +59,8 @@ TrackVector SampleTracks(int count)
                                  .arg(i / 100, 4, 10, QLatin1Char('0'))
                                  .arg(i / 10, 5, 10, QLatin1Char('0'))
                                  .arg(i, 5, 10, QLatin1Char('0'));
-        tracks.append(Track{path, i % 3 == 0 ? kUnnamedMarker : QStringLiteral("Artist %1 - Title %2").arg(i / 100).arg(i)});
+        tracks.append(
+            Track{path, i % 3 == 0 ? kUnnamedMarker : QStringLiteral("Artist %1 - Title %2").arg(i / 100).arg(i)});
     }
     return tracks;
 }
@@ -117,7 +117,7 @@ public:
             windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
             m3uBytes += "#EXTINF:215," + tracks[i].name.toUtf8() + "\r\n" + windowsPath.toUtf8() + "\r\n";
             plsBytes += "File" + QByteArray::number(i + 1) + "=" + windowsPath.toUtf8() + "\r\nTitle" +
-                        QByteArray::number(i + 1) + "=" + tracks[i].name.toUtf8() + "\r\n";
+                QByteArray::number(i + 1) + "=" + tracks[i].name.toUtf8() + "\r\n";
         }
         Write(m3u, m3uBytes);
         Write(pls, plsBytes);
@@ -226,10 +226,10 @@ void RegisterFiles(std::vector<Target>& targets)
         QString file;
         const char* reader;
     };
-    for (const FileCase& c : {FileCase{"tvl", data->tvl, "ReadTvl"}, FileCase{"t3u", data->t3u, "ReadTmms"},
-                              FileCase{"m3u", data->m3u, "ImportM3U"}, FileCase{"pls", data->pls, "ImportPLS"},
-                              FileCase{"t3u-cr", data->t3uCr, "ReadTmms/cr"},
-                              FileCase{"m3u-cr", data->m3uCr, "ImportM3U/cr"}}) {
+    for (const FileCase& c :
+         {FileCase{"tvl", data->tvl, "ReadTvl"}, FileCase{"t3u", data->t3u, "ReadTmms"},
+          FileCase{"m3u", data->m3u, "ImportM3U"}, FileCase{"pls", data->pls, "ImportPLS"},
+          FileCase{"t3u-cr", data->t3uCr, "ReadTmms/cr"}, FileCase{"m3u-cr", data->m3uCr, "ImportM3U/cr"}}) {
         const std::string raw = Name((std::string("RawRead/") + c.kind).c_str());
         Timed(raw, [file = c.file] { benchmark::DoNotOptimize(RawRead(file)); });
         targets.push_back({Name(c.reader), raw, 30});

@@ -44,10 +44,8 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::ContextMenu:
-        case QEvent::Close:
-            return InWindow(watched);
-        default:
-            return false;
+        case QEvent::Close: return InWindow(watched);
+        default: return false;
         }
     }
 
@@ -66,10 +64,10 @@ private:
 
 }  // namespace
 
-BatchRunner::BatchRunner(DialogBackend& dialogs, QWidget* window) : dialogs_(dialogs), window_(window) {}
+BatchRunner::BatchRunner(DialogBackend& dialogs, QWidget* window) : dialogs_(dialogs), window_(window)
+{ }
 
-BatchRunner::Outcome BatchRunner::Run(const QString& text, qsizetype count,
-                                      const std::function<void(qsizetype)>& work)
+BatchRunner::Outcome BatchRunner::Run(const QString& text, qsizetype count, const std::function<void(qsizetype)>& work)
 {
     Outcome outcome;
     if (count <= 0 || running_) {

@@ -28,7 +28,7 @@ namespace tvx {
 class BatchRunner {
 public:
     struct Outcome {
-        qsizetype done = 0;  // items finished: 0 .. done-1
+        qsizetype done = 0;      // items finished: 0 .. done-1
         bool cancelled = false;  // the user cancelled (late cancels may find every item done)
     };
 

@@ -15,8 +15,7 @@ class Wrapped : public QUndoCommand {
 public:
     Wrapped(std::shared_ptr<QUndoCommand> step, const bool& replaying)
         : QUndoCommand(step->text()), step_(std::move(step)), replaying_(replaying)
-    {
-    }
+    { }
 
     void redo() override
     {

@@ -1,8 +1,9 @@
 // The background batch runner: work off the GUI thread, the delayed progress
 // dialog, cancel, and the window's input held while the work runs.
 
-#include "tests/ui/ScriptedDialogs.h"
 #include "ui/BatchRunner.h"
+
+#include "tests/ui/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QPushButton>

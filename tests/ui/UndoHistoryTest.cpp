@@ -1,9 +1,10 @@
 // The undo history bounded by what its steps hold, not only by their number.
 
+#include "ui/UndoHistory.h"
+
 #include "tests/TestSupport.h"
 #include "tracks/TrackList.h"
 #include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
 
 namespace tvx {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(UndoHistoryTest, KeepsTheSavedStateTheRedoStepsAndTheStepLimit)
 // Steps that merge still merge through the history.
 class Counting : public QUndoCommand {
 public:
-    explicit Counting(int& total) : total_(total) {}
+    explicit Counting(int& total) : total_(total) { }
     void redo() override { ++total_; }
     void undo() override { --total_; }
     int id() const override { return 7; }
