@@ -69,6 +69,11 @@ QString DecodeGameText(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
+QString BytesAsText(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.data(), bytes.size());
+}
+
 QString DecodeImportText(QByteArrayView bytes)
 {
     // Some players write UTF-16 with a byte-order mark; read as bytes, every

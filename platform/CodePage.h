@@ -15,6 +15,10 @@ namespace tvx {
 QByteArray EncodeGameText(QStringView text);
 QString DecodeGameText(QByteArrayView bytes);
 
+// Each byte as the character of the same number (Latin-1): a script's bytes for
+// readers that take its escapes apart before they decode the text.
+QString BytesAsText(QByteArrayView bytes);
+
 // Playlists from other players are often UTF-8: a file that is valid UTF-8 as a
 // whole is read as such (without its byte-order mark), a file that starts with
 // a UTF-16 byte-order mark as UTF-16, any other in the game's code page.

@@ -211,6 +211,11 @@ std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const
     return std::make_unique<TextReader>(path, OpenForReading(path), DecodeGameText);
 }
 
+std::unique_ptr<TextReader> FileSystem::OpenByteLines(const QString& path) const
+{
+    return std::make_unique<TextReader>(path, OpenForReading(path), BytesAsText);
+}
+
 std::unique_ptr<TextReader> FileSystem::OpenImportFile(const QString& path) const
 {
     return std::make_unique<TextReader>(path, DecodeImportText(ReadAll(path)));

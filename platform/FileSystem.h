@@ -34,6 +34,9 @@ public:
     std::unique_ptr<TextWriter> CreateTextFile(const QString& path, bool overwrite) const;
     // Reads single-byte text in the game's code page.
     std::unique_ptr<TextReader> OpenTextFile(const QString& path) const;
+    // Reads one character a byte (Latin-1), for readers that decode after
+    // they have taken the bytes apart.
+    std::unique_ptr<TextReader> OpenByteLines(const QString& path) const;
     // Reads UTF-8 when the whole file is valid UTF-8, else the game's code page.
     std::unique_ptr<TextReader> OpenImportFile(const QString& path) const;
 

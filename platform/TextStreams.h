@@ -85,6 +85,8 @@ public:
     void EndLine();
     void Close();
 
+    const QString& fileName() const { return fileName_; }
+
 private:
     void Encode();
     void Flush();

@@ -1,5 +1,6 @@
 #include "playlists/EntryLines.h"
 
+#include "platform/FileError.h"
 #include "playlists/ScriptString.h"
 #include "tracks/Adding.h"
 
@@ -39,26 +40,36 @@ bool StartsWith(QStringView text, QLatin1StringView key)
 
 }  // namespace
 
-void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
-                    QStringView value, QLatin1StringView valuePrefix)
+void AppendEntryLine(QByteArray& lines, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
+                     QByteArrayView value)
 {
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    writer.Write(key);
-    writer.Write(QLatin1StringView(digits.data(), end));
-    writer.Write(separator);
-    writer.Write(QLatin1StringView("\""));
-    writer.Write(valuePrefix);
-    if (NeedsScriptEscape(value)) {
-        QString escaped;
-        escaped.reserve(value.size() + 8);
-        AppendEscapedScriptString(escaped, value);
-        writer.Write(escaped);
-    } else {
-        writer.Write(value);
+    lines.append(key.data(), key.size());
+    lines.append(digits.data(), end - digits.data());
+    lines.append(separator.data(), separator.size());
+    lines.append('"');
+    lines.append(value);
+    lines.append("\";\r\n");
+}
+
+void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlayListFormat format, const TrackVector& tracks)
+{
+    // Every line is made before any is written: a track the game cannot read
+    // stops the writing with nothing of the entries written, to a pipe too.
+    QByteArray lines;
+    for (qsizetype k = 1; k <= tracks.size(); ++k) {
+        const Track& track = tracks[k - 1];
+        const QByteArray path = WrittenPathValue(track, format);
+        const QByteArray name = WrittenNameValue(track);
+        const QString problem = UnwritableReason(k, track, path, name);
+        if (!problem.isEmpty()) {
+            throw FileError(writer.fileName(), problem);
+        }
+        AppendEntryLine(lines, keys.pathKey, k, keys.separator, path);
+        AppendEntryLine(lines, keys.nameKey, k, keys.separator, name);
     }
-    writer.Write(QLatin1StringView("\";"));
-    writer.EndLine();
+    writer.Write(QByteArrayView(lines));
 }
 
 TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
@@ -86,7 +97,7 @@ TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys&
             lastTrackNamed = false;
         } else if (StartsWith(key, keys.nameKey)) {
             if (!lastTrackNamed) {
-                tracks.last().name = UnescapeScriptString(raw);
+                tracks.last().name = ScriptValueText(raw);
                 lastTrackNamed = true;
             }
         }

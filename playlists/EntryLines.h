@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TextStreams.h"
+#include "playlists/GameValues.h"
 #include "tracks/Track.h"
 
 #include <QString>
@@ -17,14 +18,23 @@ struct EntryKeys {
     QLatin1StringView separator;
 };
 
-// Writes key, entry number, separator, the escaped value in quotes and ";" as
-// one line.
-void WriteEntryLine(TextWriter& writer, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
-                    QStringView value, QLatin1StringView valuePrefix = {});
+// Appends key, entry number, separator, the value's bytes (escaped already) in
+// quotes, ";" and CR LF.
+void AppendEntryLine(QByteArray& lines, QLatin1StringView key, qsizetype number, QLatin1StringView separator,
+                     QByteArrayView value);
 
-// Reads the entry lines after the header until the end of the file or the first
-// line whose text after its first quote is shorter than two characters. Each
-// path line's value goes through pathValue. A name line belongs to the path line
+// Writes the path and name lines of every track, after checking every track's
+// values: a track the game cannot read raises an error naming it and the
+// writer's file, and nothing of the entries is written.
+void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlayListFormat format, const TrackVector& tracks);
+
+// Runs the hook of PlayListFiles.h for a playlist just written.
+void NotifyPlayListWritten(const QString& fileName);
+
+// Reads the entry lines after the header (less the lines already read) until
+// the end of the file or the first line whose text after its first quote is
+// shorter than two characters. The reader gives one character a byte; each path
+// line's value goes through pathValue. A name line belongs to the path line
 // before it; a name without a path is dropped, a path without a name is unnamed.
 TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
                            QString (*pathValue)(QStringView escapedValue));

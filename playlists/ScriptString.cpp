@@ -1,54 +1,61 @@
 #include "playlists/ScriptString.h"
 
+#include "platform/CodePage.h"
+
 #include <algorithm>
 
 namespace tvx {
 
 namespace {
 
-int HexValue(QChar c)
+int HexValue(char c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
+    if (c >= '0' && c <= '9') {
+        return c - '0';
     }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
     }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
     }
     return -1;
 }
 
+bool NeedsEscape(unsigned char b)
+{
+    return b < 0x20 || b == '\\' || b == '"' || b == 0xFF;
+}
+
 }  // namespace
 
-bool NeedsScriptEscape(QStringView value)
+bool NeedsScriptEscape(QByteArrayView bytes)
 {
     // No early exit: a flat loop the compiler can vectorise.
     unsigned found = 0;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        found |= static_cast<unsigned>(u < 0x20) | static_cast<unsigned>(u == u'\\') | static_cast<unsigned>(u == u'"');
+    for (const char c : bytes) {
+        found |= static_cast<unsigned>(NeedsEscape(static_cast<unsigned char>(c)));
     }
     return found != 0;
 }
 
-void AppendEscapedScriptString(QString& out, QStringView value)
+void AppendEscapedScriptBytes(QByteArray& out, QByteArrayView bytes)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\t': out += QLatin1String("\\t"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (b) {
+        case 0: break;
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
         default:
-            if (c.unicode() < 0x20) {
-                out += QLatin1String("\\x");
-                out += QLatin1Char(kHex[c.unicode() >> 4U]);
-                out += QLatin1Char(kHex[c.unicode() & 0xFU]);
+            if (NeedsEscape(b)) {
+                out += "\\x";
+                out += kHex[b >> 4U];
+                out += kHex[b & 0xFU];
             } else {
                 out += c;
             }
@@ -56,33 +63,42 @@ void AppendEscapedScriptString(QString& out, QStringView value)
     }
 }
 
-QString UnescapeScriptString(QStringView value, qsizetype extraCapacity)
+QByteArray ScriptValueBytes(QStringView value)
 {
-    QString out;
-    out.reserve(value.size() + extraCapacity);
-    // std::find, not QStringView::contains: Qt 6.4 searches for one character
-    // through its general string search, and every value read is asked.
-    if (std::find(value.utf16(), value.utf16() + value.size(), u'\\') == value.utf16() + value.size()) {
-        out.append(value);
-        return out;
+    QByteArray bytes = EncodeGameText(value);
+    if (!NeedsScriptEscape(bytes)) {
+        return bytes;
     }
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c != QLatin1Char('\\') || i + 1 >= value.size()) {
+    QByteArray escaped;
+    escaped.reserve(bytes.size() + 8);
+    AppendEscapedScriptBytes(escaped, bytes);
+    return escaped;
+}
+
+QByteArray UnescapeScriptBytes(QByteArrayView bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\\' || i + 1 >= bytes.size()) {
             out += c;
             continue;
         }
-        const QChar next = value[i + 1];
-        switch (next.unicode()) {
-        case u'\\': out += QLatin1Char('\\'); ++i; break;
-        case u'"': out += QLatin1Char('"'); ++i; break;
-        case u'\'': out += QLatin1Char('\''); ++i; break;
-        case u't': out += QLatin1Char('\t'); ++i; break;
-        case u'n': out += QLatin1Char('\n'); ++i; break;
-        case u'r': out += QLatin1Char('\r'); ++i; break;
-        case u'x':
-            if (i + 3 < value.size() && HexValue(value[i + 2]) >= 0 && HexValue(value[i + 3]) >= 0) {
-                out += QChar(static_cast<char16_t>(HexValue(value[i + 2]) * 16 + HexValue(value[i + 3])));
+        switch (bytes[i + 1]) {
+        case '\\': out += '\\'; ++i; break;
+        case '"': out += '"'; ++i; break;
+        case '\'': out += '\''; ++i; break;
+        case 't': out += '\t'; ++i; break;
+        case 'n': out += '\n'; ++i; break;
+        case 'r': out += '\r'; ++i; break;
+        case 'x':
+            if (i + 3 < bytes.size() && HexValue(bytes[i + 2]) >= 0 && HexValue(bytes[i + 3]) >= 0) {
+                const int byte = HexValue(bytes[i + 2]) * 16 + HexValue(bytes[i + 3]);
+                if (byte == 0) {
+                    return out;  // the game's value ends here
+                }
+                out += static_cast<char>(byte);
                 i += 3;
             } else {
                 out += c;
@@ -93,6 +109,20 @@ QString UnescapeScriptString(QStringView value, qsizetype extraCapacity)
         }
     }
     return out;
+}
+
+QString ScriptValueText(QStringView latin1Bytes, qsizetype extraCapacity)
+{
+    // Plain ASCII without escapes is the same text in every code page.
+    if (QtPrivate::isAscii(latin1Bytes) && !latin1Bytes.contains(QLatin1Char('\\'))) {
+        QString text;
+        text.reserve(latin1Bytes.size() + extraCapacity);
+        text.append(latin1Bytes);
+        return text;
+    }
+    QString text = DecodeGameText(UnescapeScriptBytes(latin1Bytes.toLatin1()));
+    text.reserve(text.size() + extraCapacity);
+    return text;
 }
 
 }  // namespace tvx

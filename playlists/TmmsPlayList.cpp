@@ -17,7 +17,7 @@ constexpr char16_t kRule[] =
 
 QString PathFromValue(QStringView escapedValue)
 {
-    return UnescapeScriptString(escapedValue);
+    return ScriptValueText(escapedValue);
 }
 
 }  // namespace
@@ -27,6 +27,7 @@ void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, co
     const auto writer = fileSystem.CreateTextFile(fileName, true);
     WriteTmmsPlayList(*writer, tracks);
     writer->Close();
+    NotifyPlayListWritten(fileName);
 }
 
 void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks)
@@ -43,27 +44,23 @@ void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks)
     writer.Writeline(kRule);
     writer.Writeline(u"//");
     writer.Writeline(u"");
-    for (qsizetype k = 1; k <= tracks.size(); ++k) {
-        const Track& track = tracks[k - 1];
-        WriteEntryLine(writer, kKeys.pathKey, k, kKeys.separator, track.path);
-        WriteEntryLine(writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
-    }
+    WriteEntries(writer, kKeys, PlayListFormat::Tmms, tracks);
     writer.Writeline(u"");
     writer.Writeline(kRule);
     writer.Writeline(u"//");
     writer.Writeline(u"// End of TMMS playlist");
     writer.Writeline(u"//");
     writer.Writeline(kRule);
-    }
+}
 
-TrackVector ReadTmmsPlayList(TextReader& reader)
+TrackVector ReadTmmsPlayList(TextReader& reader, int linesRead)
 {
-    return ReadEntryLines(reader, kHeaderLines, kKeys, PathFromValue);
+    return ReadEntryLines(reader, kHeaderLines - linesRead, kKeys, PathFromValue);
 }
 
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenTextFile(fileName), ReadTmmsPlayList);
+    return ReadTracks(fileSystem.OpenByteLines(fileName), [](TextReader& reader) { return ReadTmmsPlayList(reader); });
 }
 
 }  // namespace tvx

@@ -10,6 +10,8 @@ void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, co
 // The whole playlist, not closed.
 void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks);
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName);
-TrackVector ReadTmmsPlayList(TextReader& reader);
+// The reader gives one character a byte (FileSystem::OpenByteLines); linesRead
+// of the header are read already.
+TrackVector ReadTmmsPlayList(TextReader& reader, int linesRead = 0);
 
 }  // namespace tvx

@@ -17,7 +17,7 @@ constexpr EntryKeys kKeys{QLatin1StringView("$tvxMusicPaths["), QLatin1StringVie
 QString PathFromValue(QStringView escapedValue)
 {
     const QLatin1StringView extension(".mp3");
-    QString value = UnescapeScriptString(escapedValue, extension.size());
+    QString value = ScriptValueText(escapedValue, extension.size());
     if (value.startsWith(kScriptMusicPrefix)) {
         value.remove(0, kScriptMusicPrefix.size());
     }
@@ -32,6 +32,7 @@ void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, con
     const auto writer = fileSystem.CreateTextFile(fileName, true);
     WriteTvlPlayList(*writer, tracks);
     writer->Close();
+    NotifyPlayListWritten(fileName);
 }
 
 void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks)
@@ -46,25 +47,17 @@ void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks)
     writer.Writeline(u"//An array of paths to find each song to be played.");
     writer.Writeline(u"//Music found in the Tribes2 music directory are listed by the partial dir of BASE\\MUSIC.");
     writer.Writeline(u"");
-    for (qsizetype k = 1; k <= tracks.size(); ++k) {
-        const Track& track = tracks[k - 1];
-        const QStringView shortened = ShortenedPath(track.path);
-        // Tracks of the game's own music folder are stored by their partial folder.
-        const bool inGameMusic = !shortened.contains(QLatin1Char('/'));
-        WriteEntryLine(writer, kKeys.pathKey, k, kKeys.separator, shortened,
-                       inGameMusic ? kScriptMusicPrefix : QLatin1StringView());
-        WriteEntryLine(writer, kKeys.nameKey, k, kKeys.separator, SavedName(track));
-    }
+    WriteEntries(writer, kKeys, PlayListFormat::Tvl, tracks);
 }
 
-TrackVector ReadTvlPlayList(TextReader& reader)
+TrackVector ReadTvlPlayList(TextReader& reader, int linesRead)
 {
-    return ReadEntryLines(reader, kHeaderLines, kKeys, PathFromValue);
+    return ReadEntryLines(reader, kHeaderLines - linesRead, kKeys, PathFromValue);
 }
 
 TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenTextFile(fileName), ReadTvlPlayList);
+    return ReadTracks(fileSystem.OpenByteLines(fileName), [](TextReader& reader) { return ReadTvlPlayList(reader); });
 }
 
 }  // namespace tvx

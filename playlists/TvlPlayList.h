@@ -10,6 +10,8 @@ void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, con
 // The whole playlist, not closed.
 void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks);
 TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName);
-TrackVector ReadTvlPlayList(TextReader& reader);
+// The reader gives one character a byte (FileSystem::OpenByteLines); linesRead
+// of the header are read already.
+TrackVector ReadTvlPlayList(TextReader& reader, int linesRead = 0);
 
 }  // namespace tvx

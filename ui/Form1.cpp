@@ -960,6 +960,11 @@ bool Form1::SaveAs()
     } catch (const DialogCancelled&) {
         return false;
     }
+    // A name typed without an extension gets the chosen filter's, so that the
+    // game and the Load dialog see the file.
+    if (!HasFileExtension(dialog.FileName)) {
+        dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
+    }
     if (!WriteTo(dialog.FileName)) {
         return false;
     }

@@ -112,9 +112,9 @@ TEST_F(PlayListFormats, ValuesAreSafeScriptStrings)
     const QByteArray bytes = ReadBytes(path("s.t3u"));
     EXPECT_TRUE(bytes.contains("$TMMS::MP3list[1] = \"/a\\\\b\\\".mp3\";\r\n"));
     EXPECT_TRUE(bytes.contains("$TMMS::MP3listName[1] = \"x\\\";quit();\\\"\\t\\x01\";\r\n"));
-    QString escaped;
-    AppendEscapedScriptString(escaped, u"\n\r\x1f");
-    EXPECT_EQ(escaped, QStringLiteral("\\n\\r\\x1f"));
+    QByteArray escaped;
+    AppendEscapedScriptBytes(escaped, "\n\r\x1f\xff");
+    EXPECT_EQ(escaped, QByteArray("\\n\\r\\x1f\\xff"));
     EXPECT_EQ(ReadTmmsPlayList(fs, path("s.t3u")), (TrackVector{T("/a\\b\".mp3", "x\";quit();\"\t\x01")}));
 }
 
@@ -162,14 +162,36 @@ TEST_F(PlayListFormats, ShortPathsAreShortenedToNothing)
     EXPECT_TRUE(ReadBytes(path("p.t3u")).contains("$TMMS::MP3list[1] = \"a/\";\r\n$TMMS::MP3listName[1] = \"\";\r\n"));
 }
 
-TEST_F(PlayListFormats, FormatFollowsTheLastThreeCharacters)
+TEST_F(PlayListFormats, WritingFollowsTheNameReadingTheFirstLine)
 {
-    EXPECT_TRUE(IsTvlName(QStringLiteral("x.tvl")));
-    EXPECT_FALSE(IsTvlName(QStringLiteral("x.TVL")));
-    EXPECT_FALSE(IsTvlName(QStringLiteral("x")));
-    WritePlayList(fs, path("up.TVL"), {T("/a/b.mp3", "B")});
-    EXPECT_TRUE(ReadBytes(path("up.TVL")).startsWith(kRule));
-    EXPECT_EQ(ReadPlayList(fs, path("up.TVL")), (TrackVector{T("/a/b.mp3", "B")}));
+    struct Case {
+        const char* name;
+        bool tvl;
+    };
+    const Case cases[] = {{"x.tvl", true}, {"x.TVL", true}, {"TRIBES2 - MUSIC.Tvl", true}, {"xtvl", true},
+                          {"x.t3u", false}, {"x", false}, {"x.tv", false}, {"x.tvl.bak", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsTvlName(QString::fromUtf8(c.name)), c.tvl) << c.name;
+        WritePlayList(fs, path(c.name), {T("/a/b.mp3", "B")});
+        EXPECT_EQ(ReadBytes(path(c.name)).startsWith(kTvlHeader), c.tvl) << c.name;
+        EXPECT_EQ(ReadPlayList(fs, path(c.name)), (TrackVector{T("/a/b.mp3", "B")})) << c.name;
+    }
+    // Whatever the name, the first line tells the formats apart.
+    WriteTvlPlayList(fs, path("tvl.t3u"), {T("/a/b.mp3", "B")});
+    WriteTmmsPlayList(fs, path("tmms.tvl"), {T("/a/b.mp3", "B")});
+    for (const char* name : {"tvl.t3u", "tmms.tvl"}) {
+        EXPECT_EQ(ReadPlayList(fs, path(name)), (TrackVector{T("/a/b.mp3", "B")})) << name;
+    }
+    // A first line naming neither format leaves the choice to the name.
+    const QByteArray body = "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n";
+    WriteBytes(path("bare.tvl"), QByteArray(10, '\n') + body);
+    EXPECT_EQ(ReadPlayList(fs, path("bare.tvl")), (TrackVector{T("/a/b.mp3", "B")}));
+    WriteBytes(path("empty.tvl"), "");
+    EXPECT_TRUE(ReadPlayList(fs, path("empty.tvl")).isEmpty());
+    EXPECT_FALSE(HasFileExtension(QStringLiteral("/x/tvxMP3/Rock Mix")));
+    EXPECT_FALSE(HasFileExtension(QStringLiteral("C:\\a.b\\Rock")));
+    EXPECT_FALSE(HasFileExtension(QStringLiteral("/x/.hidden")));
+    EXPECT_TRUE(HasFileExtension(QStringLiteral("/x/Rock.Mix")));
 }
 
 // Inputs keep the original commands' test of the last three characters; the

@@ -115,8 +115,26 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     dialogs.Choose(upper, 1);
     Click("SavePlayListBtn");
     EXPECT_EQ(dialogs.asked[1].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
-    EXPECT_TRUE(ReadBytes(upper).startsWith("//---")) << "not \"tvl\" exactly: TMMS";
+    EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+
+    // A name without an extension gets the filter's; a typed one stays.
+    const struct {
+        const char* typed;
+        int filter;
+        const char* written;
+        const char* header;
+    } names[] = {{"/tvxMP3/Rock Mix", 1, "/tvxMP3/Rock Mix.tvl", "// #name"},
+                 {"/mp3/Rock Mix", 2, "/mp3/Rock Mix.t3u", "//---"},
+                 {"/mp3/Rock.Mix", 1, "/mp3/Rock.Mix", "//---"}};
+    for (const auto& name : names) {
+        dialogs.Choose(base + QString::fromUtf8(name.typed), name.filter);
+        Click("SavePlayListBtn");
+        EXPECT_TRUE(ReadBytes(base + QString::fromUtf8(name.written)).startsWith(name.header)) << name.typed;
+        if (qstrcmp(name.typed, name.written) != 0) {
+            EXPECT_FALSE(QFileInfo::exists(base + QString::fromUtf8(name.typed))) << name.typed;
+        }
+    }
 
     dialogs.Cancel();
     Click("SavePlayListBtn");

@@ -1,0 +1,82 @@
+#include "playlists/GameValues.h"
+
+#include "platform/CodePage.h"
+#include "platform/GameFolders.h"
+#include "playlists/ScriptString.h"
+#include "tracks/Adding.h"
+
+namespace tvx {
+
+namespace {
+
+
+QString TooLong(QLatin1StringView what, qsizetype length)
+{
+    return QStringLiteral("the %1 is too long for the game (%2 characters written, at most %3)")
+        .arg(what)
+        .arg(length)
+        .arg(kMaxScriptValue);
+}
+
+// The first problem of the path and name values written in one format.
+QString ValueProblem(const QByteArray& pathValue, const QByteArray& nameValue)
+{
+    if (pathValue.size() > kMaxScriptValue) {
+        return TooLong(QLatin1StringView("path"), pathValue.size());
+    }
+    if (nameValue.size() > kMaxScriptValue) {
+        return TooLong(QLatin1StringView("name"), nameValue.size());
+    }
+    return {};
+}
+
+}  // namespace
+
+QByteArray WrittenPathValue(const Track& track, PlayListFormat format)
+{
+    if (format == PlayListFormat::Tmms) {
+        return ScriptValueBytes(track.path);
+    }
+    const QStringView shortened = ShortenedPath(track.path);
+    // Tracks of the game's own music folder are stored by their partial folder.
+    if (shortened.contains(QLatin1Char('/'))) {
+        return ScriptValueBytes(shortened);
+    }
+    return QByteArray(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()) + ScriptValueBytes(shortened);
+}
+
+QByteArray WrittenNameValue(const Track& track)
+{
+    return ScriptValueBytes(SavedName(track));
+}
+
+QString GameReadProblem(const Track& track)
+{
+    const QString name = SavedName(track);
+    if (track.path.contains(QChar(0)) || name.contains(QChar(0))) {
+        return QStringLiteral("The game cannot hold a NUL character; the track is saved without it.");
+    }
+    const QByteArray nameValue = WrittenNameValue(track);
+    for (const PlayListFormat format : {PlayListFormat::Tmms, PlayListFormat::Tvl}) {
+        const QString problem = ValueProblem(WrittenPathValue(track, format), nameValue);
+        if (!problem.isEmpty()) {
+            return problem.at(0).toUpper() + problem.mid(1) + QLatin1Char('.');
+        }
+    }
+    if (!FitsGameCodePage(track.path) || !FitsGameCodePage(name)) {
+        return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");
+    }
+    return {};
+}
+
+QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& pathValue,
+                         const QByteArray& nameValue)
+{
+    const QString problem = ValueProblem(pathValue, nameValue);
+    if (problem.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("track %1 (%2): %3").arg(entry).arg(track.path, problem);
+}
+
+}  // namespace tvx
