@@ -1,13 +1,18 @@
 // Any list of tracks written in either format reads back as written, but for
 // what the formats change on purpose: an unnamed track comes back with the name
 // its path gives, and the player-script format keeps a path less its extension
-// and without "base/music/" in front, and gives it back with ".mp3".
+// and without "base/music/" in front, and gives it back with ".mp3". The game's
+// own reading of every file written (the test oracle) holds the model, and
+// compiles.
 
 #include "platform/CodePage.h"
+#include "playlists/PlayListFiles.h"
 #include "playlists/TmmsPlayList.h"
 #include "playlists/TvlPlayList.h"
+#include "tests/GameOracleCheck.h"
 #include "tracks/Adding.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -39,6 +44,17 @@ void Check(bool same, const char* format)
     }
 }
 
+void CheckGame(const QString& file, const tvx::TrackVector& model, const char* format)
+{
+    QFile script(file);
+    script.open(QIODevice::ReadOnly);
+    const QString problem = tvx::test::GameDisagreesWithModel(script.readAll(), model);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s: the game reads otherwise: %s\n", format, qPrintable(problem));
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
@@ -49,9 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     tvx::TrackVector tracks;
     tvx::TrackVector tmms;
     tvx::TrackVector tvl;
+    tvx::TrackVector withNul;  // for the game alone: the editor reads them back without it
     for (qsizetype i = 0; i + 1 < fields.size() && tracks.size() < 200; i += 2) {
         const tvx::Track track{fields[i], fields[i + 1]};
-        if (!Fits(track.path) || !Fits(track.name)) {
+        // Four escaped bytes a character at most: never too long for the game.
+        if (!Fits(track.path) || !Fits(track.name) || track.path.size() > 1000 || track.name.size() > 1000) {
+            continue;
+        }
+        if (track.path.contains(QChar(0)) || track.name.contains(QChar(0))) {
+            withNul.append(track);
             continue;
         }
         tracks.append(track);
@@ -62,8 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const QString t3u = dir.filePath(QStringLiteral("round.t3u"));
     tvx::WriteTmmsPlayList(fs, t3u, tracks);
     Check(tvx::ReadTmmsPlayList(fs, t3u) == tmms, "TMMS");
+    CheckGame(t3u, tracks, "TMMS");
     const QString tvlFile = dir.filePath(QStringLiteral("round.tvl"));
     tvx::WriteTvlPlayList(fs, tvlFile, tracks);
     Check(tvx::ReadTvlPlayList(fs, tvlFile) == tvl, "player-script");
+    CheckGame(tvlFile, tracks, "player-script");
+    for (const char* name : {"nul.t3u", "nul.tvl"}) {
+        const QString file = dir.filePath(QLatin1String(name));
+        tvx::WritePlayList(fs, file, withNul);
+        CheckGame(file, withNul, name);
+    }
     return 0;
 }

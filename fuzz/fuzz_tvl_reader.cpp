@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         return 0;
     }
     tvx::TextReader reader(QStringLiteral("fuzz.tvl"),
-                           tvx::DecodeGameText(QByteArrayView(data, static_cast<qsizetype>(size))));
+                           tvx::BytesAsText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
         tvx::ReadTvlPlayList(reader);
     } catch (const tvx::TrackLimitError&) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tracks/Track.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tvx::test {
+
+// Empty when the game compiles the playlist whole and holds exactly the tracks
+// the editor reads from it; else what differs.
+QString GameDisagreesWithEditor(const QString& fileName);
+
+// Empty when the game compiles the playlist whole and holds the tracks of the
+// model as the format stores them (NUL characters left out); else what differs.
+QString GameDisagreesWithModel(const QByteArray& script, const TrackVector& model);
+
+}  // namespace tvx::test
