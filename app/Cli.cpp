@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Exports.h"
+#include "app/GameCheck.h"
 #include "app/Inputs.h"
 #include "app/Startup.h"
 #include "platform/FileError.h"
@@ -37,6 +38,8 @@ const QString kUsage = QStringLiteral(
     "                         given (t3u when none is)\n"
     "  show FILE              print each track of FILE: its path, a TAB, its name\n"
     "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
+    "  check FILE...          read each playlist as the game does and print every\n"
+    "                         track it will not read as shown or not find\n"
     "\n"
     "Options:\n"
     "  --help     show this help\n"
@@ -193,6 +196,26 @@ int Show(const QString& file, QTextStream& out)
     return 0;
 }
 
+int Check(const QStringList& files, QTextStream& out, QTextStream& err)
+{
+    const FileSystem fileSystem;
+    const StartupResult startup = RunStartup(fileSystem, false);
+    int status = 0;
+    for (const QString& file : files) {
+        try {
+            const QStringList problems = GameCheckProblems(fileSystem, file, startup.homeDir);
+            for (const QString& problem : problems) {
+                out << problem << '\n';
+            }
+            status = problems.isEmpty() ? status : 1;
+        } catch (const FileError& error) {
+            err << error.message() << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 QStringList ArgumentNameErrors([[maybe_unused]] const QList<QByteArray>& arguments,
@@ -244,6 +267,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         }
         if (command == QLatin1String("show") && arguments.size() == 2) {
             return Show(arguments[1], out);
+        }
+        if (command == QLatin1String("check") && arguments.size() >= 2) {
+            return Check(arguments.mid(1), out, err);
         }
     } catch (const FileError& error) {
         err << error.message() << '\n';

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/GameFolders.h"
+#include "playlists/GameScript.h"
 #include "playlists/ScriptString.h"
 #include "tracks/Adding.h"
 
@@ -30,6 +31,12 @@ QString ValueProblem(const QByteArray& pathValue, const QByteArray& nameValue)
     return {};
 }
 
+bool GameHolds(QStringView text, const QByteArray& written)
+{
+    const auto stored = GameStringValue(written);
+    return stored && *stored == EncodeGameText(text);
+}
+
 }  // namespace
 
 QByteArray WrittenPathValue(const Track& track, PlayListFormat format)
@@ -53,15 +60,17 @@ QByteArray WrittenNameValue(const Track& track)
 QString GameReadProblem(const Track& track)
 {
     const QString name = SavedName(track);
-    if (track.path.contains(QChar(0)) || name.contains(QChar(0))) {
-        return QStringLiteral("The game cannot hold a NUL character; the track is saved without it.");
-    }
     const QByteArray nameValue = WrittenNameValue(track);
     for (const PlayListFormat format : {PlayListFormat::Tmms, PlayListFormat::Tvl}) {
         const QString problem = ValueProblem(WrittenPathValue(track, format), nameValue);
         if (!problem.isEmpty()) {
             return problem.at(0).toUpper() + problem.mid(1) + QLatin1Char('.');
         }
+    }
+    // What the game stores from what is written must be what the list holds;
+    // short of a value too long, only a NUL, which is left out, differs.
+    if (!GameHolds(track.path, WrittenPathValue(track, PlayListFormat::Tmms)) || !GameHolds(name, nameValue)) {
+        return QStringLiteral("The game cannot hold a NUL character; the track is saved without it.");
     }
     if (!FitsGameCodePage(track.path) || !FitsGameCodePage(name)) {
         return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");

@@ -1,7 +1,7 @@
 #include "ui/TrackListPresentation.h"
 
 #include "app/TrackFiles.h"
-#include "platform/CodePage.h"
+#include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 #include "ui/TrackCommands.h"
@@ -35,8 +35,9 @@ void TrackListPresentation::setHomeDir(const QString& homeDir)
 QString TrackListPresentation::PlayProblem(int row) const
 {
     const Track& track = tracks_.at(row);
-    if (!FitsGameCodePage(track.path) || !FitsGameCodePage(SavedName(track))) {
-        return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");
+    const QString gameProblem = GameReadProblem(track);
+    if (!gameProblem.isEmpty()) {
+        return gameProblem;
     }
     auto found = fileProblem_.constFind(track.path);
     if (found == fileProblem_.cend()) {

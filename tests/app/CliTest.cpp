@@ -297,6 +297,89 @@ TEST_F(CliTest, WhereSaysWhenTheRegistryIsNoFile)
 #endif
 }
 
+TEST_F(CliTest, ConvertRefusesValuesTheGameCannotHold)
+{
+    const QString m3u = music + QStringLiteral("/long.m3u");
+    test::WriteBytes(m3u, "#EXTINF:1," + QByteArray(4095, 'n') + "\r\n/MP3/Rock/b.mp3\r\n");
+    for (const char* out : {"long.tvl", "long.t3u"}) {
+        const CliRun run = Cli({QStringLiteral("convert"), music + QStringLiteral("/a.MP3"), m3u, file(out)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, file(out) + QStringLiteral(": track 2 (/MP3/Rock/b.mp3): the name is too long for the game "
+                                                      "(4095 characters written, at most 4094)\n"));
+        EXPECT_FALSE(QFileInfo::exists(file(out)));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const CliRun piped = CliTo(buffer, {QStringLiteral("convert"), music + QStringLiteral("/a.MP3"), m3u, QStringLiteral("-")});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_TRUE(piped.err.contains(QStringLiteral("track 2 (/MP3/Rock/b.mp3): the name is too long"))) << piped.err.toStdString();
+    EXPECT_TRUE(buffer.data().isEmpty()) << "nothing of the playlist reaches the pipe";
+}
+
+TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
+{
+    prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+    ASSERT_EQ(Cli({QStringLiteral("convert"), music, file("good.t3u")}).status, 0);
+    const CliRun good = Cli({QStringLiteral("check"), file("good.t3u")});
+    EXPECT_EQ(good.status, 0) << good.out.toStdString() << good.err.toStdString();
+    EXPECT_TRUE(good.out.isEmpty());
+
+    // Files of older editors: a raw 0xFF, a NUL escape, an unknown escape, a
+    // missing file, a value too long for the game.
+    const QByteArray header(12, '\n');
+    struct Case {
+        const char* name;
+        QByteArray body;
+        QStringList problems;
+    };
+    const QString a = QStringLiteral(": entry 1 (/MP3/Rock/a.MP3): ");
+    const QString b = QStringLiteral(": entry 2 (/MP3/Rock/b.mp3): ");
+    const Case cases[] = {
+        {"ff.t3u",
+         "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"Hay\xff\";\n"
+         "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
+         {a + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)"),
+          b + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)")}},
+        {"nul.t3u",
+         "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"ab\\x00cd\";\n"
+         "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"\\D\\c1\";\n",
+         {b + QStringLiteral("the game reads the name as \"D\x02\", not \"\\D\\c1\"")}},
+        {"missing.t3u",
+         "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/gone.mp3\";\n$TMMS::MP3listName[1] = \"g\";\n",
+         {QStringLiteral(": entry 1 (/MP3/Rock/gone.mp3): the file cannot be found where the game will look: ") +
+          prefix.driveC() + QStringLiteral("/MP3/Rock/gone.mp3")}},
+        {"count.t3u",
+         "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"a\";\n"
+         "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
+         {b + QStringLiteral("the playlist's track count leaves it out")}},
+        {"quits.t3u",
+         "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"" +
+             QByteArray(4095, 'n') + "\";\n",
+         {a + QStringLiteral("the game quits with a fatal error on this playlist (line 15: a value of 4095 characters "
+                             "as written, more than the game's 4094)")}},
+    };
+    QStringList files{QStringLiteral("check")};
+    QString all;
+    for (const Case& c : cases) {
+        test::WriteBytes(file(c.name), header + c.body);
+        const CliRun run = Cli({QStringLiteral("check"), file(c.name)});
+        EXPECT_EQ(run.status, 1) << c.name;
+        QString expected;
+        for (const QString& problem : c.problems) {
+            expected += file(c.name) + problem + QLatin1Char('\n');
+        }
+        EXPECT_EQ(run.out, expected) << c.name;
+        files.append(file(c.name));
+        all += expected;
+    }
+    files.append(file("gone.t3u"));
+    const CliRun together = Cli(files);
+    EXPECT_EQ(together.status, 1);
+    EXPECT_EQ(together.out, all);
+    EXPECT_TRUE(together.err.startsWith(file("gone.t3u") + QStringLiteral(": ")));
+    EXPECT_EQ(Cli({QStringLiteral("check")}).status, 2);
+}
+
 TEST_F(CliTest, UsageErrors)
 {
     EXPECT_EQ(Cli({}).status, 2);

@@ -325,6 +325,26 @@ TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
     EXPECT_FALSE(view->model()->index(3, 0).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(view->model()->index(0, 0).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(view->model()->index(3, 0).data(Qt::ToolTipRole).toString(), shown.PlayProblem(3));
+
+    // Values the game would read otherwise, or not at all.
+    const struct {
+        Track track;
+        const char* problem;
+    } game[] = {
+        {{QStringLiteral("Song.MP3"), QString(4095, QLatin1Char('n'))}, "The name is too long for the game (4095 characters"},
+        {{QStringLiteral("Song.MP3"), QString(1400, QChar(1))}, "(5600 characters written, at most 4094)"},
+        {{QStringLiteral("/") + QString(4090, QLatin1Char('p')) + QStringLiteral(".mp3"), QStringLiteral("x")},
+         "The path is too long for the game (4095"},
+        {{QStringLiteral("Song.MP3"), QStringLiteral("a") + QChar(0) + QStringLiteral("b")}, "NUL"},
+        {{QStringLiteral("Song.MP3"), QString(4094, QLatin1Char('n'))}, ""},
+        {{QStringLiteral("Song.MP3"), QStringLiteral("Hay\u00ff \\\"")}, ""},
+    };
+    for (const auto& c : game) {
+        form->tracks().append({c.track});
+        const QString problem = shown.PlayProblem(static_cast<int>(form->tracks().count() - 1));
+        EXPECT_EQ(problem.isEmpty(), *c.problem == '\0') << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+    }
 }
 
 }  // namespace

@@ -160,6 +160,21 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
     Click("SavePlayListBtn");
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(ReadBytes(base + QStringLiteral("/file")), QByteArray("x"));
+
+    // A value the game cannot hold: refused, naming the first such track, and
+    // the track stays as it was.
+    const Track tooLong{QStringLiteral("/MP3/Rock/long.mp3"), QString(4095, QLatin1Char('n'))};
+    form->tracks().append({tooLong, tooLong});
+    const QString list = base + QStringLiteral("/mp3/long.t3u");
+    dialogs.Choose(list, 2);
+    Click("SavePlayListBtn");
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    const qsizetype first = form->tracks().count() - 1;
+    EXPECT_TRUE(dialogs.messages[2].startsWith(
+        list + QStringLiteral(": track %1 (/MP3/Rock/long.mp3): the name is too long for the game (4095").arg(first)))
+        << dialogs.messages[2].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(list));
+    EXPECT_EQ(form->tracks().tracks().last(), tooLong);
 }
 
 TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
