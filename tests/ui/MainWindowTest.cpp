@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
+#include "playlists/TvlPlayList.h"
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
@@ -175,6 +176,32 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
         << dialogs.messages[2].toStdString();
     EXPECT_FALSE(QFileInfo::exists(list));
     EXPECT_EQ(form->tracks().tracks().last(), tooLong);
+}
+
+TEST_F(MainWindow, UpperCaseNamesLoadAndSaveAsThePlayerScript)
+{
+    // The game ships its own playlist under this name.
+    const QString shipped = base + QStringLiteral("/tvxMP3/TRIBES2 - MUSIC.TVL");
+    QDir().mkpath(base + QStringLiteral("/tvxMP3"));
+    const TrackVector tracks{Track{QStringLiteral("x.mp3"), QStringLiteral("X")},
+                             Track{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("A")}};
+    WriteTvlPlayList(FileSystem(), shipped, tracks);
+    ASSERT_TRUE(Open());
+    dialogs.Choose(shipped);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().tracks(), tracks);
+    form->tracks().append({Track{QStringLiteral("y.mp3"), QStringLiteral("Y")}});
+    ASSERT_TRUE(form->Save());
+    EXPECT_TRUE(ReadBytes(shipped).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
+    EXPECT_EQ(ReadPlayList(FileSystem(), shipped).size(), 3);
+
+    const QString rock = base + QStringLiteral("/tvxMP3/Rock.TVL");
+    dialogs.Choose(rock, 1);
+    ASSERT_TRUE(form->SaveAs());
+    EXPECT_TRUE(ReadBytes(rock).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
+    dialogs.Choose(rock);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().count(), 3);
 }
 
 TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
