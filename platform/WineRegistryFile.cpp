@@ -1,5 +1,7 @@
 #include "platform/WineRegistryFile.h"
 
+#include "platform/HexDigit.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -15,20 +17,6 @@ char16_t FoldCase(char16_t c)
         return static_cast<char16_t>(c - 0x20);
     }
     return c;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 void AppendCodePoint(std::u16string& out, char32_t cp)

@@ -1,5 +1,6 @@
 #include "playlists/GameScript.h"
 
+#include "platform/HexDigit.h"
 #include "playlists/ScriptString.h"
 
 namespace tvx {
@@ -8,15 +9,6 @@ namespace {
 
 // The quotes count too.
 constexpr qsizetype kLongestToken = kMaxScriptValue + 2;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    const char lower = static_cast<char>(c | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
 
 bool IsNameChar(char c)
 {

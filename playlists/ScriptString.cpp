@@ -1,26 +1,13 @@
 #include "playlists/ScriptString.h"
 
 #include "platform/CodePage.h"
+#include "platform/HexDigit.h"
 
 #include <algorithm>
 
 namespace tvx {
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 bool NeedsEscape(unsigned char b)
 {
@@ -93,8 +80,8 @@ QByteArray UnescapeScriptBytes(QByteArrayView bytes)
         case 'n': out += '\n'; ++i; break;
         case 'r': out += '\r'; ++i; break;
         case 'x':
-            if (i + 3 < bytes.size() && HexValue(bytes[i + 2]) >= 0 && HexValue(bytes[i + 3]) >= 0) {
-                const int byte = HexValue(bytes[i + 2]) * 16 + HexValue(bytes[i + 3]);
+            if (i + 3 < bytes.size() && HexDigit(bytes[i + 2]) >= 0 && HexDigit(bytes[i + 3]) >= 0) {
+                const int byte = HexDigit(bytes[i + 2]) * 16 + HexDigit(bytes[i + 3]);
                 if (byte == 0) {
                     return out;  // the game's value ends here
                 }
