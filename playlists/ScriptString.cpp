@@ -101,7 +101,7 @@ QByteArray UnescapeScriptBytes(QByteArrayView bytes)
 QString ScriptValueText(QStringView latin1Bytes, qsizetype extraCapacity)
 {
     // Plain ASCII without escapes is the same text in every code page.
-    if (QtPrivate::isAscii(latin1Bytes) && !latin1Bytes.contains(QLatin1Char('\\'))) {
+    if (IsAscii(latin1Bytes) && !latin1Bytes.contains(QLatin1Char('\\'))) {
         QString text;
         text.reserve(latin1Bytes.size() + extraCapacity);
         text.append(latin1Bytes);
