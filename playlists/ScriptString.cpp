@@ -101,7 +101,10 @@ QByteArray UnescapeScriptBytes(QByteArrayView bytes)
 QString ScriptValueText(QStringView latin1Bytes, qsizetype extraCapacity)
 {
     // Plain ASCII without escapes is the same text in every code page.
-    if (IsAscii(latin1Bytes) && !latin1Bytes.contains(QLatin1Char('\\'))) {
+    // std::find, not QStringView::contains: Qt 6.4 searches for one character
+    // through its general string search, and every value read is asked.
+    const char16_t* const end = latin1Bytes.utf16() + latin1Bytes.size();
+    if (IsAscii(latin1Bytes) && std::find(latin1Bytes.utf16(), end, u'\\') == end) {
         QString text;
         text.reserve(latin1Bytes.size() + extraCapacity);
         text.append(latin1Bytes);
