@@ -57,18 +57,20 @@ void CheckFile(const unsigned char* data, std::size_t size)
     const tvx::FileSystem fs;
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const QString text = tvx::DecodeGameText(bytes);
+    // The playlist readers take one character a byte and decode values themselves.
+    const QString scriptText = tvx::BytesAsText(bytes);
     const QString importText = tvx::DecodeImportText(bytes);
     WriteFile(file, bytes);
 
     tvx::TextReader whole(file, text);
     Require(Lines(*fs.OpenTextFile(file)) == Lines(whole), "the file's lines differ from the text's");
     Require(Tracks([&] { return tvx::ReadTvlPlayList(fs, file); }) == Tracks([&] {
-                tvx::TextReader reader(file, text);
+                tvx::TextReader reader(file, scriptText);
                 return tvx::ReadTvlPlayList(reader);
             }),
             "player-script tracks of the file differ from the text's");
     Require(Tracks([&] { return tvx::ReadTmmsPlayList(fs, file); }) == Tracks([&] {
-                tvx::TextReader reader(file, text);
+                tvx::TextReader reader(file, scriptText);
                 return tvx::ReadTmmsPlayList(reader);
             }),
             "TMMS tracks of the file differ from the text's");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/TextStreams.h"
 #include "playlists/GameValues.h"
 #include "tracks/Track.h"
@@ -28,8 +29,11 @@ void AppendEntryLine(QByteArray& lines, QLatin1StringView key, qsizetype number,
 // writer's file, and nothing of the entries is written.
 void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlayListFormat format, const TrackVector& tracks);
 
-// Runs the hook of PlayListFiles.h for a playlist just written.
-void NotifyPlayListWritten(const QString& fileName);
+// The one way a playlist file is written: the format's writer fills a new file
+// that replaces the old one only once it is whole, and the hook of
+// PlayListFiles.h then sees the file.
+void WritePlayListFile(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks,
+                       void (*write)(TextWriter&, const TrackVector&));
 
 // Reads the entry lines after the header (less the lines already read) until
 // the end of the file or the first line whose text after its first quote is

@@ -74,8 +74,12 @@ void SetPlayListWrittenHook(PlayListWrittenHook hook)
     writtenHook = hook;
 }
 
-void NotifyPlayListWritten(const QString& fileName)
+void WritePlayListFile(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks,
+                       void (*write)(TextWriter&, const TrackVector&))
 {
+    const auto writer = fileSystem.CreateTextFile(fileName, true);
+    write(*writer, tracks);
+    writer->Close();
     if (writtenHook != nullptr) {
         writtenHook(fileName);
     }

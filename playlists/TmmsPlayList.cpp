@@ -24,10 +24,9 @@ QString PathFromValue(QStringView escapedValue)
 
 void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
-    const auto writer = fileSystem.CreateTextFile(fileName, true);
-    WriteTmmsPlayList(*writer, tracks);
-    writer->Close();
-    NotifyPlayListWritten(fileName);
+    WritePlayListFile(fileSystem, fileName, tracks, [](TextWriter& writer, const TrackVector& list) {
+        WriteTmmsPlayList(writer, list);
+    });
 }
 
 void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks)

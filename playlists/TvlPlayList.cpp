@@ -29,10 +29,9 @@ QString PathFromValue(QStringView escapedValue)
 
 void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
-    const auto writer = fileSystem.CreateTextFile(fileName, true);
-    WriteTvlPlayList(*writer, tracks);
-    writer->Close();
-    NotifyPlayListWritten(fileName);
+    WritePlayListFile(fileSystem, fileName, tracks, [](TextWriter& writer, const TrackVector& list) {
+        WriteTvlPlayList(writer, list);
+    });
 }
 
 void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks)

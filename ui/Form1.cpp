@@ -881,6 +881,9 @@ void Form1::ExportClicked()
         // The format follows the name; a name without one gets the filter's.
         kind = kinds.value(dialog.FilterIndex - 1, kinds.first());
         file += QLatin1Char('.') + QString(KindInfo(kind).extension).toLower();
+        if (!MayWriteAddedName(file)) {
+            return;
+        }
     }
     ExportResult result;
     if (!ReportFileErrors(dialogs_,
@@ -964,6 +967,9 @@ bool Form1::SaveAs()
     // game and the Load dialog see the file.
     if (!HasFileExtension(dialog.FileName)) {
         dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
+        if (!MayWriteAddedName(dialog.FileName)) {
+            return false;
+        }
     }
     if (!WriteTo(dialog.FileName)) {
         return false;
@@ -972,6 +978,12 @@ bool Form1::SaveAs()
         saveDir_ = homeDir_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
     }
     return true;
+}
+
+bool Form1::MayWriteAddedName(const QString& file)
+{
+    return !fileSystem_.FileExists(file) ||
+           dialogs_.Confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
 bool Form1::WriteTo(const QString& file)

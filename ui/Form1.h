@@ -137,6 +137,9 @@ private:
     void ReadLengths();
     void SetCurrentFile(const QString& file);
     bool WriteTo(const QString& file);
+    // The dialog asked before replacing only the name it was given: a file the
+    // added extension names is asked about here. True when it may be written.
+    bool MayWriteAddedName(const QString& file);
     void SortByColumn(int column);
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);

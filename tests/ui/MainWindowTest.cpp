@@ -137,6 +137,20 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
         }
     }
 
+    // The dialog only asked about "Rock Mix": replacing the file the added
+    // extension names is asked here, and a No keeps it.
+    const QString kept = base + QStringLiteral("/tvxMP3/Rock Mix.tvl");
+    const QByteArray before = ReadBytes(kept);
+    form->tracks().append({Track{QStringLiteral("new.mp3"), QStringLiteral("N")}});
+    for (const bool replace : {false, true}) {
+        dialogs.Choose(base + QStringLiteral("/tvxMP3/Rock Mix"), 1);
+        dialogs.confirmAnswers.append(replace);
+        Click("SavePlayListBtn");
+        ASSERT_EQ(dialogs.confirmations.size(), replace ? 2 : 1);
+        EXPECT_EQ(dialogs.confirmations.last(), QStringLiteral("Rock Mix.tvl already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(ReadBytes(kept) == before, !replace) << (replace ? "replaced when allowed" : "kept on No");
+    }
+
     dialogs.Cancel();
     Click("SavePlayListBtn");
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
