@@ -85,7 +85,7 @@ int Where(QTextStream& out, QTextStream& err)
         err << startup.fatalMessage << '\n';
         return 1;
     }
-    out << startup.homeDir << '\n' << ToHostPath(startup.homeDir) << '\n';
+    out << startup.homeDir.text() << '\n' << ToHostPath(startup.homeDir).text() << '\n';
     if (!startup.prefix.isEmpty()) {
         out << startup.prefix << '\n';
     }
@@ -111,7 +111,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     const QString output = inputs.takeLast();
     const FileSystem fileSystem;
     // The game's drive and Wine prefix decide how a picked file is stored.
-    const QString homeDir = RunStartup(fileSystem, false).homeDir;
+    const QString homeDir = RunStartup(fileSystem, false).homeDir.text();
     TrackList list;
     for (const QString& input : inputs) {
         AppendInput(fileSystem, list, input, homeDir);
@@ -132,7 +132,8 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         writer.Close();
         return 0;
     }
-    const QString target = AbsoluteInput(output);
+    // An argument in the game's form is recognised here, where it is given.
+    const QString target = HostPathOfTyped(AbsoluteInput(output)).text();
     const FileKind kind = OutputKind(target);
     if (!tvl.has_value() && KindInfo(kind).exported) {
         const ExportResult result = ExportPlayList(fileSystem, target, kind, list.tracks(), homeDir);
@@ -171,8 +172,8 @@ QString EscapedField(const QString& value)
 // bytes would otherwise print nothing and pass for an empty playlist.
 void CheckPlayListHeader(const FileSystem& fileSystem, const QString& file)
 {
-    const QString path = AbsoluteInput(file);
-    const FileKind kind = PathKind(QFileInfo(ToHostPath(path)));
+    const HostPath path = HostPathOfTyped(AbsoluteInput(file));
+    const FileKind kind = PathKind(QFileInfo(path.text()));
     if (kind != FileKind::TvlPlayList && kind != FileKind::TmmsPlayList) {
         return;
     }
@@ -188,7 +189,7 @@ int Show(const QString& file, QTextStream& out)
     const FileSystem fileSystem;
     CheckPlayListHeader(fileSystem, file);
     TrackList list;
-    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).homeDir);
+    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).homeDir.text());
     for (const Track& track : list.tracks()) {
         out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
     }
@@ -203,7 +204,9 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
     int status = 0;
     for (const QString& file : files) {
         try {
-            const QStringList problems = GameCheckProblems(fileSystem, file, startup.homeDir);
+            // An argument in the game's form is recognised here, where it is given.
+            const QStringList problems =
+                GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.homeDir.text());
             for (const QString& problem : problems) {
                 out << problem << '\n';
             }

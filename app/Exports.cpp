@@ -20,7 +20,7 @@ ExportResult ExportPlayList(const FileSystem& fileSystem, const QString& fileNam
     for (const Track& track : tracks) {
         ExportEntry entry{{}, SavedName(track), std::nullopt};
         const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
-        const QString host = webLink ? QString() : TrackHostPath(track.path, homeDir);
+        const QString host = webLink ? QString() : TrackHostPath(track.path, homeDir).text();
         if (!host.isEmpty() && QFileInfo(host).isFile()) {
             entry.location = host;
             const auto length = ReadTags(host).milliseconds;

@@ -74,7 +74,7 @@ QString ReadingProblem(const GameScript& game, const Arrays& arrays, PlayListFor
 
 QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const QString& homeDir)
 {
-    const QByteArray bytes = fileSystem.ReadAll(fileName);
+    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
     const TrackVector tracks = ReadPlayList(fileSystem, fileName);
     const PlayListFormat format = FormatOfFile(FirstLine(bytes), fileName);
     const Arrays& arrays = format == PlayListFormat::Tvl ? kTvlArrays : kTmmsArrays;

@@ -56,7 +56,7 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
         // Players of this machine write its full paths; a file there is stored as
         // a picked file is, so a list exported by the editor comes back the same.
         // Any other full path is one the game may find as written.
-        const QString host = ToHostPath(path);
+        const QString host = HasDriveLetter(path) ? ToHostPath(GamePath(path)).text() : path;
         if (!QFileInfo(host).isFile()) {
             return entry;
         }
@@ -83,13 +83,13 @@ bool HasUrlScheme(const QString& path)
 Track TrackForHostFile(const QString& hostFile, const QString& homeDir)
 {
     const QFileInfo info(hostFile);
-    return TrackForFile(FolderPrefix(ToGamePath(info.absolutePath()), homeDir), info.fileName());
+    return TrackForFile(FolderPrefix(ToGamePath(HostPath(info.absolutePath())).text(), homeDir), info.fileName());
 }
 
-TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, FileKind kind, const QString& homeDir)
+TrackVector ImportPlayList(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& homeDir)
 {
-    TrackVector tracks = ReadFileOfKind(fileSystem, kind, file);
-    const QString folder = QFileInfo(ToHostPath(file)).absolutePath();
+    TrackVector tracks = ReadFileOfKind(fileSystem, kind, file.text());
+    const QString folder = QFileInfo(file.text()).absolutePath();
     for (Track& track : tracks) {
         track = PlayableEntry(track, folder, homeDir);
     }
@@ -98,20 +98,22 @@ TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, Fi
 
 TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& homeDir)
 {
-    const QString path = AbsoluteInput(input);
-    const QFileInfo info(ToHostPath(path));
+    // An argument in the game's form is recognised here, where it is given.
+    const HostPath path = HostPathOfTyped(AbsoluteInput(input));
+    const QFileInfo info(path.text());
     if (!info.exists()) {
         throw FileError(input, SystemErrorText(ENOENT));
     }
     const FileKind kind = PathKind(info);
     switch (kind) {
     case FileKind::Folder:
-        return AddDir(fileSystem.ListFiles(path, MusicFilePatterns()), ToGamePath(info.absoluteFilePath()), homeDir);
+        return AddDir(fileSystem.ListFiles(path, MusicFilePatterns()),
+                      ToGamePath(HostPath(info.absoluteFilePath())).text(), homeDir);
     case FileKind::Mp3:
         return {TrackForHostFile(info.absoluteFilePath(), homeDir)};
     default:
         return KindInfo(kind).imported ? ImportPlayList(fileSystem, path, kind, homeDir)
-                                       : ReadFileOfKind(fileSystem, kind, path);
+                                       : ReadFileOfKind(fileSystem, kind, path.text());
     }
 }
 

@@ -19,7 +19,7 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
 // entry is a file beside the playlist, a file:// URI a local file, a full path of
 // this machine that names a file that file, each stored as a picked file is.
 // Every other entry is kept as the playlist writes it.
-TrackVector ImportPlayList(const FileSystem& fileSystem, const QString& file, FileKind kind, const QString& homeDir);
+TrackVector ImportPlayList(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& homeDir);
 
 // The track for a file of this machine, as Add File makes it.
 Track TrackForHostFile(const QString& hostFile, const QString& homeDir);

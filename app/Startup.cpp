@@ -17,12 +17,13 @@ namespace {
 // homeDir set: the save folder, and the player-script folder made when asked.
 void FixSaveFolder(const FileSystem& fileSystem, bool createFolders, StartupResult& result)
 {
-    result.saveDir = result.homeDir + kPlayerScriptFolder;
+    result.saveDir = GamePath(result.homeDir.text() + kPlayerScriptFolder);
     if (!createFolders || fileSystem.FolderExists(result.saveDir)) {
         return;
     }
     if (!fileSystem.FolderExists(result.homeDir)) {
-        result.warning = FileError(result.homeDir, QStringLiteral("the game's base folder does not exist")).message();
+        result.warning =
+            FileError(result.homeDir.text(), QStringLiteral("the game's base folder does not exist")).message();
         return;
     }
     try {
@@ -56,10 +57,11 @@ bool UseChosenFolder(StartupResult& result)
 #endif
     result.gameFound = true;
     result.chosenFolder = chosen;
-    result.homeDir = ToGamePath(base);
-    while (result.homeDir.endsWith(QLatin1Char('\\')) && result.homeDir.size() > 3) {
-        result.homeDir.chop(1);
+    QString home = ToGamePath(HostPath(base)).text();
+    while (home.endsWith(QLatin1Char('\\')) && home.size() > 3) {
+        home.chop(1);
     }
+    result.homeDir = GamePath(home);
     return true;
 }
 
@@ -103,7 +105,7 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
         result.fatalMessage = kRegistryIncompleteMessage;
         return result;
     }
-    result.homeDir = home;
+    result.homeDir = GamePath(home);
     FixSaveFolder(fileSystem, createFolders, result);
     return result;
 }

@@ -9,8 +9,8 @@ namespace tvx {
 
 struct StartupResult {
     bool gameFound = false;  // the game's registry key exists, or a chosen game folder holds the game
-    QString homeDir;         // the game's base folder, game form, no trailing backslash
-    QString saveDir;         // where the save dialog opens
+    GamePath homeDir;        // the game's base folder, no trailing backslash
+    GamePath saveDir;        // where the save dialog opens
     // Set when the program must end: the registry entry is incomplete.
     QString fatalMessage;
     // Set when start-up went on but the user should know: a base folder that does

@@ -8,26 +8,27 @@
 
 namespace tvx {
 
-QString TrackHostPath(const QString& trackPath, const QString& homeDir)
+HostPath TrackHostPath(const QString& trackPath, const QString& homeDir)
 {
     QString path = trackPath;
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // A track path is in the game's form, whatever its slashes.
     if (HasDriveLetter(path)) {
-        return ToHostPath(path);
+        return ToHostPath(GamePath(path));
     }
     if (homeDir.isEmpty()) {
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return ToHostPath(homeDir + kMusicFolder + QLatin1Char('\\') + path);
+        return ToHostPath(GamePath(homeDir + kMusicFolder + QLatin1Char('\\') + path));
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.
-        return HasDriveLetter(homeDir) ? ToHostPath(homeDir.left(2) + path) : ToHostPath(path);
+        return ToHostPath(GamePath(HasDriveLetter(homeDir) ? homeDir.left(2) + path : path));
     }
     // The game runs in the folder that holds its base folder.
     const qsizetype cut = homeDir.lastIndexOf(QLatin1Char('\\'));
-    return ToHostPath((cut < 0 ? QString() : homeDir.left(cut + 1)) + path);
+    return ToHostPath(GamePath((cut < 0 ? QString() : homeDir.left(cut + 1)) + path));
 }
 
 QString TrackFileProblem(const QString& trackPath, const QString& homeDir)
@@ -35,7 +36,7 @@ QString TrackFileProblem(const QString& trackPath, const QString& homeDir)
     if (HasUrlScheme(trackPath)) {
         return QStringLiteral("The game plays files of this machine only, not the web link %1.").arg(trackPath);
     }
-    const QString file = TrackHostPath(trackPath, homeDir);
+    const QString file = TrackHostPath(trackPath, homeDir).text();
     if (file.isEmpty()) {
         return QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.");
     }
@@ -46,7 +47,7 @@ QString TrackFileProblem(const QString& trackPath, const QString& homeDir)
     // A path from the root that is a file of this machine, yet on no drive of the
     // prefix: the game has no way to it.
     if (trackPath.startsWith(QLatin1Char('/')) && QFileInfo(trackPath).isFile() &&
-        !HasDriveLetter(ToGamePath(trackPath))) {
+        !HasDriveLetter(ToGamePath(HostPath(trackPath)).text())) {
         return QStringLiteral("No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
                               "into the game's music folder.")
             .arg(trackPath);

@@ -254,7 +254,8 @@ void RegisterFiles(std::vector<Target>& targets)
     Timed(Name("PlainListing"), [] { benchmark::DoNotOptimize(PlainListing(data->folder)); });
     Timed(Name("AddDir"), [] {
         TrackList list;
-        list.append(AddDir(FileSystem().ListFiles(data->folder, MusicFilePatterns()), QStringLiteral("D:\\Music")));
+        list.append(AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
+                           QStringLiteral("D:\\Music")));
         benchmark::DoNotOptimize(list.count());
     });
     targets.push_back({Name("AddDir"), Name("PlainListing"), 2});

@@ -63,7 +63,7 @@ void CheckFile(const unsigned char* data, std::size_t size)
     WriteFile(file, bytes);
 
     tvx::TextReader whole(file, text);
-    Require(Lines(*fs.OpenTextFile(file)) == Lines(whole), "the file's lines differ from the text's");
+    Require(Lines(*fs.OpenTextFile(tvx::HostPath(file))) == Lines(whole), "the file's lines differ from the text's");
     Require(Tracks([&] { return tvx::ReadTvlPlayList(fs, file); }) == Tracks([&] {
                 tvx::TextReader reader(file, scriptText);
                 return tvx::ReadTvlPlayList(reader);
@@ -91,7 +91,7 @@ void CheckFile(const unsigned char* data, std::size_t size)
         ++paddingLines;
     }
     WriteFile(file, padded.append(bytes));
-    const auto reader = fs.OpenTextFile(file);
+    const auto reader = fs.OpenTextFile(tvx::HostPath(file));
     for (int i = 0; i < paddingLines; ++i) {
         reader->Skipline();
     }

@@ -61,28 +61,48 @@ void CheckWritableName([[maybe_unused]] const QString& path, [[maybe_unused]] co
 
 }  // namespace
 
-bool FileSystem::FolderExists(const QString& path) const
-{
-    return !path.isEmpty() && QFileInfo(ToHostPath(path)).isDir();
-}
+namespace {
 
-void FileSystem::CreateFolder(const QString& path) const
+// path is the folder as the user knows it, for the message.
+void CreateFolderNamed(const QString& path, const HostPath& hostPath)
 {
     std::error_code error;
-    const QString host = ToHostPath(path);
-    if (!std::filesystem::create_directory(NativePath(host), error) && error) {
+    if (!std::filesystem::create_directory(NativePath(hostPath.text()), error) && error) {
         throw FileError(path, ErrorText(error));
     }
 }
 
-bool FileSystem::FileExists(const QString& path) const
+}  // namespace
+
+bool FileSystem::FolderExists(const HostPath& hostPath) const
 {
-    return !path.isEmpty() && QFileInfo(ToHostPath(path)).isFile();
+    return !hostPath.isEmpty() && QFileInfo(hostPath.text()).isDir();
 }
 
-void FileSystem::DeleteFile(const QString& path, bool force) const
+bool FileSystem::FolderExists(const GamePath& path) const
 {
-    const QString host = ToHostPath(path);
+    return !path.isEmpty() && FolderExists(ToHostPath(path));
+}
+
+void FileSystem::CreateFolder(const HostPath& hostPath) const
+{
+    CreateFolderNamed(hostPath.text(), hostPath);
+}
+
+void FileSystem::CreateFolder(const GamePath& path) const
+{
+    CreateFolderNamed(path.text(), ToHostPath(path));
+}
+
+bool FileSystem::FileExists(const HostPath& hostPath) const
+{
+    return !hostPath.isEmpty() && QFileInfo(hostPath.text()).isFile();
+}
+
+void FileSystem::DeleteFile(const HostPath& hostPath, bool force) const
+{
+    const QString& path = hostPath.text();
+    const QString& host = path;
     const QFileInfo info(host);
     if (!info.exists() && !info.isSymLink()) {
         throw FileError(path, SystemErrorText(ENOENT));
@@ -113,9 +133,10 @@ void FileSystem::DeleteFile(const QString& path, bool force) const
 #endif
 }
 
-std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const QString& path, bool overwrite) const
+std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const HostPath& hostPath, bool overwrite) const
 {
-    const QString host = ToHostPath(path);
+    const QString& path = hostPath.text();
+    const QString& host = path;
     CheckWritableName(path, host);
     const QFileInfo info(host);
     if (info.isDir()) {
@@ -133,7 +154,7 @@ std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const QString& path, bool
             throw FileError(path, QStringLiteral("the file is read-only"));
         }
     }
-    return std::make_unique<TextWriter>(path, host);
+    return std::make_unique<TextWriter>(path, hostPath);
 }
 
 namespace {
@@ -141,9 +162,10 @@ namespace {
 // The file opened for reading. Only a regular file is read: a FIFO would block
 // and a device never end. It is opened without blocking and looked at through
 // its handle, so a name swapped for a FIFO after a check cannot stall the read.
-std::unique_ptr<QFile> OpenForReading(const QString& path)
+std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
 {
-    const QString host = ToHostPath(path);
+    const QString& path = hostPath.text();
+    const QString& host = path;
     auto file = std::make_unique<QFile>(host);
 #ifdef Q_OS_WIN
     const QFileInfo info(host);
@@ -183,9 +205,10 @@ std::unique_ptr<QFile> OpenForReading(const QString& path)
 
 }  // namespace
 
-QByteArray FileSystem::ReadAll(const QString& path) const
+QByteArray FileSystem::ReadAll(const HostPath& hostPath) const
 {
-    const auto file = OpenForReading(path);
+    const QString& path = hostPath.text();
+    const auto file = OpenForReading(hostPath);
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(file->size()));
     constexpr qint64 kChunk = qint64{256} * 1024;
@@ -206,42 +229,44 @@ QByteArray FileSystem::ReadAll(const QString& path) const
     }
 }
 
-std::unique_ptr<TextReader> FileSystem::OpenTextFile(const QString& path) const
+std::unique_ptr<TextReader> FileSystem::OpenTextFile(const HostPath& hostPath) const
 {
-    return std::make_unique<TextReader>(path, OpenForReading(path), DecodeGameText);
+    return std::make_unique<TextReader>(hostPath.text(), OpenForReading(hostPath), DecodeGameText);
 }
 
-std::unique_ptr<TextReader> FileSystem::OpenByteLines(const QString& path) const
+std::unique_ptr<TextReader> FileSystem::OpenByteLines(const HostPath& hostPath) const
 {
-    return std::make_unique<TextReader>(path, OpenForReading(path), BytesAsText);
+    return std::make_unique<TextReader>(hostPath.text(), OpenForReading(hostPath), BytesAsText);
 }
 
-std::unique_ptr<TextReader> FileSystem::OpenImportFile(const QString& path) const
+std::unique_ptr<TextReader> FileSystem::OpenImportFile(const HostPath& hostPath) const
 {
-    return std::make_unique<TextReader>(path, DecodeImportText(ReadAll(path)));
+    return std::make_unique<TextReader>(hostPath.text(), DecodeImportText(ReadAll(hostPath)));
 }
 
 #ifdef Q_OS_WIN
 
-QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns,
+QStringList FileSystem::ListFiles(const HostPath& hostFolder, const QStringList& patterns,
                                   QStringList* unreadable) const
 {
     // Windows names are UTF-16 throughout: every one is exact text.
     if (unreadable != nullptr) {
         unreadable->clear();
     }
-    const QString host = ToHostPath(folder);
+    const QString& folder = hostFolder.text();
+    const QString& host = folder;
     if (!QFileInfo(host).isDir()) {
         throw FileError(folder, SystemErrorText(ENOENT));
     }
     return QDir(host).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-FolderEntries FileSystem::ListFolder(const QString& folder, const QStringList& filePatterns) const
+FolderEntries FileSystem::ListFolder(const HostPath& hostFolder, const QStringList& filePatterns) const
 {
     FolderEntries entries;
-    entries.files = ListFiles(folder, filePatterns);
-    entries.folders = QDir(ToHostPath(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    entries.files = ListFiles(hostFolder, filePatterns);
+    entries.folders =
+        QDir(hostFolder.text()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     return entries;
 }
 
@@ -408,9 +433,10 @@ QStringList SortedNames(std::vector<QString>& entries)
     return names;
 }
 
-FolderEntries Listing(const QString& folder, const QStringList& patterns, bool withFolders)
+FolderEntries Listing(const HostPath& hostFolder, const QStringList& patterns, bool withFolders)
 {
-    const QByteArray host = QFile::encodeName(ToHostPath(folder));
+    const QString& folder = hostFolder.text();
+    const QByteArray host = QFile::encodeName(folder);
     DIR* dir = ::opendir(host.constData());
     if (dir == nullptr) {
         throw FileError(folder, SystemErrorText(errno));
@@ -463,18 +489,19 @@ FolderEntries Listing(const QString& folder, const QStringList& patterns, bool w
 
 }  // namespace
 
-QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns, QStringList* unreadable) const
+QStringList FileSystem::ListFiles(const HostPath& hostFolder, const QStringList& patterns,
+                                  QStringList* unreadable) const
 {
-    FolderEntries entries = Listing(folder, patterns, false);
+    FolderEntries entries = Listing(hostFolder, patterns, false);
     if (unreadable != nullptr) {
         *unreadable = std::move(entries.unreadable);
     }
     return std::move(entries.files);
 }
 
-FolderEntries FileSystem::ListFolder(const QString& folder, const QStringList& filePatterns) const
+FolderEntries FileSystem::ListFolder(const HostPath& hostFolder, const QStringList& filePatterns) const
 {
-    return Listing(folder, filePatterns, true);
+    return Listing(hostFolder, filePatterns, true);
 }
 
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Paths.h"
 #include "platform/TextStreams.h"
 
 #include <QString>
@@ -20,39 +21,42 @@ struct FolderEntries {
     QStringList unreadable;
 };
 
-// All file and folder work of the editor. Every path may be given in the game's
-// form or the host's; every failure throws FileError naming the file and the
-// operating system's reason.
+// All file and folder work of the editor, on host paths; a game path is turned
+// into one in platform/GamePaths. Every failure throws FileError naming the file
+// and the operating system's reason.
 class FileSystem {
 public:
-    bool FolderExists(const QString& path) const;
-    void CreateFolder(const QString& path) const;
-    bool FileExists(const QString& path) const;
+    bool FolderExists(const HostPath& path) const;
+    void CreateFolder(const HostPath& path) const;
+    // The game's own folders, named in the game's form in a failure.
+    bool FolderExists(const GamePath& path) const;
+    void CreateFolder(const GamePath& path) const;
+    bool FileExists(const HostPath& path) const;
     // Deletes the file; with force a read-only file goes too.
-    void DeleteFile(const QString& path, bool force) const;
+    void DeleteFile(const HostPath& path, bool force) const;
 
-    std::unique_ptr<TextWriter> CreateTextFile(const QString& path, bool overwrite) const;
+    std::unique_ptr<TextWriter> CreateTextFile(const HostPath& path, bool overwrite) const;
     // Reads single-byte text in the game's code page.
-    std::unique_ptr<TextReader> OpenTextFile(const QString& path) const;
+    std::unique_ptr<TextReader> OpenTextFile(const HostPath& path) const;
     // Reads one character a byte (Latin-1), for readers that decode after
     // they have taken the bytes apart.
-    std::unique_ptr<TextReader> OpenByteLines(const QString& path) const;
+    std::unique_ptr<TextReader> OpenByteLines(const HostPath& path) const;
     // Reads UTF-8 when the whole file is valid UTF-8, else the game's code page.
-    std::unique_ptr<TextReader> OpenImportFile(const QString& path) const;
+    std::unique_ptr<TextReader> OpenImportFile(const HostPath& path) const;
 
     // Names of the plain files of a folder that match any of the wildcard
     // patterns without regard to case, sorted by name without regard to case.
     // An entry that cannot be looked at (a dangling symlink) is left out, and
     // so is a name that is no valid text (see FolderEntries::unreadable), given
     // in unreadable when asked.
-    QStringList ListFiles(const QString& folder, const QStringList& patterns,
+    QStringList ListFiles(const HostPath& folder, const QStringList& patterns,
                           QStringList* unreadable = nullptr) const;
     // Those files and the folder's subfolders, found in one pass over the folder
     // and sorted alike; hidden entries are left out.
-    FolderEntries ListFolder(const QString& folder, const QStringList& filePatterns) const;
+    FolderEntries ListFolder(const HostPath& folder, const QStringList& filePatterns) const;
 
     // The whole content of a file, for readers that parse bytes.
-    QByteArray ReadAll(const QString& path) const;
+    QByteArray ReadAll(const HostPath& path) const;
 };
 
 }  // namespace tvx

@@ -26,16 +26,21 @@ bool IsGamePath(const QString& path)
     return HasDriveLetter(path) || path.startsWith(QLatin1Char('\\'));
 }
 
-#ifdef Q_OS_WIN
-
-QString ToHostPath(const QString& path)
+HostPath HostPathOfTyped(const QString& text)
 {
-    return path;
+    return IsGamePath(text) ? ToHostPath(GamePath(text)) : HostPath(text);
 }
 
-QString ToGamePath(const QString& hostPath)
+#ifdef Q_OS_WIN
+
+HostPath ToHostPath(const GamePath& path)
 {
-    return QDir::toNativeSeparators(hostPath);
+    return HostPath(path.text());
+}
+
+GamePath ToGamePath(const HostPath& hostPath)
+{
+    return GamePath(QDir::toNativeSeparators(hostPath.text()));
 }
 
 #else
@@ -81,9 +86,7 @@ QString ResolveCaseInsensitively(const QString& base, const QStringList& compone
     return resolved;
 }
 
-}  // namespace
-
-QString ToHostPath(const QString& path)
+QString HostText(const QString& path)
 {
     if (!HasDriveLetter(path)) {
         if (!IsGamePath(path)) {
@@ -114,7 +117,7 @@ QString ToHostPath(const QString& path)
     return ResolveCaseInsensitively(base, components);
 }
 
-QString ToGamePath(const QString& hostPath)
+QString GameText(const QString& hostPath)
 {
     if (HasDriveLetter(hostPath)) {
         return hostPath;
@@ -152,6 +155,18 @@ QString ToGamePath(const QString& hostPath)
     QString rest = bestLength == 1 ? absolute.mid(1) : absolute.mid(bestLength + 1);
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return QString(bestLetter) + QStringLiteral(":\\") + rest;
+}
+
+}  // namespace
+
+HostPath ToHostPath(const GamePath& path)
+{
+    return HostPath(HostText(path.text()));
+}
+
+GamePath ToGamePath(const HostPath& hostPath)
+{
+    return GamePath(GameText(hostPath.text()));
 }
 
 #endif

@@ -190,15 +190,15 @@ QString WriteErrorText(const QIODevice& device)
 
 }  // namespace
 
-TextWriter::TextWriter(QString fileName, const QString& hostPath)
-    : fileName_(std::move(fileName)), save_(std::make_unique<QSaveFile>(hostPath)), device_(save_.get())
+TextWriter::TextWriter(QString fileName, const HostPath& hostPath)
+    : fileName_(std::move(fileName)), save_(std::make_unique<QSaveFile>(hostPath.text())), device_(save_.get())
 {
     // Unbuffered: each write reaches the file engine at once and is checked
     // there; a buffer flushed at commit would hide a short write.
     if (!save_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Fail(save_->errorString());
     }
-    KeepOwnerAndMode(*save_, hostPath);
+    KeepOwnerAndMode(*save_, hostPath.text());
 }
 
 TextWriter::TextWriter(QString fileName, QIODevice& stream) : fileName_(std::move(fileName)), device_(&stream) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QSaveFile>
@@ -63,7 +65,7 @@ class TextWriter {
 public:
     // Replaces the file at hostPath as a whole; an existing file's permission
     // bits, owner and group are kept where the process may set them.
-    TextWriter(QString fileName, const QString& hostPath);
+    TextWriter(QString fileName, const HostPath& hostPath);
     // Writes to a device already open for writing (standard output) as it goes;
     // the device must outlive the writer.
     TextWriter(QString fileName, QIODevice& stream);

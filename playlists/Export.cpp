@@ -109,7 +109,7 @@ QByteArray ExportText(FileKind kind, const QList<ExportEntry>& entries)
 void WriteExport(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
                  const QList<ExportEntry>& entries)
 {
-    const auto writer = fileSystem.CreateTextFile(fileName, true);
+    const auto writer = fileSystem.CreateTextFile(HostPath(fileName), true);
     writer->Write(QByteArrayView(ExportText(kind, entries)));
     writer->Close();
 }

@@ -1,7 +1,6 @@
 #include "playlists/Import.h"
 
 #include "platform/FileError.h"
-#include "platform/GamePaths.h"
 #include "playlists/ReadTracks.h"
 
 #include <QFileInfo>
@@ -70,22 +69,23 @@ std::optional<Track> ReadXspfTrack(QXmlStreamReader& xml, const QUrl& base)
 
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenImportFile(fileName), ImportM3U);
+    return ReadTracks(fileSystem.OpenImportFile(HostPath(fileName)), ImportM3U);
 }
 
 TrackVector ImportM3U8(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(std::make_unique<TextReader>(fileName, DecodeUtf8(fileSystem.ReadAll(fileName))), ImportM3U);
+    return ReadTracks(std::make_unique<TextReader>(fileName, DecodeUtf8(fileSystem.ReadAll(HostPath(fileName)))),
+                      ImportM3U);
 }
 
 TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenImportFile(fileName), ImportPLS);
+    return ReadTracks(fileSystem.OpenImportFile(HostPath(fileName)), ImportPLS);
 }
 
 TrackVector ImportXSPF(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ImportXSPF(fileSystem.ReadAll(fileName), fileName);
+    return ImportXSPF(fileSystem.ReadAll(HostPath(fileName)), fileName);
 }
 
 TrackVector ImportM3U(TextReader& reader)
@@ -136,7 +136,7 @@ TrackVector ImportPLS(TextReader& reader)
 
 TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
 {
-    const QUrl base = QUrl::fromLocalFile(QFileInfo(ToHostPath(fileName)).absoluteFilePath());
+    const QUrl base = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
     QXmlStreamReader reader(xml);
     TrackVector tracks;
     if (reader.readNextStartElement() && reader.name() != QLatin1String("playlist")) {

@@ -58,7 +58,7 @@ void WritePlayList(TextWriter& writer, bool tvl, const TrackVector& tracks)
 
 TrackVector ReadPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    const auto reader = fileSystem.OpenByteLines(fileName);
+    const auto reader = fileSystem.OpenByteLines(HostPath(fileName));
     TrackVector tracks;
     if (!reader->AtEndOfStream()) {
         const QString firstLine = reader->Readline();
@@ -77,7 +77,7 @@ void SetPlayListWrittenHook(PlayListWrittenHook hook)
 void WritePlayListFile(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks,
                        void (*write)(TextWriter&, const TrackVector&))
 {
-    const auto writer = fileSystem.CreateTextFile(fileName, true);
+    const auto writer = fileSystem.CreateTextFile(HostPath(fileName), true);
     write(*writer, tracks);
     writer->Close();
     if (writtenHook != nullptr) {

@@ -59,7 +59,8 @@ TrackVector ReadTmmsPlayList(TextReader& reader, int linesRead)
 
 TrackVector ReadTmmsPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenByteLines(fileName), [](TextReader& reader) { return ReadTmmsPlayList(reader); });
+    return ReadTracks(fileSystem.OpenByteLines(HostPath(fileName)),
+                      [](TextReader& reader) { return ReadTmmsPlayList(reader); });
 }
 
 }  // namespace tvx

@@ -56,7 +56,8 @@ TrackVector ReadTvlPlayList(TextReader& reader, int linesRead)
 
 TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenByteLines(fileName), [](TextReader& reader) { return ReadTvlPlayList(reader); });
+    return ReadTracks(fileSystem.OpenByteLines(HostPath(fileName)),
+                      [](TextReader& reader) { return ReadTvlPlayList(reader); });
 }
 
 }  // namespace tvx

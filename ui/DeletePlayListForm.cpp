@@ -69,14 +69,14 @@ DeletePlayListForm::DeletePlayListForm(QString homeDir, DialogBackend& dialogs, 
         return;
     }
     // Load: the player-script folder, the TMMS folder only when it exists.
-    ShowFolder(homeDir_ + kPlayerScriptFolder);
-    filterCombo_->setEnabled(fileSystem_.FolderExists(homeDir_ + kTmmsFolder));
+    ShowFolder(GamePath(homeDir_ + kPlayerScriptFolder));
+    filterCombo_->setEnabled(fileSystem_.FolderExists(GamePath(homeDir_ + kTmmsFolder)));
     filterCombo_->setCurrentIndex(-1);
 }
 
-void DeletePlayListForm::ShowFolder(const QString& folder)
+void DeletePlayListForm::ShowFolder(const GamePath& folder)
 {
-    path_ = folder;
+    path_ = folder.text();
     hostFolder_ = ToHostPath(folder);
     Refresh();
 }
@@ -104,8 +104,9 @@ void DeletePlayListForm::Refresh()
 
 void DeletePlayListForm::FilterChosen()
 {
-    ShowFolder(homeDir_ + (filterCombo_->currentText().contains(QLatin1String("Tarvex")) ? kPlayerScriptFolder
-                                                                                          : kTmmsFolder));
+    ShowFolder(
+        GamePath(homeDir_ +
+                 (filterCombo_->currentText().contains(QLatin1String("Tarvex")) ? kPlayerScriptFolder : kTmmsFolder)));
 }
 
 bool IsProtectedPlayListName(const QString& name)
@@ -133,16 +134,17 @@ void DeletePlayListForm::DeleteClicked()
         return;
     }
     // Only a file directly inside the listed folder, by the name it was listed under.
-    const QString file = hostFolder_ + QLatin1Char('/') + name;
+    const HostPath hostFile = hostFolder_.child(name);
+    const QString& file = hostFile.text();
     if (name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
 #ifdef Q_OS_WIN
         name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')) ||
 #endif
-        QFileInfo(file).absolutePath() != QFileInfo(hostFolder_).absoluteFilePath()) {
+        QFileInfo(file).absolutePath() != QFileInfo(hostFolder_.text()).absoluteFilePath()) {
         dialogs_.Message(FileError(file, QStringLiteral("not a file of this folder")).message());
         return;
     }
-    const QString compiled = file + kCompiledSuffix;
+    const HostPath compiled(file + kCompiledSuffix);
     ReportFileErrors(dialogs_, [&] {
         if (const QFileInfo info(file); !info.exists() && !info.isSymLink()) {
             throw FileError(file, SystemErrorText(ENOENT));  // gone since the list was read
@@ -150,11 +152,11 @@ void DeletePlayListForm::DeleteClicked()
         if (MoveToTrash(file)) {
             // The compiled script is the game's cache: what cannot go to the
             // trash goes for good.
-            if (fileSystem_.FileExists(compiled) && !MoveToTrash(compiled)) {
+            if (fileSystem_.FileExists(compiled) && !MoveToTrash(compiled.text())) {
                 fileSystem_.DeleteFile(compiled, true);
             }
         } else if (dialogs_.Confirm(QStringLiteral("%1 cannot be moved to the trash. Delete it for good?").arg(file))) {
-            fileSystem_.DeleteFile(file, true);
+            fileSystem_.DeleteFile(hostFile, true);
             if (fileSystem_.FileExists(compiled)) {
                 fileSystem_.DeleteFile(compiled, true);
             }

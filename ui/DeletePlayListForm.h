@@ -27,7 +27,7 @@ public:
     QString path() const { return path_; }
 
 private:
-    void ShowFolder(const QString& folder);
+    void ShowFolder(const GamePath& folder);
     void Refresh();
     void FilterChosen();
     void DeleteClicked();
@@ -36,7 +36,7 @@ private:
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
     QString path_;        // the folder shown, as the game names it
-    QString hostFolder_;  // the same folder on this machine
+    HostPath hostFolder_;  // the same folder on this machine
 
     QGroupBox* Frame1_ = nullptr;
     QListWidget* PlayList_ = nullptr;

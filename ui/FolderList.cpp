@@ -114,7 +114,7 @@ void FolderList::Fill()
     FolderEntries entries;
     listError_.clear();
     try {
-        entries = FileSystem().ListFolder(path_, filePatterns_);
+        entries = FileSystem().ListFolder(HostPath(path_), filePatterns_);
     } catch (const FileError& error) {
         listError_ = error.message();
     }

@@ -277,8 +277,8 @@ bool Form1::Load()
 
 void Form1::UseStartup(const StartupResult& startup)
 {
-    homeDir_ = startup.homeDir;
-    saveDir_ = startup.saveDir;
+    homeDir_ = startup.homeDir.text();
+    saveDir_ = startup.saveDir.text();
     presentation_->setHomeDir(homeDir_);
     ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
@@ -286,7 +286,7 @@ void Form1::UseStartup(const StartupResult& startup)
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
-    QString start = homeDir_.isEmpty() ? QString() : ToHostPath(homeDir_);
+    QString start = homeDir_.isEmpty() ? QString() : ToHostPath(GamePath(homeDir_)).text();
     if (start.isEmpty() || !QFileInfo(start).isDir()) {
         start = QDir::homePath();
     }
@@ -300,7 +300,8 @@ void Form1::GameFolderClicked()
 {
     FileDialogState dialog;
     dialog.Title = QStringLiteral("Game folder: the folder that holds the game's base folder");
-    dialog.InitDir = homeDir_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(homeDir_)).absolutePath();
+    dialog.InitDir =
+        homeDir_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(homeDir_)).text()).absolutePath();
     if (!dialogs_.RunFolder(dialog)) {
         return;
     }
@@ -458,7 +459,7 @@ bool Form1::GoTo(const QString& typed)
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
         path = QDir::homePath() + path.sliced(1);
     } else if (HasDriveLetter(path)) {
-        path = ToHostPath(path);
+        path = ToHostPath(GamePath(path)).text();  // typed in the game's form
     } else if (!path.isEmpty()) {
         path = QDir(shownFolder_).absoluteFilePath(path);
     }
@@ -565,7 +566,7 @@ QString Form1::SelectedFileName() const
 
 QString Form1::GameFolder() const
 {
-    return ToGamePath(shownFolder_);
+    return ToGamePath(HostPath(shownFolder_)).text();
 }
 
 QString Form1::DialogFolder(const QString& gameFolder) const
@@ -660,7 +661,7 @@ void Form1::ReadLengths()
     std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
     const BatchRunner::Outcome outcome = batches_.Run(
         QStringLiteral("Reading the tracks' lengths..."), paths.size(), [&paths, &seconds, home = homeDir_](qsizetype i) {
-            seconds[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home)).seconds;
+            seconds[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
         });
     QHash<QString, std::optional<int>> lengths;
     for (qsizetype i = 0; i < outcome.done; ++i) {
@@ -776,7 +777,7 @@ void Form1::PreviewClicked()
         return;
     }
     const Track& track = trackListModel_.at(row);
-    const QString file = TrackHostPath(track.path, homeDir_);
+    const QString file = TrackHostPath(track.path, homeDir_).text();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         Tell(QStringLiteral("No file to play for ") + track.path);
         return;
@@ -834,7 +835,7 @@ void Form1::ImportClicked(FileKind kind)
     }
     const QString file = QDir(shownFolder_).filePath(name);
     TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlayList(fileSystem_, file, kind, homeDir_); })) {
+    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlayList(fileSystem_, HostPath(file), kind, homeDir_); })) {
         return;
     }
     if (tracks.isEmpty()) {
@@ -982,7 +983,7 @@ bool Form1::SaveAs()
 
 bool Form1::MayWriteAddedName(const QString& file)
 {
-    return !fileSystem_.FileExists(file) ||
+    return !fileSystem_.FileExists(HostPath(file)) ||
            dialogs_.Confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
@@ -1071,7 +1072,7 @@ void Form1::NameFromTags(const QList<int>& rows)
     const BatchRunner::Outcome outcome =
         batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
                      [&paths, &tags, home = homeDir_](qsizetype i) {
-                         tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home));
+                         tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
                      });
     // The same read gives the lengths.
     QHash<QString, std::optional<int>> lengths;
@@ -1139,7 +1140,7 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
                                         "already, or they are on no folder of this machine."));
         return;
     }
-    const QString musicGame = homeDir_ + kMusicFolder;
+    const GamePath musicGame(homeDir_ + kMusicFolder);
     if (!ReportFileErrors(dialogs_, [&] {
             if (!fileSystem_.FolderExists(musicGame)) {
                 fileSystem_.CreateFolder(musicGame);
@@ -1147,7 +1148,7 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
         })) {
         return;
     }
-    const QString music = ToHostPath(musicGame);
+    const QString music = ToHostPath(musicGame).text();
     MusicCopyKind kind = MusicCopyKind::Copy;
 #ifndef Q_OS_WIN
     // Wine follows a symbolic link, and a link takes no room.

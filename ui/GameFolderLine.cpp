@@ -40,7 +40,7 @@ void GameFolderLine::Show(const StartupResult& startup)
         text = QStringLiteral("Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...")
                    .arg(WhereLookedText(startup));
     } else {
-        text = QStringLiteral("Tribes 2: %1").arg(ToHostPath(startup.homeDir));
+        text = QStringLiteral("Tribes 2: %1").arg(ToHostPath(startup.homeDir).text());
         if (!startup.chosenFolder.isEmpty()) {
             text += QStringLiteral(" (the folder you chose)");
         }

@@ -54,7 +54,8 @@ bool QtDialogBackend::Run(FileDialogState& dialog, bool save)
         fileDialog.setNameFilters(filters);
         fileDialog.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.first()));
     }
-    const QString folder = ToHostPath(dialog.InitDir);
+    // The form takes the start folder as the game names it or as the host does.
+    const QString folder = HostPathOfTyped(dialog.InitDir).text();
     fileDialog.setDirectory(!dialog.InitDir.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath());
     if (!dialog.FileName.isEmpty()) {
         fileDialog.selectFile(dialog.FileName);

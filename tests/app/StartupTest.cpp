@@ -32,8 +32,8 @@ TEST_P(StartupTable, HomeAndSaveFolderFromThePathValue)
     if (c.fatal) {
         EXPECT_EQ(result.fatalMessage, kRegistryIncompleteMessage);
     } else {
-        EXPECT_EQ(result.homeDir, QString::fromUtf8(c.homeDir));
-        EXPECT_EQ(result.saveDir, QString::fromUtf8(c.homeDir) + QStringLiteral("\\tvxMP3"));
+        EXPECT_EQ(result.homeDir.text(), QString::fromUtf8(c.homeDir));
+        EXPECT_EQ(result.saveDir.text(), QString::fromUtf8(c.homeDir) + QStringLiteral("\\tvxMP3"));
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(StartupFolders, CreatesThePlayerScriptFolder)
 {
     QDir().mkpath(base);
     const StartupResult result = RunStartup(FileSystem());
-    EXPECT_EQ(result.homeDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(result.homeDir.text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
     EXPECT_TRUE(result.warning.isEmpty()) << result.warning.toStdString();
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("/tvxMP3")).isDir());
     // Run again with the folder there: nothing to report.
@@ -83,7 +83,7 @@ TEST_F(StartupFolders, MissingBaseFolderIsReportedAndNothingIsMade)
 {
     const StartupResult result = RunStartup(FileSystem());
     EXPECT_TRUE(result.fatalMessage.isEmpty());
-    EXPECT_TRUE(result.warning.contains(result.homeDir)) << result.warning.toStdString();
+    EXPECT_TRUE(result.warning.contains(result.homeDir.text())) << result.warning.toStdString();
     EXPECT_FALSE(QFileInfo::exists(prefix.driveC() + QStringLiteral("/Dynamix")));
 }
 
@@ -129,10 +129,11 @@ TEST_P(PrefixSearchTable, FirstPrefixWithTheGameIsUsed)
     }
     const QString prefix = home.file(QLatin1String(c.found));
     EXPECT_EQ(result.prefix, prefix);
-    EXPECT_EQ(result.homeDir, QStringLiteral("C:\\%1\\GameData\\base").arg(QLatin1String(c.game)));
+    EXPECT_EQ(result.homeDir.text(), QStringLiteral("C:\\%1\\GameData\\base").arg(QLatin1String(c.game)));
     // The prefix stays in use: the game's drive C: is its drive_c.
-    EXPECT_EQ(QFileInfo(ToHostPath(result.homeDir)).canonicalFilePath(),
-              QFileInfo(prefix + QStringLiteral("/drive_c/%1/GameData/base").arg(QLatin1String(c.game))).canonicalFilePath());
+    EXPECT_EQ(
+        QFileInfo(ToHostPath(result.homeDir).text()).canonicalFilePath(),
+        QFileInfo(prefix + QStringLiteral("/drive_c/%1/GameData/base").arg(QLatin1String(c.game))).canonicalFilePath());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,10 +220,11 @@ TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
     const StartupResult chosen = RunStartup(FileSystem(), false);
     EXPECT_TRUE(chosen.gameFound);
     EXPECT_EQ(chosen.chosenFolder, gameData);
-    EXPECT_EQ(QFileInfo(ToHostPath(chosen.homeDir)).canonicalFilePath(), QFileInfo(gameData + QStringLiteral("/base")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(ToHostPath(chosen.homeDir).text()).canonicalFilePath(),
+              QFileInfo(gameData + QStringLiteral("/base")).canonicalFilePath());
 #ifndef Q_OS_WIN
     // The picked folder lies in a prefix: its drives are the game's.
-    EXPECT_EQ(chosen.homeDir, QStringLiteral("C:\\Picked\\GameData\\base"));
+    EXPECT_EQ(chosen.homeDir.text(), QStringLiteral("C:\\Picked\\GameData\\base"));
     EXPECT_EQ(chosen.prefix, home.file(QStringLiteral("Other")));
 #endif
 
@@ -234,7 +236,7 @@ TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
     SetChosenGameFolder({});
     EXPECT_TRUE(ChosenGameFolder().isEmpty());
 #ifndef Q_OS_WIN
-    EXPECT_EQ(RunStartup(FileSystem(), false).homeDir, QStringLiteral("C:\\Registry\\GameData\\base"));
+    EXPECT_EQ(RunStartup(FileSystem(), false).homeDir.text(), QStringLiteral("C:\\Registry\\GameData\\base"));
 #endif
 }
 

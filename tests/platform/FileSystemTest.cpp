@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FileSystemTest, WritesCodePageWithCrLf)
 {
-    auto writer = fs.CreateTextFile(path(QStringLiteral("out.txt")), true);
+    auto writer = fs.CreateTextFile(HostPath(path(QStringLiteral("out.txt"))), true);
     writer->Writeline(u"caf\u00e9 \u20ac");
     writer->Writeline(u"");
     writer->Writeline(u"\u4e2d");
@@ -66,7 +66,7 @@ TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
     };
     for (const Case& c : cases) {
         WriteBytes(path(QStringLiteral("in.txt")), c.bytes);
-        auto reader = fs.OpenTextFile(path(QStringLiteral("in.txt")));
+        auto reader = fs.OpenTextFile(HostPath(path(QStringLiteral("in.txt"))));
         QStringList lines;
         while (!reader->AtEndOfStream()) {
             lines.append(reader->Readline());
@@ -95,7 +95,7 @@ TEST_F(FileSystemTest, LinesAcrossReadChunks)
     bytes += "c";
     expected.append(QStringLiteral("c"));
     WriteBytes(path(QStringLiteral("big.txt")), bytes);
-    auto reader = fs.OpenTextFile(path(QStringLiteral("big.txt")));
+    auto reader = fs.OpenTextFile(HostPath(path(QStringLiteral("big.txt"))));
     QStringList lines;
     while (!reader->AtEndOfStream()) {
         lines.append(reader->Readline());
@@ -118,7 +118,7 @@ TEST_F(FileSystemTest, ReadsAreBounded)
         WriteBytes(file, c.bytes);
         for (const bool import : {false, true}) {
             try {
-                auto reader = import ? fs.OpenImportFile(file) : fs.OpenTextFile(file);
+                auto reader = import ? fs.OpenImportFile(HostPath(file)) : fs.OpenTextFile(HostPath(file));
                 while (!reader->AtEndOfStream()) {
                     reader->Skipline();
                 }
@@ -154,13 +154,13 @@ TEST_F(FileSystemTest, ReadsAreBounded)
     for (const auto& r : refused) {
         for (const bool import : {false, true}) {
             try {
-                auto reader = import ? fs.OpenImportFile(r.file) : fs.OpenTextFile(r.file);
+                auto reader = import ? fs.OpenImportFile(HostPath(r.file)) : fs.OpenTextFile(HostPath(r.file));
                 ADD_FAILURE() << r.file.toStdString() << " opened";
             } catch (const FileError& error) {
                 EXPECT_EQ(error.message(), r.file + QStringLiteral(": ") + r.reason);
             }
         }
-        EXPECT_THROW(fs.ReadAll(r.file), FileError);
+        EXPECT_THROW(fs.ReadAll(HostPath(r.file)), FileError);
     }
 #endif
 }
@@ -170,13 +170,13 @@ TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
     const QString target = path(QStringLiteral("list.tvl"));
     WriteBytes(target, "old content\r\n");
     {
-        auto writer = fs.CreateTextFile(target, true);
+        auto writer = fs.CreateTextFile(HostPath(target), true);
         writer->Writeline(u"new content");
         // dropped without Close, as when an error ends the writing
     }
     EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n"));
 
-    auto writer = fs.CreateTextFile(target, true);
+    auto writer = fs.CreateTextFile(HostPath(target), true);
     writer->Writeline(u"new content");
     writer->Close();
     EXPECT_EQ(ReadBytes(target), QByteArray("new content\r\n"));
@@ -203,7 +203,7 @@ TEST_F(FileSystemTest, FullDiskFailsTheSaveAndKeepsTheOldFile)
     // lost at commit without a word), a few KiB, and more than the buffer.
     for (const qsizetype size : {qsizetype{5}, qsizetype{3} * 1024, qsizetype{200} * 1024}) {
         try {
-            auto writer = fs.CreateTextFile(target, true);
+            auto writer = fs.CreateTextFile(HostPath(target), true);
             WriteText(*writer, size);
             writer->Close();
             ADD_FAILURE() << "a save of " << size << " bytes onto a full disk succeeded";
@@ -255,7 +255,7 @@ TEST_F(FileSystemTest, OnlyRegularFilesAreReplaced)
     QFile::link(fifo, fifoLink);
     for (const QString& target : {fifo, fifoLink, QStringLiteral("/dev/null")}) {
         try {
-            fs.CreateTextFile(target, true);
+            fs.CreateTextFile(HostPath(target), true);
             ADD_FAILURE() << "a writer for " << target.toStdString();
         } catch (const FileError& error) {
             EXPECT_EQ(error.message(), target + QStringLiteral(": not a regular file"));
@@ -270,7 +270,7 @@ TEST_F(FileSystemTest, OnlyRegularFilesAreReplaced)
     const QString link = path(QStringLiteral("link.t3u"));
     WriteBytes(real, "old");
     QFile::link(real, link);
-    auto writer = fs.CreateTextFile(link, true);
+    auto writer = fs.CreateTextFile(HostPath(link), true);
     writer->Writeline(u"new");
     writer->Close();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -292,7 +292,7 @@ TEST_F(FileSystemTest, ReplacingKeepsPermissionsAndOwner)
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
     ASSERT_EQ(::chown(native.constData(), owner, group), 0);
-    auto writer = fs.CreateTextFile(target, true);
+    auto writer = fs.CreateTextFile(HostPath(target), true);
     writer->Writeline(u"new");
     writer->Close();
     struct stat info {};
@@ -315,7 +315,7 @@ TEST_F(FileSystemTest, FailedDeleteChangesNothing)
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(target, readOnly);
     ASSERT_TRUE(disk.Remount("ro"));
-    EXPECT_THROW(fs.DeleteFile(target, true), FileError);
+    EXPECT_THROW(fs.DeleteFile(HostPath(target), true), FileError);
     EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser), readOnly);
     EXPECT_EQ(ReadBytes(target), QByteArray("keep"));
     disk.Remount("rw");
@@ -325,7 +325,7 @@ TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)
 {
     const QString missing = path(QStringLiteral("gone/list.tvl"));
     try {
-        auto writer = fs.CreateTextFile(missing, true);
+        auto writer = fs.CreateTextFile(HostPath(missing), true);
         writer->Writeline(u"x");
         writer->Close();
         FAIL() << "writing into a missing folder succeeded";
@@ -334,14 +334,14 @@ TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)
         EXPECT_GT(error.message().size(), missing.size() + 4) << "a reason follows";
     }
     try {
-        fs.OpenTextFile(path(QStringLiteral("none.t3u")));
+        fs.OpenTextFile(HostPath(path(QStringLiteral("none.t3u"))));
         FAIL() << "opening a missing file succeeded";
     } catch (const FileError& error) {
         EXPECT_EQ(error.message(), path(QStringLiteral("none.t3u")) + QStringLiteral(": No such file or directory"));
     }
-    EXPECT_THROW(fs.OpenTextFile(dir.path()), FileError);
-    EXPECT_THROW(fs.DeleteFile(path(QStringLiteral("none")), true), FileError);
-    EXPECT_THROW(fs.ListFiles(path(QStringLiteral("none")), MusicFilePatterns()), FileError);
+    EXPECT_THROW(fs.OpenTextFile(HostPath(dir.path())), FileError);
+    EXPECT_THROW(fs.DeleteFile(HostPath(path(QStringLiteral("none"))), true), FileError);
+    EXPECT_THROW(fs.ListFiles(HostPath(path(QStringLiteral("none"))), MusicFilePatterns()), FileError);
 }
 
 TEST_F(FileSystemTest, ReadOnlyFileIsNotOverwrittenButDeletedWithForce)
@@ -352,27 +352,27 @@ TEST_F(FileSystemTest, ReadOnlyFileIsNotOverwrittenButDeletedWithForce)
     if (QFileInfo(target).isWritable()) {
         GTEST_LOG_(INFO) << "running as root: every file is writable, only the forced delete is tested";
     } else {
-        EXPECT_THROW(fs.CreateTextFile(target, true), FileError);
+        EXPECT_THROW(fs.CreateTextFile(HostPath(target), true), FileError);
         EXPECT_EQ(ReadBytes(target), QByteArray("keep"));
     }
-    fs.DeleteFile(target, true);
-    EXPECT_FALSE(fs.FileExists(target));
+    fs.DeleteFile(HostPath(target), true);
+    EXPECT_FALSE(fs.FileExists(HostPath(target)));
 }
 
 TEST_F(FileSystemTest, FoldersAndListing)
 {
     const QString folder = path(QStringLiteral("music"));
-    EXPECT_FALSE(fs.FolderExists(folder));
-    fs.CreateFolder(folder);
-    EXPECT_TRUE(fs.FolderExists(folder));
-    EXPECT_FALSE(fs.FileExists(folder));
+    EXPECT_FALSE(fs.FolderExists(HostPath(folder)));
+    fs.CreateFolder(HostPath(folder));
+    EXPECT_TRUE(fs.FolderExists(HostPath(folder)));
+    EXPECT_FALSE(fs.FileExists(HostPath(folder)));
     for (const char* name : {"b.MP3", "a.mp3", "C.m3u", "d.Pls", "e.txt", "f.mp3.bak", ".hidden.mp3"}) {
         WriteBytes(folder + QLatin1Char('/') + QLatin1String(name), "x");
     }
     QDir(folder).mkdir(QStringLiteral("sub.mp3"));
     QFile::link(folder + QStringLiteral("/a.mp3"), folder + QStringLiteral("/link.mp3"));
     QFile::link(folder + QStringLiteral("/sub.mp3"), folder + QStringLiteral("/dirlink.mp3"));
-    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),
+    EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns()),
               (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.MP3"), QStringLiteral("C.m3u"),
                            QStringLiteral("d.Pls"), QStringLiteral("link.mp3")}));
 
@@ -380,18 +380,18 @@ TEST_F(FileSystemTest, FoldersAndListing)
     // folders whose names match no pattern among them, hidden ones not.
     QDir(folder).mkdir(QStringLiteral("Rock"));
     QDir(folder).mkdir(QStringLiteral(".cache"));
-    const FolderEntries entries = fs.ListFolder(folder, MusicFilePatterns());
-    EXPECT_EQ(entries.files, fs.ListFiles(folder, MusicFilePatterns()));
+    const FolderEntries entries = fs.ListFolder(HostPath(folder), MusicFilePatterns());
+    EXPECT_EQ(entries.files, fs.ListFiles(HostPath(folder), MusicFilePatterns()));
     EXPECT_EQ(entries.folders,
               (QStringList{QStringLiteral("dirlink.mp3"), QStringLiteral("Rock"), QStringLiteral("sub.mp3")}));
     EXPECT_EQ(entries.folders, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    EXPECT_THROW(fs.ListFolder(path(QStringLiteral("none")), MusicFilePatterns()), FileError);
+    EXPECT_THROW(fs.ListFolder(HostPath(path(QStringLiteral("none"))), MusicFilePatterns()), FileError);
 
     // The order is QDir's order without regard to case, non-ASCII names included.
     for (const char* name : {"_x.mp3", "Zed.mp3", "zap.mp3", "\u00c9cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
         WriteBytes(folder + QLatin1Char('/') + QString::fromUtf8(name), "x");
     }
-    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()),
+    EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns()),
               QDir(folder).entryList(MusicFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
@@ -411,9 +411,9 @@ TEST_F(FileSystemTest, ListingGoesOnPastWhatItCannotUse)
     ASSERT_GE(fd, 0);
     ::close(fd);
     QStringList unreadable;
-    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns(), &unreadable), QStringList{QStringLiteral("b.mp3")});
+    EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns(), &unreadable), QStringList{QStringLiteral("b.mp3")});
     EXPECT_EQ(unreadable, QStringList{QStringLiteral("caf\uFFFD.mp3")});
-    EXPECT_EQ(fs.ListFiles(folder, MusicFilePatterns()), QStringList{QStringLiteral("b.mp3")});
+    EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns()), QStringList{QStringLiteral("b.mp3")});
     ::unlink(latin1.constData());
 #endif
 }

@@ -13,7 +13,45 @@ TEST(GamePaths, JoinsFolderAndNameWithOneBackslash)
     EXPECT_EQ(JoinGamePath(QStringLiteral("D:\\x"), QStringLiteral("a.m3u")), QStringLiteral("D:\\x\\a.m3u"));
 }
 
+TEST(GamePaths, ListedNameJoinsAsItIs)
+{
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    };
+    for (const Case& c : {Case{"/m", "a\\..\\x.tvl", "/m/a\\..\\x.tvl"}, Case{"/m/", "AC\\DC", "/m/AC\\DC"},
+                          Case{"/", "x.tvl", "/x.tvl"}, Case{"/m", "C:\\y", "/m/C:\\y"}}) {
+        EXPECT_EQ(HostPath(QString::fromUtf8(c.folder)).child(QString::fromUtf8(c.name)),
+                  HostPath(QString::fromUtf8(c.joined)))
+            << c.folder << " + " << c.name;
+    }
+}
+
 #ifndef Q_OS_WIN
+
+TEST(GamePaths, TypedTextIsTakenAsAGamePathOnlyInTheGamesForm)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Dynamix/base"));
+    struct Case {
+        QString typed;
+        QString host;
+    };
+    for (const Case& c : {Case{QStringLiteral("C:\\Dynamix\\base"), driveC + QStringLiteral("/Dynamix/base")},
+                          Case{QStringLiteral("c:/dynamix/BASE"), driveC + QStringLiteral("/Dynamix/base")},
+                          Case{QStringLiteral("\\usr\\share"), QStringLiteral("/usr/share")},
+                          Case{QStringLiteral("/music/AC\\DC"), QStringLiteral("/music/AC\\DC")},
+                          Case{QStringLiteral("AC\\DC"), QStringLiteral("AC\\DC")},
+                          Case{QString(), QString()}}) {
+        EXPECT_EQ(HostPathOfTyped(c.typed), HostPath(c.host)) << c.typed.toStdString();
+    }
+    // Both ways: a folder of a drive comes back as it was.
+    for (const QString& host : {driveC + QStringLiteral("/Dynamix/base"), driveC, QStringLiteral("/usr/share")}) {
+        EXPECT_EQ(ToHostPath(ToGamePath(HostPath(host))), HostPath(host)) << host.toStdString();
+    }
+}
 
 TEST(GamePaths, GameToHostThroughDosDevices)
 {
@@ -21,20 +59,20 @@ TEST(GamePaths, GameToHostThroughDosDevices)
     const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
     QDir(driveC).mkpath(QStringLiteral("Dynamix/Tribes2/GameData/base"));
 
-    EXPECT_EQ(ToHostPath(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")),
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"))).text(),
               driveC + QStringLiteral("/Dynamix/Tribes2/GameData/base"));
     // Components that do not exist as written match without regard to case.
-    EXPECT_EQ(ToHostPath(QStringLiteral("c:\\DYNAMIX\\tribes2\\gamedata\\BASE\\tvxMP3")),
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("c:\\DYNAMIX\\tribes2\\gamedata\\BASE\\tvxMP3"))).text(),
               driveC + QStringLiteral("/Dynamix/Tribes2/GameData/base/tvxMP3"));
-    EXPECT_EQ(ToHostPath(QStringLiteral("C:\\")), driveC);
-    EXPECT_EQ(ToHostPath(QStringLiteral("Z:\\tmp")), QStringLiteral("/tmp"));
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("C:\\"))).text(), driveC);
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("Z:\\tmp"))).text(), QStringLiteral("/tmp"));
     // From the root of the game's drive, without its letter: folders still.
-    EXPECT_EQ(ToHostPath(QStringLiteral("\\usr\\share")), QStringLiteral("/usr/share"));
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("\\usr\\share"))).text(), QStringLiteral("/usr/share"));
     // Anything else is a host path, taken literally: a backslash is a character
     // of a Linux file name, also after a drive-like start further in.
     for (const QString& host : {QStringLiteral("/music/AC\\DC"), QStringLiteral("base\\tvxMP3"),
                                 QStringLiteral("/m/a\\..\\..\\x.tvl"), QStringLiteral("/x/C:\\y")}) {
-        EXPECT_EQ(ToHostPath(host), host);
+        EXPECT_EQ(HostPathOfTyped(host).text(), host);
     }
 }
 
@@ -44,23 +82,23 @@ TEST(GamePaths, HostToGameByTheLongestDrive)
     const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
     QDir(driveC).mkpath(QStringLiteral("MP3/Rock"));
 
-    EXPECT_EQ(ToGamePath(driveC + QStringLiteral("/MP3/Rock")), QStringLiteral("C:\\MP3\\Rock"));
-    EXPECT_EQ(ToGamePath(driveC), QStringLiteral("C:\\"));
-    EXPECT_EQ(ToGamePath(QStringLiteral("/usr/share")), QStringLiteral("Z:\\usr\\share"));
-    EXPECT_EQ(ToGamePath(QStringLiteral("/")), QStringLiteral("Z:\\"));
-    EXPECT_EQ(ToGamePath(QStringLiteral("D:\\MP3")), QStringLiteral("D:\\MP3"));
+    EXPECT_EQ(ToGamePath(HostPath(driveC + QStringLiteral("/MP3/Rock"))).text(), QStringLiteral("C:\\MP3\\Rock"));
+    EXPECT_EQ(ToGamePath(HostPath(driveC)).text(), QStringLiteral("C:\\"));
+    EXPECT_EQ(ToGamePath(HostPath(QStringLiteral("/usr/share"))).text(), QStringLiteral("Z:\\usr\\share"));
+    EXPECT_EQ(ToGamePath(HostPath(QStringLiteral("/"))).text(), QStringLiteral("Z:\\"));
+    EXPECT_EQ(ToGamePath(HostPath(QStringLiteral("D:\\MP3"))).text(), QStringLiteral("D:\\MP3"));
 
     QFile::remove(prefix.path() + QStringLiteral("/dosdevices/z:"));
-    EXPECT_EQ(ToGamePath(QStringLiteral("/usr/share")), QStringLiteral("\\usr\\share"));
+    EXPECT_EQ(ToGamePath(HostPath(QStringLiteral("/usr/share"))).text(), QStringLiteral("\\usr\\share"));
 }
 
 TEST(GamePaths, FileSystemTakesGamePaths)
 {
     const test::TempWinePrefix prefix;
     const FileSystem fs;
-    fs.CreateFolder(QStringLiteral("C:\\Games"));
+    fs.CreateFolder(GamePath(QStringLiteral("C:\\Games")));
     EXPECT_TRUE(QFileInfo(prefix.driveC() + QStringLiteral("/Games")).isDir());
-    EXPECT_TRUE(fs.FolderExists(QStringLiteral("c:\\GAMES")));
+    EXPECT_TRUE(fs.FolderExists(GamePath(QStringLiteral("c:\\GAMES"))));
 }
 
 #endif
