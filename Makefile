@@ -11,7 +11,10 @@ CMAKE_ARGS ?=
 BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev \
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
-WINDOWS_DEPS := g++-mingw-w64-x86-64 wine64 googletest cmake make pkg-config qt6-base-dev libtag1-dev
+# The Windows build cross-builds Qt and TagLib from Debian's source packages (see
+# packaging/windows/deps.sh), with the host's Qt as its host tools.
+WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
+                nsis zip wine64 xvfb xdotool fonts-dejavu-core
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
@@ -35,7 +38,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run test-windows test-sanitize bench fuzz package tidy format format-check clean
+.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check clean
 
 all: build
 
@@ -53,11 +56,23 @@ run: build
 	$(call install_missing,$(RUN_DEPS))
 	$(BUILD)/programs/tvx-playlist-editor
 
-# Cross-builds the Windows registry code and its tests with mingw-w64 and runs
-# them under Wine against keys written with Wine's own "reg add".
-test-windows:
+# The Windows release under $(BUILD)-windows: the programs cross-built with
+# mingw-w64 against Qt and TagLib built once into a cache outside the clone
+# ($${XDG_CACHE_HOME:-~/.cache}/tvx-windows), the folder that runs as it is
+# (release/), a portable zip and an installer.
+windows:
 	$(call install_missing,$(WINDOWS_DEPS))
-	tests/windows/run.sh $(BUILD)-windows
+	packaging/windows/build.sh $(BUILD)-windows "" -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	rm -rf $(BUILD)-windows/release
+	cmake --install $(BUILD)-windows --prefix $(BUILD)-windows/release
+	cd $(BUILD)-windows && cpack
+	tests/windows/check-installer.sh $(BUILD)-windows/tvx-playlist-editor-*-windows-x64.exe
+
+# The whole suite built for Windows and run under Wine, then the release
+# folder's programs there (see tests/windows/run.sh).
+test-windows: build
+	$(call install_missing,$(WINDOWS_DEPS))
+	tests/windows/run.sh $(BUILD)-windows $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

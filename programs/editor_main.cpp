@@ -4,6 +4,7 @@
 #include "ui/Form1.h"
 #include "ui/QtDialogBackend.h"
 #include "ui/Resources.h"
+#include "ui/SystemFont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,8 +63,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication::setDesktopFileName(QStringLiteral("tvx-playlist-editor"));
+    tvx::UseSystemDialogFont();
     tvx::InitUiResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
+    QApplication::setWindowIcon(tvx::UiIcon(QStringLiteral("tvx-playlist-editor")));
 
     tvx::QtDialogBackend dialogs;
     tvx::Form1 form(dialogs);

@@ -12,6 +12,14 @@
 
 #include <QSettings>
 
+#ifdef Q_OS_WIN
+#include "app/AppInfo.h"
+#include "tests/ScratchMachine.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -106,13 +114,36 @@ public:
     {
         UseWinePrefix({});
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+#ifdef Q_OS_WIN
+        // Windows keeps native settings in the registry, where no path leads
+        // elsewhere: the editor's key is emptied for the test and given back after.
+        QSettings settings = EditorKey();
+        for (const QString& key : settings.allKeys()) {
+            saved_.insert(key, settings.value(key));
+        }
+        settings.clear();
+#endif
     }
-    ~TempSettings() { UseWinePrefix({}); }
+    ~TempSettings()
+    {
+        UseWinePrefix({});
+#ifdef Q_OS_WIN
+        QSettings settings = EditorKey();
+        settings.clear();
+        for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) {
+            settings.setValue(it.key(), it.value());
+        }
+#endif
+    }
     TempSettings(const TempSettings&) = delete;
     TempSettings& operator=(const TempSettings&) = delete;
 
 private:
     QTemporaryDir dir_;
+#ifdef Q_OS_WIN
+    static QSettings EditorKey() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle); }
+    QVariantMap saved_;
+#endif
 };
 
 // A home of the test's own, with no WINEPREFIX: where the launchers keep their Wine
@@ -150,6 +181,83 @@ private:
     TempSettings settings_;
 };
 
+// A win64 system.reg holding one key (below Wow6432Node, as the game's 32-bit
+// setup writes it) with the given value lines.
+inline QByteArray GameKeyText(const QByteArray& valueLines, bool win64)
+{
+    const QByteArray key = win64 ? "Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2"
+                                 : "Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2";
+    return "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=" +
+           QByteArray(win64 ? "win64" : "win32") + "\n\n[" + key + "] 1797944436\n#time=1dd92146f9e6dcc\n" + valueLines +
+           "\n";
+}
+
+#ifdef Q_OS_WIN
+// What a Wine prefix of the test's own gives the Linux build, on Windows: the
+// game's machine is this one, so its keys go into the registry (and are deleted
+// again) and drive C: is the real one, where whatever the test made is removed
+// again. Only a throwaway machine may be used so (a Wine prefix, or a Windows
+// with TVX_SCRATCH_MACHINE=1); anywhere else the test fails before it writes
+// anything.
+class TempWinePrefix {
+public:
+    TempWinePrefix() : scratch_(OnScratchMachine()), before_(DriveCEntries())
+    {
+        if (!scratch_) {
+            ADD_FAILURE() << "this test writes drive C: and the registry: run it under Wine (make test-windows) "
+                             "or on a Windows made for it, with TVX_SCRATCH_MACHINE=1";
+        }
+    }
+    ~TempWinePrefix()
+    {
+        DeleteMachineKeys(keys_);
+        if (!scratch_) {
+            return;
+        }
+        for (const QString& entry : DriveCEntries()) {
+            if (!before_.contains(entry)) {
+                const QString path = driveC() + QLatin1Char('/') + entry;
+                if (!QDir(path).removeRecursively()) {
+                    QFile::remove(path);
+                }
+            }
+        }
+    }
+    TempWinePrefix(const TempWinePrefix&) = delete;
+    TempWinePrefix& operator=(const TempWinePrefix&) = delete;
+
+    // A folder of the test's own, as a prefix's folder is on Linux.
+    QString path() const { return dir_.path(); }
+    QString driveC() const { return QStringLiteral("C:"); }
+
+    void WriteSystemReg(const QByteArray& text) const
+    {
+        // As a prefix's system.reg would be, the text replaces what was written before.
+        DeleteMachineKeys(keys_);
+        keys_.clear();
+        if (scratch_) {
+            WriteMachineRegistry(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), keys_);
+        }
+    }
+
+    void WriteGameKey(const QByteArray& valueLines, bool win64 = true) const
+    {
+        WriteSystemReg(GameKeyText(valueLines, win64));
+    }
+
+private:
+    static QStringList DriveCEntries()
+    {
+        return QDir(QStringLiteral("C:/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir dir_;
+    bool scratch_;
+    QStringList before_;
+    mutable std::vector<ScratchKey> keys_;
+    TempSettings settings_;
+};
+#else
 // A Wine prefix of the test's own, with drive C: in drive_c and Z: at "/", set as
 // WINEPREFIX while the object lives.
 class TempWinePrefix {
@@ -181,15 +289,10 @@ public:
 
     void WriteSystemReg(const QByteArray& text) const { WriteBytes(dir_.path() + QStringLiteral("/system.reg"), text); }
 
-    // A win64 system.reg holding one key (below Wow6432Node, as the game's 32-bit
-    // setup writes it) with the given value lines.
+    // The game's key with the given value lines (see GameKeyText).
     void WriteGameKey(const QByteArray& valueLines, bool win64 = true) const
     {
-        const QByteArray key = win64 ? "Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2"
-                                     : "Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2";
-        WriteSystemReg("WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=" +
-                       QByteArray(win64 ? "win64" : "win32") + "\n\n[" + key + "] 1797944436\n#time=1dd92146f9e6dcc\n" +
-                       valueLines + "\n");
+        WriteSystemReg(GameKeyText(valueLines, win64));
     }
 
 private:
@@ -198,6 +301,8 @@ private:
     bool hadOld_ = false;
     TempSettings settings_;
 };
+
+#endif
 
 // A small tmpfs mounted on a folder of its own while the object lives, for
 // tests of full and read-only disks. Not mounted where the machine forbids it

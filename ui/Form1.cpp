@@ -107,7 +107,7 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& ico
 {
     auto* button = Control<QToolButton>(parent, name, twips, scale);
     const QRect place = button->geometry();
-    button->setIcon(QIcon(icon));
+    button->setIcon(UiIcon(icon));
     button->setIconSize(QSize(place.width() - 6, place.height() - 6));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
@@ -123,7 +123,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     scale_ = DesignScale(font());
     // "[*]" shows only while the list differs from the last saved or loaded one.
     SetCurrentFile({});
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tvx-playlist-editor.svg")));
+    setWindowIcon(UiIcon(QStringLiteral("tvx-playlist-editor")));
     showRows_ = [this](const QList<int>& rows) { selectRows(rows); };
 
     menuBar_ = new QMenuBar(this);
@@ -186,14 +186,14 @@ void Form1::BuildControls()
 
     AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
     AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
-    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral(":/icons/about.svg"),
+    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"),
                                      QStringLiteral("About"), QRect(3600, 2280, 855, 495), scale_);
     ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
     ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
 
     Frame1_ = Control<QGroupBox>(designArea_, "Frame1", QRect(120, 2880, 7815, 3255), scale_);
     Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
-    MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral(":/icons/arrow-up.svg"),
+    MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral("arrow-up"),
                                     QStringLiteral("Move up"), QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
@@ -209,7 +209,7 @@ void Form1::BuildControls()
     trackList_->header()->setSectionsClickable(true);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &Form1::SortByColumn);
 
-    MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral(":/icons/arrow-down.svg"),
+    MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
                                       QStringLiteral("Move down"), QRect(7440, 4800, 375, 375), scale_);
 
     RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);

@@ -76,7 +76,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
         return ScaledTwipsRect(scale, left, top, width, height);
     };
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const QIcon picture(QStringLiteral(":/icons/about.svg"));
+    const QIcon picture = UiIcon(QStringLiteral("about"));
     setWindowIcon(picture);
 
     QLabel* picIcon = Label(this, "picIcon", place(240, 240, 540, 540));

@@ -230,7 +230,13 @@ TEST_F(CliTest, SavesThatFailSayWhy)
     const QString tooLong = file("") + QString(300, QLatin1Char('n')) + QStringLiteral(".t3u");
     const CliRun longName = Cli({QStringLiteral("convert"), music, tooLong});
     EXPECT_EQ(longName.status, 1);
+#ifdef Q_OS_WIN
+    // Windows words its reasons itself, in the user's language.
+    EXPECT_TRUE(longName.err.startsWith(tooLong + QStringLiteral(": "))) << longName.err.toStdString();
+    EXPECT_GT(longName.err.size(), tooLong.size() + 4) << "a reason follows";
+#else
     EXPECT_EQ(longName.err, QStringLiteral("%1: %2\n").arg(tooLong, SystemErrorText(ENAMETOOLONG)));
+#endif
 
     const test::SmallDisk disk;
     if (!disk.mounted()) {
@@ -248,6 +254,9 @@ TEST_F(CliTest, SavesThatFailSayWhy)
 
 TEST_F(CliTest, ArgumentsThatAreNoTextAreRefused)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows hands the program its arguments as UTF-16: there are no bytes to refuse";
+#endif
     struct Case {
         QByteArray argument;
         int status;
@@ -396,7 +405,9 @@ TEST_F(CliTest, WherePrintsTheGameFolders)
     const CliRun where = Cli({QStringLiteral("where")});
     EXPECT_EQ(where.status, 0);
     EXPECT_EQ(where.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_TRUE(where.out.section(QLatin1Char('\n'), 1, 1).endsWith(QStringLiteral("/drive_c/Dynamix/Tribes2/GameData/base")));
+    EXPECT_TRUE(where.out.section(QLatin1Char('\n'), 1, 1).endsWith(
+        QDir::toNativeSeparators(prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base"))))
+        << where.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(prefix.driveC() + QStringLiteral("/Dynamix"))) << "where changes nothing";
 
     prefix.WriteGameKey(R"("path"="")");

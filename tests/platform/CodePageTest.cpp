@@ -24,6 +24,9 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(EncodeGameText(text), QByteArray("a?b?c\x1A"));
     EXPECT_FALSE(FitsGameCodePage(text));
     EXPECT_TRUE(FitsGameCodePage(QStringLiteral("Caf\u00e9 \u20ac")));
+    // No lookalike either: "a" for a-macron would change the name without a word.
+    EXPECT_EQ(EncodeGameText(QStringLiteral("\u0101")), QByteArray("?"));
+    EXPECT_FALSE(FitsGameCodePage(QStringLiteral("\u0101")));
 }
 
 TEST(CodePage, AsciiIsOnlySevenBitText)

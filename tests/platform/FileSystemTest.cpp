@@ -337,7 +337,12 @@ TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)
         fs.OpenTextFile(HostPath(path(QStringLiteral("none.t3u"))));
         FAIL() << "opening a missing file succeeded";
     } catch (const FileError& error) {
+#ifdef Q_OS_WIN
+        // Windows words its reasons in the user's language.
+        EXPECT_TRUE(error.message().startsWith(path(QStringLiteral("none.t3u")) + QStringLiteral(": "))) << error.what();
+#else
         EXPECT_EQ(error.message(), path(QStringLiteral("none.t3u")) + QStringLiteral(": No such file or directory"));
+#endif
     }
     EXPECT_THROW(fs.OpenTextFile(HostPath(dir.path())), FileError);
     EXPECT_THROW(fs.DeleteFile(HostPath(path(QStringLiteral("none"))), true), FileError);
@@ -370,11 +375,16 @@ TEST_F(FileSystemTest, FoldersAndListing)
         WriteBytes(folder + QLatin1Char('/') + QLatin1String(name), "x");
     }
     QDir(folder).mkdir(QStringLiteral("sub.mp3"));
+    QStringList expected{QStringLiteral("a.mp3"), QStringLiteral("b.MP3"), QStringLiteral("C.m3u"),
+                         QStringLiteral("d.Pls")};
+#ifndef Q_OS_WIN
+    // Symbolic links (QFile::link makes shortcut files on Windows): to a file it
+    // is listed, to a folder it is not.
     QFile::link(folder + QStringLiteral("/a.mp3"), folder + QStringLiteral("/link.mp3"));
     QFile::link(folder + QStringLiteral("/sub.mp3"), folder + QStringLiteral("/dirlink.mp3"));
-    EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns()),
-              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.MP3"), QStringLiteral("C.m3u"),
-                           QStringLiteral("d.Pls"), QStringLiteral("link.mp3")}));
+    expected.append(QStringLiteral("link.mp3"));
+#endif
+    EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns()), expected);
 
     // One pass gives the same files and the subfolders, links to folders and
     // folders whose names match no pattern among them, hidden ones not.
@@ -382,8 +392,11 @@ TEST_F(FileSystemTest, FoldersAndListing)
     QDir(folder).mkdir(QStringLiteral(".cache"));
     const FolderEntries entries = fs.ListFolder(HostPath(folder), MusicFilePatterns());
     EXPECT_EQ(entries.files, fs.ListFiles(HostPath(folder), MusicFilePatterns()));
-    EXPECT_EQ(entries.folders,
-              (QStringList{QStringLiteral("dirlink.mp3"), QStringLiteral("Rock"), QStringLiteral("sub.mp3")}));
+    QStringList folders{QStringLiteral("Rock"), QStringLiteral("sub.mp3")};
+#ifndef Q_OS_WIN
+    folders.prepend(QStringLiteral("dirlink.mp3"));
+#endif
+    EXPECT_EQ(entries.folders, folders);
     EXPECT_EQ(entries.folders, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     EXPECT_THROW(fs.ListFolder(HostPath(path(QStringLiteral("none"))), MusicFilePatterns()), FileError);
 

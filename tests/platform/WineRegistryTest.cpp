@@ -100,6 +100,9 @@ class RegistryViews : public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(RegistryViews, ThirtyTwoBitViewFirstThenPlainKey)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
+#endif
     const ViewCase& c = GetParam();
     const test::TempWinePrefix prefix;
     prefix.WriteSystemReg(QByteArray("WINE REGISTRY Version 2\n#arch=") + c.arch + "\n\n" + c.keys);
@@ -127,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegistryStandIn, MissingOrBrokenFileMeansNoKey)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
+#endif
     const test::TempWinePrefix prefix;
     EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
     prefix.WriteSystemReg(QByteArray(4096, '\xff'));

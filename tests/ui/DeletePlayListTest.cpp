@@ -77,6 +77,11 @@ QString TrashFolder()
 
 TEST_F(DeletePlayList, DeletesThePlayListWithItsCompiledScript)
 {
+#ifdef Q_OS_WIN
+    // (Wine has no recycle bin: there the editor asks before deleting for good,
+    // as the next test has it.)
+    GTEST_SKIP() << "the trash folder this test reads is the freedesktop one of Linux";
+#endif
     Delete("a.tvl");
     EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a.tvl")));
     EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a.tvl.dso")));
