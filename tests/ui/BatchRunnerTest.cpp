@@ -34,7 +34,9 @@ protected:
     // Blocks the worker until the flag is set, failing rather than hanging.
     static void WaitFor(const std::atomic<bool>& flag)
     {
-        for (int i = 0; i < 5000 && !flag; ++i) {
+        // A deadline, not a count of sleeps: a busy machine oversleeps each one.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!flag && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(1ms);
         }
         EXPECT_TRUE(flag.load()) << "the GUI thread never got to run";
@@ -86,7 +88,8 @@ TEST_F(BatchRunnerTest, ProgressAppearsAfterTheDelayAndCounts)
     const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 3, [&](qsizetype item) {
         if (item == 1) {
             // Holds the batch until the dialog has shown a count.
-            for (int i = 0; i < 5000 && !shown; ++i) {
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!shown && std::chrono::steady_clock::now() < deadline) {
                 std::this_thread::sleep_for(1ms);
                 QMetaObject::invokeMethod(&window, [&] { shown = !dialogs.progressCounts.isEmpty(); });
             }
