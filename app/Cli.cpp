@@ -17,33 +17,32 @@
 #include <cerrno>
 #include <optional>
 
-
 namespace tvx {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Commands:\n"
-    "  where                  print the game's base folder (game form, then host\n"
-    "                         path), then the Wine prefix it was found in\n"
-    "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
-    "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
-    "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
-    "                         ending in .m3u, .m3u8, .pls or .xspf (any case) is\n"
-    "                         exported for other players, one ending in \"tvl\" is\n"
-    "                         written for the player script, any other as TMMS;\n"
-    "                         OUTPUT \"-\" writes to standard output in the --format\n"
-    "                         given (t3u when none is)\n"
-    "  show FILE              print each track of FILE: its path, a TAB, its name\n"
-    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
-    "  check FILE...          read each playlist as the game does and print every\n"
-    "                         track it will not read as shown or not find\n"
-    "\n"
-    "Options:\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n");
+const QString kUsage =
+    QStringLiteral("Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
+                   "\n"
+                   "Commands:\n"
+                   "  where                  print the game's base folder (game form, then host\n"
+                   "                         path), then the Wine prefix it was found in\n"
+                   "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
+                   "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
+                   "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
+                   "                         ending in .m3u, .m3u8, .pls or .xspf (any case) is\n"
+                   "                         exported for other players, one ending in \"tvl\" is\n"
+                   "                         written for the player script, any other as TMMS;\n"
+                   "                         OUTPUT \"-\" writes to standard output in the --format\n"
+                   "                         given (t3u when none is)\n"
+                   "  show FILE              print each track of FILE: its path, a TAB, its name\n"
+                   "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
+                   "  check FILE...          read each playlist as the game does and print every\n"
+                   "                         track it will not read as shown or not find\n"
+                   "\n"
+                   "Options:\n"
+                   "  --help     show this help\n"
+                   "  --version  show the version\n");
 
 // An input that would take the list past the track limit is named as the one.
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& homeDir)
@@ -63,9 +62,9 @@ void CheckWritten(QTextStream& out)
     out.flush();
     if (out.status() != QTextStream::Ok) {
         const auto* file = qobject_cast<const QFileDevice*>(out.device());
-        throw FileError(kStandardOutput, file != nullptr && file->error() != QFileDevice::NoError
-                                             ? file->errorString()
-                                             : SystemErrorText(ENOSPC));
+        throw FileError(kStandardOutput,
+                        file != nullptr && file->error() != QFileDevice::NoError ? file->errorString()
+                                                                                 : SystemErrorText(ENOSPC));
     }
 }
 
@@ -179,7 +178,8 @@ void CheckPlayListHeader(const FileSystem& fileSystem, const QString& file)
     }
     const auto reader = fileSystem.OpenTextFile(path);
     const QString first = reader->AtEndOfStream() ? QString() : reader->Readline().trimmed();
-    if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) && !first.startsWith(QLatin1String("//---"))) {
+    if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) &&
+        !first.startsWith(QLatin1String("//---"))) {
         throw FileError(file, QStringLiteral("not a playlist"));
     }
 }

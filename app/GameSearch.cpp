@@ -1,7 +1,7 @@
 #include "app/GameSearch.h"
 
-#include "platform/GameFolders.h"
 #include "app/basRegistry.h"
+#include "platform/GameFolders.h"
 #include "platform/WinePrefix.h"
 
 #include <QDir>

@@ -109,8 +109,7 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
     case FileKind::Folder:
         return AddDir(fileSystem.ListFiles(path, MusicFilePatterns()),
                       ToGamePath(HostPath(info.absoluteFilePath())).text(), homeDir);
-    case FileKind::Mp3:
-        return {TrackForHostFile(info.absoluteFilePath(), homeDir)};
+    case FileKind::Mp3: return {TrackForHostFile(info.absoluteFilePath(), homeDir)};
     default:
         return KindInfo(kind).imported ? ImportPlayList(fileSystem, path, kind, homeDir)
                                        : ReadFileOfKind(fileSystem, kind, path.text());

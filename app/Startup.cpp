@@ -1,10 +1,10 @@
 #include "app/Startup.h"
 
 #include "app/GameFolderSetting.h"
-#include "platform/GameFolders.h"
 #include "app/GameSearch.h"
 #include "app/basRegistry.h"
 #include "platform/FileError.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "platform/WinePrefix.h"
 
@@ -42,8 +42,9 @@ bool UseChosenFolder(StartupResult& result)
     }
     const QString base = BaseFolderOf(chosen);
     if (base.isEmpty()) {
-        result.warning = FileError(chosen, QStringLiteral("the chosen game folder no longer holds the game's base "
-                                                          "folder; the game is looked for as without it"))
+        result.warning = FileError(chosen,
+                                   QStringLiteral("the chosen game folder no longer holds the game's base "
+                                                  "folder; the game is looked for as without it"))
                              .message();
         return false;
     }
@@ -87,7 +88,8 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
         // A registry that is no regular file (a FIFO) is not read at all; say so.
         const QString registry = result.prefix + QStringLiteral("/system.reg");
         if (const QFileInfo info(registry); info.exists() && !info.isFile()) {
-            result.warning = FileError(registry, QStringLiteral("not a regular file; the registry was not read")).message();
+            result.warning =
+                FileError(registry, QStringLiteral("not a regular file; the registry was not read")).message();
         }
 #endif
         return result;
@@ -98,9 +100,8 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
     // The base folder must be an absolute game path ("C:\\...\\base"): a value of
     // just the program's name (or a number) would give a relative "base", and
     // the folders would be made wherever the program was started.
-    const QString home = path.size() < kProgramNameLength
-                             ? QString()
-                             : path.left(path.size() - kProgramNameLength) + kBaseFolderName;
+    const QString home =
+        path.size() < kProgramNameLength ? QString() : path.left(path.size() - kProgramNameLength) + kBaseFolderName;
     if (!HasDriveLetter(home) || home.size() < 3 || (home[2] != QLatin1Char('\\') && home[2] != QLatin1Char('/'))) {
         result.fatalMessage = kRegistryIncompleteMessage;
         return result;
@@ -122,7 +123,7 @@ QString WhereLookedText(const StartupResult& startup)
     }
     return (startup.looked.size() == 1 ? QStringLiteral("the registry of the Wine prefix ")
                                        : QStringLiteral("the registry of the Wine prefixes ")) +
-           startup.looked.join(QStringLiteral(", "));
+        startup.looked.join(QStringLiteral(", "));
 #endif
 }
 

@@ -4,7 +4,6 @@
 
 #include "fuzz/FuzzBounds.h"
 #include "fuzz/ImportChecks.h"
-
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "playlists/TmmsPlayList.h"

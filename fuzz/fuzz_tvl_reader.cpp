@@ -1,5 +1,5 @@
-#include "platform/CodePage.h"
 #include "fuzz/FuzzBounds.h"
+#include "platform/CodePage.h"
 #include "platform/FileError.h"
 #include "playlists/TvlPlayList.h"
 

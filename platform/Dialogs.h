@@ -17,7 +17,7 @@ namespace tvx {
 // Thrown by ShowOpen and ShowSave when the user cancels and CancelError is set.
 class DialogCancelled : public std::runtime_error {
 public:
-    DialogCancelled() : std::runtime_error("dialog cancelled") {}
+    DialogCancelled() : std::runtime_error("dialog cancelled") { }
 };
 
 struct FileDialogState {
@@ -102,7 +102,7 @@ bool ReportFileErrors(DialogBackend& dialogs, Step&& step)
 // One open or save dialog of a window, as the commands use it.
 class CommonDialog : public FileDialogState {
 public:
-    explicit CommonDialog(DialogBackend& backend) : backend_(&backend) {}
+    explicit CommonDialog(DialogBackend& backend) : backend_(&backend) { }
 
     void ShowOpen() { Show(false); }
     void ShowSave() { Show(true); }

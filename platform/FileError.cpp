@@ -15,8 +15,7 @@ QString MessageText(const QString& file, const QString& reason)
 
 FileError::FileError(const QString& file, const QString& reason)
     : std::runtime_error(MessageText(file, reason).toStdString()), file_(file), message_(MessageText(file, reason))
-{
-}
+{ }
 
 QString SystemErrorText(int errorNumber)
 {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -184,7 +183,7 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
     if (fd < 0) {
         throw FileError(path, SystemErrorText(errno));
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int reason = S_ISDIR(info.st_mode) ? EISDIR : 0;
         ::close(fd);
@@ -282,9 +281,8 @@ public:
     {
         for (const QString& pattern : patterns) {
             const QString rest = pattern.mid(1);
-            if (pattern.startsWith(QLatin1Char('*')) && IsAscii(rest) &&
-                !rest.contains(QLatin1Char('*')) && !rest.contains(QLatin1Char('?')) &&
-                !rest.contains(QLatin1Char('['))) {
+            if (pattern.startsWith(QLatin1Char('*')) && IsAscii(rest) && !rest.contains(QLatin1Char('*')) &&
+                !rest.contains(QLatin1Char('?')) && !rest.contains(QLatin1Char('['))) {
                 suffixes_.append(rest.toLower().toLatin1());
             } else {
                 others_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
@@ -341,17 +339,13 @@ enum class EntryKind { PlainFile, Folder, Other };
 EntryKind KindOf(const QByteArray& folder, const dirent& entry)
 {
     switch (entry.d_type) {
-    case DT_REG:
-        return EntryKind::PlainFile;
-    case DT_DIR:
-        return EntryKind::Folder;
+    case DT_REG: return EntryKind::PlainFile;
+    case DT_DIR: return EntryKind::Folder;
     case DT_LNK:
-    case DT_UNKNOWN:
-        break;
-    default:
-        return EntryKind::Other;
+    case DT_UNKNOWN: break;
+    default: return EntryKind::Other;
     }
-    struct stat info {};
+    struct stat info { };
     const QByteArray path = folder + '/' + entry.d_name;
     if (::stat(path.constData(), &info) != 0) {
         return EntryKind::Other;
@@ -460,8 +454,8 @@ FolderEntries Listing(const HostPath& hostFolder, const QStringList& patterns, b
         const QByteArray raw = QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length));
         QString name = QFile::decodeName(raw);
         const bool matches = filter.Matches(entry->d_name, length, name);
-        if (!matches && (!withFolders || (entry->d_type != DT_DIR && entry->d_type != DT_LNK &&
-                                          entry->d_type != DT_UNKNOWN))) {
+        if (!matches &&
+            (!withFolders || (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))) {
             continue;
         }
         const EntryKind kind = KindOf(host, *entry);

@@ -49,8 +49,7 @@ public:
     // An entry that cannot be looked at (a dangling symlink) is left out, and
     // so is a name that is no valid text (see FolderEntries::unreadable), given
     // in unreadable when asked.
-    QStringList ListFiles(const HostPath& folder, const QStringList& patterns,
-                          QStringList* unreadable = nullptr) const;
+    QStringList ListFiles(const HostPath& folder, const QStringList& patterns, QStringList* unreadable = nullptr) const;
     // Those files and the folder's subfolders, found in one pass over the folder
     // and sorted alike; hidden entries are left out.
     FolderEntries ListFolder(const HostPath& folder, const QStringList& filePatterns) const;

@@ -17,8 +17,7 @@ QString JoinGamePath(const QString& folder, const QString& fileName)
 
 bool HasDriveLetter(const QString& path)
 {
-    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() &&
-           path[0].unicode() < 0x80;
+    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 0x80;
 }
 
 bool IsGamePath(const QString& path)
@@ -61,8 +60,7 @@ QString ResolveCaseInsensitively(const QString& base, const QStringList& compone
     for (qsizetype i = 0; i < components.size(); ++i) {
         const QString& component = components[i];
         const QString exact = resolved + QLatin1Char('/') + component;
-        if (QFileInfo::exists(exact) || component == QLatin1String(".") ||
-            component == QLatin1String("..")) {
+        if (QFileInfo::exists(exact) || component == QLatin1String(".") || component == QLatin1String("..")) {
             resolved = exact;
             continue;
         }
@@ -140,8 +138,8 @@ QString GameText(const QString& hostPath)
         if (target.isEmpty()) {
             continue;
         }
-        const bool holds = absolute == target || target == QLatin1String("/") ||
-                           absolute.startsWith(target + QLatin1Char('/'));
+        const bool holds =
+            absolute == target || target == QLatin1String("/") || absolute.startsWith(target + QLatin1Char('/'));
         if (holds && target.size() > bestLength) {
             bestLength = target.size();
             bestLetter = name[0].toUpper();

@@ -11,7 +11,7 @@ template <typename Kind>
 class PathText {
 public:
     PathText() = default;
-    explicit PathText(QString text) : text_(std::move(text)) {}
+    explicit PathText(QString text) : text_(std::move(text)) { }
 
     const QString& text() const { return text_; }
     QString toString() const { return text_; }

@@ -2,9 +2,8 @@
 // advapi32's A functions: result codes as Windows gives them, text data as
 // code-page bytes with the closing NUL counted in the size.
 
-#include "platform/RegistryApi.h"
-
 #include "platform/Cp1252.h"
+#include "platform/RegistryApi.h"
 #include "platform/WinePrefix.h"
 #include "platform/WineRegistryFile.h"
 

@@ -15,7 +15,6 @@
 #include <unistd.h>
 #endif
 
-
 namespace tvx {
 
 namespace {
@@ -58,15 +57,12 @@ qsizetype LineEnd(QStringView text, qsizetype from)
 
 }  // namespace
 
-TextReader::TextReader(QString fileName, QString text)
-    : fileName_(std::move(fileName)), buffer_(std::move(text))
-{
-}
+TextReader::TextReader(QString fileName, QString text) : fileName_(std::move(fileName)), buffer_(std::move(text))
+{ }
 
 TextReader::TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder)
     : fileName_(std::move(fileName)), source_(std::move(source)), decoder_(decoder)
-{
-}
+{ }
 
 bool TextReader::Fill(qsizetype& scan)
 {
@@ -143,7 +139,7 @@ QStringView TextReader::ReadlineView()
         qsizetype next = end;
         if (next < buffer_.size()) {
             const bool crLf = buffer_[next] == QLatin1Char('\r') && next + 1 < buffer_.size() &&
-                              buffer_[next + 1] == QLatin1Char('\n');
+                buffer_[next + 1] == QLatin1Char('\n');
             next += crLf ? 2 : 1;
         }
         position_ = next;
@@ -164,7 +160,7 @@ namespace {
 void KeepOwnerAndMode([[maybe_unused]] const QSaveFile& file, [[maybe_unused]] const QString& hostPath)
 {
 #ifndef Q_OS_WIN
-    struct stat target {};
+    struct stat target { };
     if (::stat(QFile::encodeName(hostPath).constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
         return;
     }
@@ -201,7 +197,8 @@ TextWriter::TextWriter(QString fileName, const HostPath& hostPath)
     KeepOwnerAndMode(*save_, hostPath.text());
 }
 
-TextWriter::TextWriter(QString fileName, QIODevice& stream) : fileName_(std::move(fileName)), device_(&stream) {}
+TextWriter::TextWriter(QString fileName, QIODevice& stream) : fileName_(std::move(fileName)), device_(&stream)
+{ }
 
 TextWriter::~TextWriter()
 {

@@ -97,7 +97,7 @@ private:
     QString fileName_;
     std::unique_ptr<QSaveFile> save_;  // null when writing to a stream
     QIODevice* device_ = nullptr;
-    QString pending_;  // text not yet encoded
+    QString pending_;   // text not yet encoded
     QByteArray bytes_;  // encoded, not yet written
 };
 

@@ -34,7 +34,7 @@ namespace {
 
 bool DeviceOf(const QByteArray& path, dev_t& device)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.constData(), &info) != 0) {
         return false;
     }
@@ -49,7 +49,7 @@ bool MakeFolder(const QByteArray& path)
     if (::mkdir(path.constData(), 0700) == 0) {
         return true;
     }
-    struct stat info {};
+    struct stat info { };
     return errno == EEXIST && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -57,7 +57,8 @@ bool MakeFolder(const QByteArray& path)
 // that device, else the device's own ".Trash-UID" at the top of its mount.
 QByteArray TrashFolderFor(const QByteArray& file, dev_t device)
 {
-    const QString homeTrash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString homeTrash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
     // The home trash may not exist yet: its nearest folder that does decides.
     for (QString folder = homeTrash; !folder.isEmpty();) {
         dev_t homeDevice = 0;
@@ -105,7 +106,7 @@ bool MoveToTrash(const QString& hostPath)
 {
     const QString absolute = QFileInfo(hostPath).absoluteFilePath();
     const QByteArray file = QFile::encodeName(absolute);
-    struct stat info {};
+    struct stat info { };
     if (::lstat(file.constData(), &info) != 0 || S_ISDIR(info.st_mode)) {
         return false;
     }
@@ -123,8 +124,7 @@ bool MoveToTrash(const QString& hostPath)
     }
     const QByteArray name = QFile::encodeName(QFileInfo(absolute).fileName());
     const QByteArray record = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(QFile::decodeName(file), "/") +
-                              "\nDeletionDate=" +
-                              QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toLatin1() + "\n";
+        "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toLatin1() + "\n";
     // A name of its own in the trash: the file's, else with a number; the record
     // is made first and exclusively, so two trashings never share one.
     for (int attempt = 1; attempt <= 1000; ++attempt) {
@@ -143,7 +143,7 @@ bool MoveToTrash(const QString& hostPath)
             ::unlink(infoPath.constData());
             return false;
         }
-        struct stat taken {};
+        struct stat taken { };
         if (::lstat(target.constData(), &taken) == 0) {
             ::unlink(infoPath.constData());
             continue;  // a file of that name without its record

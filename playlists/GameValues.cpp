@@ -10,7 +10,6 @@ namespace tvx {
 
 namespace {
 
-
 QString TooLong(QLatin1StringView what, qsizetype length)
 {
     return QStringLiteral("the %1 is too long for the game (%2 characters written, at most %3)")
@@ -78,8 +77,7 @@ QString GameReadProblem(const Track& track)
     return {};
 }
 
-QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& pathValue,
-                         const QByteArray& nameValue)
+QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& pathValue, const QByteArray& nameValue)
 {
     const QString problem = ValueProblem(pathValue, nameValue);
     if (problem.isEmpty()) {

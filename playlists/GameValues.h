@@ -9,7 +9,6 @@ namespace tvx {
 
 enum class PlayListFormat { Tvl, Tmms };
 
-
 // The bytes between the quotes of a track's path line and name line, as the
 // writer of the format puts them.
 QByteArray WrittenPathValue(const Track& track, PlayListFormat format);
@@ -21,7 +20,6 @@ QString GameReadProblem(const Track& track);
 
 // The reason a track cannot be written in the format, for the error naming the
 // file; empty when it can.
-QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& pathValue,
-                         const QByteArray& nameValue);
+QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& pathValue, const QByteArray& nameValue);
 
 }  // namespace tvx

@@ -21,8 +21,7 @@ bool IsTvlName(const QString& fileName)
 
 bool HasFileExtension(const QString& path)
 {
-    const qsizetype nameStart =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype nameStart = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
     return path.indexOf(QLatin1Char('.'), nameStart + 1) >= 0;
 }
 
@@ -63,7 +62,7 @@ TrackVector ReadPlayList(const FileSystem& fileSystem, const QString& fileName)
     if (!reader->AtEndOfStream()) {
         const QString firstLine = reader->Readline();
         tracks = FormatOfFile(firstLine, fileName) == PlayListFormat::Tvl ? ReadTvlPlayList(*reader, 1)
-                                                                         : ReadTmmsPlayList(*reader, 1);
+                                                                          : ReadTmmsPlayList(*reader, 1);
     }
     reader->Close();
     return tracks;

@@ -73,12 +73,30 @@ QByteArray UnescapeScriptBytes(QByteArrayView bytes)
             continue;
         }
         switch (bytes[i + 1]) {
-        case '\\': out += '\\'; ++i; break;
-        case '"': out += '"'; ++i; break;
-        case '\'': out += '\''; ++i; break;
-        case 't': out += '\t'; ++i; break;
-        case 'n': out += '\n'; ++i; break;
-        case 'r': out += '\r'; ++i; break;
+        case '\\':
+            out += '\\';
+            ++i;
+            break;
+        case '"':
+            out += '"';
+            ++i;
+            break;
+        case '\'':
+            out += '\'';
+            ++i;
+            break;
+        case 't':
+            out += '\t';
+            ++i;
+            break;
+        case 'n':
+            out += '\n';
+            ++i;
+            break;
+        case 'r':
+            out += '\r';
+            ++i;
+            break;
         case 'x':
             if (i + 3 < bytes.size() && HexDigit(bytes[i + 2]) >= 0 && HexDigit(bytes[i + 3]) >= 0) {
                 const int byte = HexDigit(bytes[i + 2]) * 16 + HexDigit(bytes[i + 3]);
@@ -91,8 +109,7 @@ QByteArray UnescapeScriptBytes(QByteArrayView bytes)
                 out += c;
             }
             break;
-        default:
-            out += c;
+        default: out += c;
         }
     }
     return out;

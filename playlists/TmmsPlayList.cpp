@@ -12,8 +12,7 @@ namespace {
 constexpr int kHeaderLines = 12;
 constexpr EntryKeys kKeys{QLatin1StringView("$TMMS::MP3list["), QLatin1StringView("$TMMS::MP3listName["),
                           QLatin1StringView("] = ")};
-constexpr char16_t kRule[] =
-    u"//------------------------------------------------------------------------------";
+constexpr char16_t kRule[] = u"//------------------------------------------------------------------------------";
 
 QString PathFromValue(QStringView escapedValue)
 {
@@ -24,9 +23,8 @@ QString PathFromValue(QStringView escapedValue)
 
 void WriteTmmsPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
-    WritePlayListFile(fileSystem, fileName, tracks, [](TextWriter& writer, const TrackVector& list) {
-        WriteTmmsPlayList(writer, list);
-    });
+    WritePlayListFile(fileSystem, fileName, tracks,
+                      [](TextWriter& writer, const TrackVector& list) { WriteTmmsPlayList(writer, list); });
 }
 
 void WriteTmmsPlayList(TextWriter& writer, const TrackVector& tracks)

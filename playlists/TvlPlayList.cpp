@@ -29,9 +29,8 @@ QString PathFromValue(QStringView escapedValue)
 
 void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
-    WritePlayListFile(fileSystem, fileName, tracks, [](TextWriter& writer, const TrackVector& list) {
-        WriteTvlPlayList(writer, list);
-    });
+    WritePlayListFile(fileSystem, fileName, tracks,
+                      [](TextWriter& writer, const TrackVector& list) { WriteTvlPlayList(writer, list); });
 }
 
 void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks)

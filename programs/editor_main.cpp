@@ -28,8 +28,9 @@ int main(int argc, char* argv[])
                                  QStringLiteral("Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, "
                                                 "MP3 files or folders to add."),
                                  QStringLiteral("[files...]"));
-    const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
-                                           QStringLiteral("Quit once the window has first painted (install checks, timings)."));
+    const QCommandLineOption quitWhenShown(
+        QStringLiteral("quit-when-shown"),
+        QStringLiteral("Quit once the window has first painted (install checks, timings)."));
     parser.addOption(quitWhenShown);
     // --help and --version are answered before the window system is asked for,
     // so they work without a display.
@@ -47,7 +48,9 @@ int main(int argc, char* argv[])
         return false;
     };
     if (asked(help)) {
-        std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tvx-playlist-editor"))));
+        std::printf("%s",
+                    qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QStringLiteral("tvx-playlist-editor"))));
         return 0;
     }
     if (asked(version)) {

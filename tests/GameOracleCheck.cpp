@@ -49,8 +49,9 @@ QString GameValues(const QByteArray& script, std::vector<QByteArray>& paths, std
 
 QString Differs(qsizetype entry, const char* what, const QString& game, const QString& expected)
 {
-    return QStringLiteral("entry %1: the game's %2 is \"%3\", expected \"%4\"").arg(entry).arg(
-        QLatin1String(what), game, expected);
+    return QStringLiteral("entry %1: the game's %2 is \"%3\", expected \"%4\"")
+        .arg(entry)
+        .arg(QLatin1String(what), game, expected);
 }
 
 QString WithoutNul(QString text)
@@ -115,8 +116,8 @@ QString GameDisagreesWithModel(const QByteArray& script, const TrackVector& mode
         const QString shortened = path.size() < 4 ? QString() : path.chopped(4);
         QString expectedPath = WithoutNul(path);
         if (tvl) {
-            expectedPath = WithoutNul(shortened.contains(QLatin1Char('/')) ? shortened
-                                                                          : QLatin1String("base/music/") + shortened);
+            expectedPath =
+                WithoutNul(shortened.contains(QLatin1Char('/')) ? shortened : QLatin1String("base/music/") + shortened);
         }
         QString expectedName = WithoutNul(model[k].name);
         if (model[k].name == QLatin1String("!")) {

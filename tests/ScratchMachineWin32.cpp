@@ -2,9 +2,8 @@
 // give a Wine prefix goes into this machine's own registry, through advapi32,
 // with the project's reader of such files doing the parsing.
 
-#include "tests/ScratchMachine.h"
-
 #include "platform/WineRegistryFile.h"
+#include "tests/ScratchMachine.h"
 
 #include <QString>
 

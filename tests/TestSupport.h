@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/WinePrefix.h"
+#include "tracks/Track.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
-
-#include "platform/WinePrefix.h"
-#include "tracks/Track.h"
-
-#include <QSettings>
 
 #ifdef Q_OS_WIN
 #include "app/AppInfo.h"
@@ -81,7 +80,8 @@ inline QByteArray TmmsPlayListOf(int tracks)
 // lives.
 class EnvVar {
 public:
-    EnvVar(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), hadOld_(qEnvironmentVariableIsSet(name))
+    EnvVar(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), hadOld_(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull()) {
             qunsetenv(name);
@@ -141,7 +141,10 @@ public:
 private:
     QTemporaryDir dir_;
 #ifdef Q_OS_WIN
-    static QSettings EditorKey() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle); }
+    static QSettings EditorKey()
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle);
+    }
     QVariantMap saved_;
 #endif
 };
@@ -166,7 +169,7 @@ public:
         QByteArray reg = "WINE REGISTRY Version 2\n#arch=win32\n\n[Software\\\\Other] 1\n\"a\"=\"b\"\n";
         if (game != nullptr) {
             reg += "\n[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"C:\\\\" +
-                   QByteArray(game).replace("/", "\\\\") + "\\\\GameData\\\\Tribes2.exe\"\n";
+                QByteArray(game).replace("/", "\\\\") + "\\\\GameData\\\\Tribes2.exe\"\n";
             root.mkpath(prefix + QStringLiteral("/drive_c/") + QLatin1String(game) + QStringLiteral("/GameData/base"));
         }
         WriteBytes(prefix + QStringLiteral("/system.reg"), reg);
@@ -188,8 +191,8 @@ inline QByteArray GameKeyText(const QByteArray& valueLines, bool win64)
     const QByteArray key = win64 ? "Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2"
                                  : "Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2";
     return "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=" +
-           QByteArray(win64 ? "win64" : "win32") + "\n\n[" + key + "] 1797944436\n#time=1dd92146f9e6dcc\n" + valueLines +
-           "\n";
+        QByteArray(win64 ? "win64" : "win32") + "\n\n[" + key + "] 1797944436\n#time=1dd92146f9e6dcc\n" + valueLines +
+        "\n";
 }
 
 #ifdef Q_OS_WIN
@@ -248,7 +251,8 @@ public:
 private:
     static QStringList DriveCEntries()
     {
-        return QDir(QStringLiteral("C:/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        return QDir(QStringLiteral("C:/"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     }
 
     QTemporaryDir dir_;
@@ -313,9 +317,10 @@ public:
     {
 #ifndef Q_OS_WIN
         mounted_ = dir_.isValid() && geteuid() == 0 &&
-                   QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                               QStringLiteral("size=") + QLatin1String(size), QStringLiteral("tmpfs"),
-                                                               dir_.path()}) == 0;
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=") + QLatin1String(size), QStringLiteral("tmpfs"), dir_.path()}) ==
+                0;
 #else
         Q_UNUSED(size)
 #endif
@@ -329,10 +334,22 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    static const char* SkipReason() { return "this machine does not let the test mount a small tmpfs (needs root and mount rights)"; }
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    static const char* SkipReason()
+    {
+        return "this machine does not let the test mount a small tmpfs (needs root and mount rights)";
+    }
+    bool mounted() const
+    {
+        return mounted_;
+    }
+    QString path() const
+    {
+        return dir_.path();
+    }
+    QString filePath(const QString& name) const
+    {
+        return dir_.filePath(name);
+    }
 
     // Writes a filler file until the disk takes nothing more.
     void Fill() const
@@ -346,8 +363,9 @@ public:
     }
     bool Remount(const char* options) const
     {
-        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,") + QLatin1String(options),
-                                                           dir_.path()}) == 0;
+        return QProcess::execute(
+                   QStringLiteral("mount"),
+                   {QStringLiteral("-o"), QStringLiteral("remount,") + QLatin1String(options), dir_.path()}) == 0;
     }
 
 private:

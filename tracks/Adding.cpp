@@ -43,8 +43,8 @@ QString FolderPrefix(const QString& gameFolder, const QString& homeDir)
     }
     // The game takes a path from the drive root on its own drive; a drive it does
     // not run from must be named.
-    const bool otherDrive = HasDriveLetter(gameFolder) && HasDriveLetter(homeDir) &&
-                            gameFolder[0].toUpper() != homeDir[0].toUpper();
+    const bool otherDrive =
+        HasDriveLetter(gameFolder) && HasDriveLetter(homeDir) && gameFolder[0].toUpper() != homeDir[0].toUpper();
     // Only a drive (a letter and a colon) is dropped; a path without one stays whole.
     const bool dropDrive = HasDriveLetter(gameFolder) && !otherDrive;
     QString prefix = dropDrive ? gameFolder.mid(2) : gameFolder;

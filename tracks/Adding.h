@@ -3,6 +3,7 @@
 #include "tracks/Track.h"
 
 #include <QStringList>
+
 #include <optional>
 
 namespace tvx {

@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 #include <taglib/tfilestream.h>
+
+#include <algorithm>
 
 namespace tvx {
 

@@ -30,7 +30,7 @@ inline const QString kTrackLimitMessage = QStringLiteral("A playlist holds at mo
 // knows no file, throws it without one.
 class TrackLimitError : public FileError {
 public:
-    explicit TrackLimitError(const QString& file = {}) : FileError(file, kTrackLimitMessage) {}
+    explicit TrackLimitError(const QString& file = {}) : FileError(file, kTrackLimitMessage) { }
 };
 
 // Pairs paths and names read from a file by position: a name without a path is

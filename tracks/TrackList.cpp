@@ -46,14 +46,10 @@ QVariant TrackList::data(const QModelIndex& index, int role) const
             return {};
         }
         return index.column() == PathColumn ? track.path : SavedName(track);
-    case PathRole:
-        return track.path;
-    case NameRole:
-        return track.name;
-    case UnnamedRole:
-        return track.name == kUnnamedMarker;
-    default:
-        return {};
+    case PathRole: return track.path;
+    case NameRole: return track.name;
+    case UnnamedRole: return track.name == kUnnamedMarker;
+    default: return {};
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/DeletePlayListForm.h"
 
-#include "platform/GameFolders.h"
 #include "platform/FileError.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "platform/Trash.h"
 #include "ui/Twips.h"
@@ -98,7 +98,8 @@ void DeletePlayListForm::Refresh()
         auto* item = new QListWidgetItem(name + kUnreadableMark, PlayList_);
         item->setData(kUnreadableRole, true);
         item->setFlags(Qt::NoItemFlags);
-        item->setToolTip(QStringLiteral("The name is not valid text on this system; rename the file to delete it here."));
+        item->setToolTip(
+            QStringLiteral("The name is not valid text on this system; rename the file to delete it here."));
     }
 }
 
@@ -119,7 +120,7 @@ bool IsProtectedPlayListName(const QString& name)
         bare.chop(1);
     }
     return bare.compare(kProtectedPlayList, Qt::CaseInsensitive) == 0 ||
-           bare.toCaseFolded() == kProtectedPlayList.toCaseFolded();
+        bare.toCaseFolded() == kProtectedPlayList.toCaseFolded();
 }
 
 void DeletePlayListForm::DeleteClicked()

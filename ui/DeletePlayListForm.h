@@ -35,7 +35,7 @@ private:
     QString homeDir_;
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
-    QString path_;        // the folder shown, as the game names it
+    QString path_;         // the folder shown, as the game names it
     HostPath hostFolder_;  // the same folder on this machine
 
     QGroupBox* Frame1_ = nullptr;

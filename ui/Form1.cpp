@@ -2,12 +2,12 @@
 
 #include "app/Exports.h"
 #include "app/GameFolderSetting.h"
-#include "platform/GameFolders.h"
 #include "app/Inputs.h"
 #include "app/MusicCopy.h"
 #include "app/Startup.h"
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlayListFiles.h"
@@ -18,9 +18,9 @@
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
+#include "ui/Resources.h"
 #include "ui/TrackCommands.h"
 #include "ui/TrackListPresentation.h"
-#include "ui/Resources.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
 #include "ui/Twips.h"
@@ -32,17 +32,17 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStandardPaths>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -146,9 +146,9 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     BuildNavigation();
     GrowForCaptions();
     FitCaptions(designArea_);
-    resize(designArea_->width(), designArea_->height() + menuBar_->sizeHint().height() +
-                                     navigation_->sizeHint().height() + GameLineHeight() +
-                                     statusBar_->sizeHint().height());
+    resize(designArea_->width(),
+           designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
+               statusBar_->sizeHint().height());
     PlaceChrome();
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
@@ -186,15 +186,17 @@ void Form1::BuildControls()
 
     AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
     AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
-    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"),
-                                     QStringLiteral("About"), QRect(3600, 2280, 855, 495), scale_);
-    ImportM3UBtn_ = Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
-    ImportPLSBtn_ = Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
+    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), QStringLiteral("About"),
+                                     QRect(3600, 2280, 855, 495), scale_);
+    ImportM3UBtn_ =
+        Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
+    ImportPLSBtn_ =
+        Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
 
     Frame1_ = Control<QGroupBox>(designArea_, "Frame1", QRect(120, 2880, 7815, 3255), scale_);
     Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
-    MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral("arrow-up"),
-                                    QStringLiteral("Move up"), QRect(7320, 480, 375, 375), scale_);
+    MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral("arrow-up"), QStringLiteral("Move up"),
+                                    QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
     presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
@@ -212,13 +214,16 @@ void Form1::BuildControls()
     MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
                                       QStringLiteral("Move down"), QRect(7440, 4800, 375, 375), scale_);
 
-    RemFileBtn_ = Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
-    ClearListBtn_ = Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
-    DeletePlayListButton_ =
-        Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."), QRect(3120, 5400, 1335, 495), scale_);
-    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."), QRect(4560, 5400, 1335, 495), scale_);
-    SavePlayListBtn_ =
-        Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."), QRect(6000, 5400, 1335, 495), scale_);
+    RemFileBtn_ =
+        Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
+    ClearListBtn_ =
+        Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
+    DeletePlayListButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
+                                   QRect(3120, 5400, 1335, 495), scale_);
+    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
+                             QRect(4560, 5400, 1335, 495), scale_);
+    SavePlayListBtn_ = Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."),
+                              QRect(6000, 5400, 1335, 495), scale_);
 
     connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
     connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
@@ -241,10 +246,11 @@ void Form1::BuildControls()
     connect(gameLine_, &GameFolderLine::forgetClicked, this, &Form1::ForgetGameFolderClicked);
 
     // Every control that keeps its proportions, in a fixed order.
-    controls_ = {Label1_,         dirList_,     Label2_,         fileList_,     AddDirBtn_,
-                 AddFileBtn_,     showAboutButton_, ImportM3UBtn_, ImportPLSBtn_, Frame1_,
-                 MoveTrackUpBtn_, trackList_,   MoveTrackDownBtn_, RemFileBtn_, ClearListBtn_,
-                 DeletePlayListButton_, LoadPlayLstBtn_, SavePlayListBtn_};
+    controls_ = {Label1_,           dirList_,        Label2_,          fileList_,
+                 AddDirBtn_,        AddFileBtn_,     showAboutButton_, ImportM3UBtn_,
+                 ImportPLSBtn_,     Frame1_,         MoveTrackUpBtn_,  trackList_,
+                 MoveTrackDownBtn_, RemFileBtn_,     ClearListBtn_,    DeletePlayListButton_,
+                 LoadPlayLstBtn_,   SavePlayListBtn_};
 }
 
 bool Form1::Load()
@@ -306,8 +312,9 @@ void Form1::GameFolderClicked()
         return;
     }
     if (BaseFolderOf(dialog.FileName).isEmpty()) {
-        dialogs_.Message(FileError(dialog.FileName, QStringLiteral("holds no base folder of the game; pick the folder "
-                                                                   "that holds base and the game's program"))
+        dialogs_.Message(FileError(dialog.FileName,
+                                   QStringLiteral("holds no base folder of the game; pick the folder "
+                                                  "that holds base and the game's program"))
                              .message());
         return;
     }
@@ -329,10 +336,9 @@ void Form1::ScaleFonts()
     if (loadArea_.isEmpty()) {
         return;
     }
-    const double grow =
-        std::clamp(std::min(static_cast<double>(designArea_->width()) / loadArea_.width(),
-                            static_cast<double>(designArea_->height()) / loadArea_.height()),
-                   1.0, kMostGrowth);
+    const double grow = std::clamp(std::min(static_cast<double>(designArea_->width()) / loadArea_.width(),
+                                            static_cast<double>(designArea_->height()) / loadArea_.height()),
+                                   1.0, kMostGrowth);
     if (qFuzzyCompare(grow, fontGrowth_)) {
         return;
     }
@@ -437,7 +443,8 @@ void Form1::BuildNavigation()
     pathField_ = new QLineEdit(navigation_);
     pathField_->setObjectName(QStringLiteral("pathField"));
     pathField_->setAccessibleName(QStringLiteral("Folder"));
-    pathField_->setToolTip(QStringLiteral("The folder shown below. Type a folder (C:\\Dynamix works too) and press Enter."));
+    pathField_->setToolTip(
+        QStringLiteral("The folder shown below. Type a folder (C:\\Dynamix works too) and press Enter."));
     connect(pathField_, &QLineEdit::returnPressed, this, [this] {
         if (GoTo(pathField_->text())) {
             dirList_->setFocus();
@@ -659,10 +666,11 @@ void Form1::ReadLengths()
         return;
     }
     std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(
-        QStringLiteral("Reading the tracks' lengths..."), paths.size(), [&paths, &seconds, home = homeDir_](qsizetype i) {
-            seconds[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
-        });
+    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading the tracks' lengths..."), paths.size(),
+                                                      [&paths, &seconds, home = homeDir_](qsizetype i) {
+                                                          seconds[static_cast<size_t>(i)] =
+                                                              ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
+                                                      });
     QHash<QString, std::optional<int>> lengths;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         lengths.insert(paths.at(i), seconds[static_cast<size_t>(i)]);
@@ -712,7 +720,8 @@ void Form1::MoveClicked(bool up)
 void Form1::ClearListClicked()
 {
     if (!trackListModel_.isEmpty()) {
-        undoStack_.push(new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List"), selectedRows(), showRows_));
+        undoStack_.push(
+            new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List"), selectedRows(), showRows_));
         Tell(QStringLiteral("List cleared"));
     }
 }
@@ -740,7 +749,8 @@ void Form1::RemoveUnplayable()
         Tell(QStringLiteral("The game can play every track"));
         return;
     }
-    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Unplayable Tracks"), showRows_));
+    undoStack_.push(
+        new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Unplayable Tracks"), showRows_));
     Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" the game cannot play removed"));
 }
 
@@ -752,7 +762,8 @@ void Form1::Sort(SortKey key, bool ascending)
         Tell(QStringLiteral("Already sorted by ") + by);
         return;
     }
-    undoStack_.push(new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Sort by ") + by, showRows_));
+    undoStack_.push(
+        new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Sort by ") + by, showRows_));
     Tell(QStringLiteral("Sorted by ") + by + (ascending ? QString() : QStringLiteral(", last first")));
 }
 
@@ -887,8 +898,8 @@ void Form1::ExportClicked()
         }
     }
     ExportResult result;
-    if (!ReportFileErrors(dialogs_,
-                          [&] { result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_); })) {
+    if (!ReportFileErrors(
+            dialogs_, [&] { result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_); })) {
         return;
     }
     // A list exported into the shown folder shows up there.
@@ -931,7 +942,8 @@ void Form1::LoadPlayListClicked()
     undoStack_.setClean();
     SetCurrentFile(dialog.FileName);
     ReadLengths();
-    Tell(QStringLiteral("Loaded %1 from %2").arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
+    Tell(QStringLiteral("Loaded %1 from %2")
+             .arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
     trackList_->setFocus();
 }
 
@@ -984,7 +996,8 @@ bool Form1::SaveAs()
 bool Form1::MayWriteAddedName(const QString& file)
 {
     return !fileSystem_.FileExists(HostPath(file)) ||
-           dialogs_.Confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
+        dialogs_.Confirm(
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
 bool Form1::WriteTo(const QString& file)
@@ -994,7 +1007,8 @@ bool Form1::WriteTo(const QString& file)
     }
     undoStack_.setClean();
     SetCurrentFile(file);
-    Tell(QStringLiteral("Saved %1 to %2").arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
+    Tell(QStringLiteral("Saved %1 to %2")
+             .arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
     return true;
 }
 
@@ -1013,12 +1027,9 @@ bool Form1::MaybeSave()
         return true;
     }
     switch (dialogs_.AskToSave(QStringLiteral("The track list has changes that are not saved. Save them first?"))) {
-    case SaveChoice::Save:
-        return Save();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
+    case SaveChoice::Save: return Save();
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: break;
     }
     return false;
 }
@@ -1069,11 +1080,11 @@ void Form1::NameFromTags(const QList<int>& rows)
         paths.append(trackListModel_.at(row).path);
     }
     std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
-                     [&paths, &tags, home = homeDir_](qsizetype i) {
-                         tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
-                     });
+    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
+                                                      [&paths, &tags, home = homeDir_](qsizetype i) {
+                                                          tags[static_cast<size_t>(i)] =
+                                                              ReadTags(TrackHostPath(paths.at(i), home).text());
+                                                      });
     // The same read gives the lengths.
     QHash<QString, std::optional<int>> lengths;
     for (qsizetype i = 0; i < outcome.done; ++i) {
@@ -1136,8 +1147,9 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
         }
     }
     if (copied.isEmpty()) {
-        dialogs_.Message(QStringLiteral("No file to put into the music folder: the game finds the files of these tracks "
-                                        "already, or they are on no folder of this machine."));
+        dialogs_.Message(
+            QStringLiteral("No file to put into the music folder: the game finds the files of these tracks "
+                           "already, or they are on no folder of this machine."));
         return;
     }
     const GamePath musicGame(homeDir_ + kMusicFolder);
@@ -1163,8 +1175,9 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
 #endif
     std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
     const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Putting files into the game's music folder..."), sources.size(),
-                     [&](qsizetype i) { results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind); });
+        batches_.Run(QStringLiteral("Putting files into the game's music folder..."), sources.size(), [&](qsizetype i) {
+            results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+        });
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
     for (qsizetype i = 0; i < outcome.done; ++i) {
@@ -1177,7 +1190,8 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
         }
     }
     if (!changes.isEmpty()) {
-        undoStack_.push(new ChangeTracksCommand(trackListModel_, changes, QStringLiteral("Put into Music Folder"), showRows_));
+        undoStack_.push(
+            new ChangeTracksCommand(trackListModel_, changes, QStringLiteral("Put into Music Folder"), showRows_));
     }
     QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
                                   "Undo takes the tracks back, but the files stay in the music folder.")
@@ -1218,11 +1232,12 @@ void Form1::BuildActions()
 
     const auto track = Qt::WidgetShortcut;
     const auto window = Qt::WindowShortcut;
-    QAction* rename = action("actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, track, [this] {
-        if (trackList_->currentIndex().isValid()) {
-            trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
-        }
-    });
+    QAction* rename =
+        action("actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, track, [this] {
+            if (trackList_->currentIndex().isValid()) {
+                trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
+            }
+        });
     QAction* fromTags = action("actionNameFromTags", QStringLiteral("Name from &Tags"),
                                QKeySequence(Qt::CTRL | Qt::Key_T), this, window, &Form1::NameSelectedFromTags);
     QAction* unnamedFromTags =
@@ -1234,7 +1249,8 @@ void Form1::BuildActions()
                          [this] { MoveClicked(true); });
     QAction* down = action("actionMoveDown", QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
                            window, [this] { MoveClicked(false); });
-    QAction* clear = action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &Form1::ClearListClicked);
+    QAction* clear =
+        action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &Form1::ClearListClicked);
     QAction* duplicates = action("actionRemoveDuplicates", QStringLiteral("Remove &Duplicates"), {}, this, window,
                                  &Form1::RemoveDuplicates);
     QAction* unplayable = action("actionRemoveUnplayable", QStringLiteral("Remove Tracks the Game &Cannot Play"), {},
@@ -1242,13 +1258,13 @@ void Form1::BuildActions()
     QAction* copySelected =
         action("actionCopySelectedToMusic", QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."), {},
                this, window, [this] { CopyIntoMusicFolder(selectedRows()); });
-    QAction* copyMarked =
-        action("actionCopyUnplayableToMusic", QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."),
-               {}, this, window, &Form1::CopyUnplayableIntoMusicFolder);
+    QAction* copyMarked = action("actionCopyUnplayableToMusic",
+                                 QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."), {},
+                                 this, window, &Form1::CopyUnplayableIntoMusicFolder);
     QAction* byTrack = action("actionSortByTrack", QStringLiteral("Sort by T&rack"), {}, this, window,
                               [this] { Sort(SortKey::Path); });
-    QAction* byName = action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window,
-                             [this] { Sort(SortKey::Name); });
+    QAction* byName =
+        action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window, [this] { Sort(SortKey::Name); });
     QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &Form1::Shuffle);
     action("actionLoadPlayList", QStringLiteral("&Load PlayList..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, window,
            &Form1::LoadPlayListClicked);
@@ -1308,7 +1324,8 @@ void Form1::BuildActions()
         return added;
     };
     go("actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), QStyle::SP_FileDialogToParent,
-       QStringLiteral("The folder above (Alt+Up)"), [this] { return QDir::cleanPath(shownFolder_ + QStringLiteral("/..")); });
+       QStringLiteral("The folder above (Alt+Up)"),
+       [this] { return QDir::cleanPath(shownFolder_ + QStringLiteral("/..")); });
     go("actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), QStyle::SP_DirHomeIcon,
        QStringLiteral("Your home folder (Alt+Home)"), [] { return QDir::homePath(); });
     // The buttons' access keys hold Alt with a letter; the places keep off them.
@@ -1317,8 +1334,7 @@ void Form1::BuildActions()
     go("actionGoGameBase", QStringLiteral("Game &Base Folder"), {}, QStyle::SP_ComputerIcon,
        QStringLiteral("The game's base folder"), [this] { return homeDir_; });
     go("actionGoGameMusic", QStringLiteral("Game Mu&sic Folder"), {}, QStyle::SP_DriveCDIcon,
-       QStringLiteral("The game's music folder"),
-       [this] { return homeDir_ + kMusicFolder; });
+       QStringLiteral("The game's music folder"), [this] { return homeDir_ + kMusicFolder; });
     action("actionGoLocation", QStringLiteral("&Location..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
            Qt::WindowShortcut, [this] {
                pathField_->setFocus();
@@ -1329,9 +1345,12 @@ void Form1::BuildActions()
                QKeySequence(key), fileList_, Qt::WidgetShortcut, &Form1::FileListDoubleClicked);
     }
 
-    trackMenu_ = {preview, nullptr, undo_,  redo_, nullptr, rename,     fromTags,   unnamedFromTags, nullptr, remove, up,
-                  down,   clear, nullptr, duplicates, unplayable, copySelected, copyMarked, nullptr, byTrack,
-                  byName, shuffle, nullptr, findChild<QAction*>(QStringLiteral("actionExportPlayList"))};
+    trackMenu_ = {preview,      nullptr,    undo_,      redo_,
+                  nullptr,      rename,     fromTags,   unnamedFromTags,
+                  nullptr,      remove,     up,         down,
+                  clear,        nullptr,    duplicates, unplayable,
+                  copySelected, copyMarked, nullptr,    byTrack,
+                  byName,       shuffle,    nullptr,    findChild<QAction*>(QStringLiteral("actionExportPlayList"))};
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
@@ -1369,8 +1388,7 @@ void Form1::BuildMenus()
           nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});
     menu("menuTools", QStringLiteral("&Tools"),
          {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionCopySelectedToMusic",
-          "actionCopyUnplayableToMusic", nullptr, "actionSortByTrack", "actionSortByName",
-          "actionShuffle"});
+          "actionCopyUnplayableToMusic", nullptr, "actionSortByTrack", "actionSortByName", "actionShuffle"});
     menu("menuGo", QStringLiteral("&Go"),
          {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic", nullptr,
           "actionGoLocation"});

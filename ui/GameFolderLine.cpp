@@ -10,9 +10,7 @@
 namespace tvx {
 
 GameFolderLine::GameFolderLine(QWidget* parent)
-    : QWidget(parent),
-      text_(new QLabel(this)),
-      choose_(new QPushButton(QStringLiteral("&Game folder..."), this)),
+    : QWidget(parent), text_(new QLabel(this)), choose_(new QPushButton(QStringLiteral("&Game folder..."), this)),
       forget_(new QPushButton(QStringLiteral("F&orget Folder"), this))
 {
     text_->setObjectName(QStringLiteral("gameText"));

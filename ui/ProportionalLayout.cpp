@@ -29,8 +29,8 @@ void ProportionalLayout::Rescale(QSize innerSize) const
     const auto scaled = [](float factor, float value) { return static_cast<int>(std::lround(factor * value)); };
     for (const ControlPlacement& p : placements_) {
         // A combo box keeps the height it has.
-        const int height = qobject_cast<QComboBox*>(p.control) != nullptr ? p.control->height()
-                                                                           : scaled(sy, p.place[3]);
+        const int height =
+            qobject_cast<QComboBox*>(p.control) != nullptr ? p.control->height() : scaled(sy, p.place[3]);
         p.control->setGeometry(scaled(sx, p.place[0]), scaled(sy, p.place[1]), scaled(sx, p.place[2]), height);
     }
 }

@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace tvx {
 
@@ -114,23 +114,21 @@ bool QtDialogBackend::Confirm(const QString& text)
 
 SaveChoice QtDialogBackend::AskToSave(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    parent_);
+    QMessageBox box(QMessageBox::Question, kAppTitle, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
-    case QMessageBox::Save:
-        return SaveChoice::Save;
-    case QMessageBox::Discard:
-        return SaveChoice::Discard;
-    default:
-        return SaveChoice::Cancel;
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
     }
 }
 
 namespace {
 class QtProgress : public ProgressDialog {
 public:
-    QtProgress(const QString& text, QWidget* parent) : text_(text), dialog_(text, QStringLiteral("Cancel"), 0, 0, parent)
+    QtProgress(const QString& text, QWidget* parent)
+        : text_(text), dialog_(text, QStringLiteral("Cancel"), 0, 0, parent)
     {
         dialog_.setWindowTitle(kAppTitle);
         dialog_.setWindowModality(Qt::WindowModal);

@@ -16,9 +16,7 @@
 namespace tvx {
 
 TrackListPresentation::TrackListPresentation(TrackList& tracks, UndoHistory& undoStack, QObject* parent)
-    : QIdentityProxyModel(parent),
-      tracks_(tracks),
-      undoStack_(undoStack),
+    : QIdentityProxyModel(parent), tracks_(tracks), undoStack_(undoStack),
       warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
 {
     setSourceModel(&tracks_);
@@ -107,8 +105,7 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         const QString problem = PlayProblem(index.row());
         return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
     }
-    default:
-        break;
+    default: break;
     }
     return QIdentityProxyModel::data(index, role);
 }

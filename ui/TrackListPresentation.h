@@ -6,7 +6,6 @@
 
 #include <optional>
 
-
 namespace tvx {
 
 class TrackList;
@@ -45,7 +44,7 @@ private:
     UndoHistory& undoStack_;
     QString homeDir_;
     mutable QHash<QString, QString> fileProblem_;  // by track path
-    QHash<QString, std::optional<int>> lengths_;  // by track path
+    QHash<QString, std::optional<int>> lengths_;   // by track path
     QIcon warning_;
 };
 

@@ -1,9 +1,8 @@
 #include "app/Cli.h"
-#include "playlists/TvlPlayList.h"
 
 #include "platform/FileError.h"
 #include "playlists/PlayListFiles.h"
-
+#include "playlists/TvlPlayList.h"
 #include "tests/TestSupport.h"
 
 #include <QBuffer>
@@ -71,7 +70,8 @@ TEST_F(CliTest, ConvertThenShow)
     EXPECT_EQ(show.status, 0);
     EXPECT_EQ(show.out, QStringLiteral("/MP3/Rock/a.MP3\ta\n/MP3/Rock/b.mp3\tb\nD:/Other/c.mp3\tCaf\u00e9\n"));
 
-    ASSERT_EQ(Cli({QStringLiteral("convert"), file("out.t3u"), music + QStringLiteral("/b.mp3"), file("out.tvl")}).status, 0);
+    ASSERT_EQ(
+        Cli({QStringLiteral("convert"), file("out.t3u"), music + QStringLiteral("/b.mp3"), file("out.tvl")}).status, 0);
     EXPECT_TRUE(test::ReadBytes(file("out.tvl")).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(Cli({QStringLiteral("show"), file("out.tvl")}).out.count(QLatin1Char('\n')), 4);
 }
@@ -167,13 +167,19 @@ TEST_F(CliTest, ConvertToStandardOutputWritesTheFilesBytes)
         ASSERT_EQ(Cli({QStringLiteral("convert"), music, file(c.file)}).status, 0);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        const CliRun run = CliTo(buffer, QStringList{QStringLiteral("convert")} + c.options + QStringList{music, QStringLiteral("-")});
+        const CliRun run =
+            CliTo(buffer, QStringList{QStringLiteral("convert")} + c.options + QStringList{music, QStringLiteral("-")});
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(buffer.data(), test::ReadBytes(file(c.file))) << c.file;
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
-    EXPECT_EQ(Cli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("m3u"), music, QStringLiteral("-")}).status, 2);
-    EXPECT_EQ(Cli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("tvl"), music, file("x.t3u")}).status, 2);
+    EXPECT_EQ(
+        Cli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("m3u"), music, QStringLiteral("-")})
+            .status,
+        2);
+    EXPECT_EQ(Cli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("tvl"), music, file("x.t3u")})
+                  .status,
+              2);
     EXPECT_FALSE(QFileInfo::exists(file("x.t3u")));
 }
 
@@ -200,7 +206,8 @@ TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
 {
     const QString list = file("odd.t3u");
     WritePlayList(FileSystem(), list,
-                  {Track{QStringLiteral("/a\\b/c\td.mp3"), QStringLiteral("one\ttwo\r\nthree\\")}, Track{QStringLiteral("e.mp3"), QStringLiteral("E")}});
+                  {Track{QStringLiteral("/a\\b/c\td.mp3"), QStringLiteral("one\ttwo\r\nthree\\")},
+                   Track{QStringLiteral("e.mp3"), QStringLiteral("E")}});
     const CliRun show = Cli({QStringLiteral("show"), list});
     EXPECT_EQ(show.status, 0);
     EXPECT_EQ(show.out, QStringLiteral("/a\\\\b/c\\td.mp3\tone\\ttwo\\r\\nthree\\\\\ne.mp3\tE\n"));
@@ -212,9 +219,9 @@ TEST_F(CliTest, WriteErrorsOnStandardOutputFail)
     GTEST_SKIP() << "no /dev/full on Windows";
 #else
     ASSERT_EQ(Cli({QStringLiteral("convert"), music, file("out.t3u")}).status, 0);
-    for (const QStringList& arguments : {QStringList{QStringLiteral("show"), file("out.t3u")},
-                                         QStringList{QStringLiteral("convert"), music, QStringLiteral("-")},
-                                         QStringList{QStringLiteral("where")}}) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("show"), file("out.t3u")},
+          QStringList{QStringLiteral("convert"), music, QStringLiteral("-")}, QStringList{QStringLiteral("where")}}) {
         prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
         QFile full(QStringLiteral("/dev/full"));
         ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -264,7 +271,7 @@ TEST_F(CliTest, ArgumentsThatAreNoTextAreRefused)
     const Case cases[] = {
         {"rock.t3u", 0},
         {"caf\xC3\xA9.t3u", 0},
-        {"caf\xE9.t3u", 1},  // Latin-1 bytes: not UTF-8
+        {"caf\xE9.t3u", 1},          // Latin-1 bytes: not UTF-8
         {"caf\xEF\xBF\xBD.t3u", 0},  // the replacement character itself is fine
     };
     for (const Case& c : cases) {
@@ -313,15 +320,19 @@ TEST_F(CliTest, ConvertRefusesValuesTheGameCannotHold)
     for (const char* out : {"long.tvl", "long.t3u"}) {
         const CliRun run = Cli({QStringLiteral("convert"), music + QStringLiteral("/a.MP3"), m3u, file(out)});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, file(out) + QStringLiteral(": track 2 (/MP3/Rock/b.mp3): the name is too long for the game "
-                                                      "(4095 characters written, at most 4094)\n"));
+        EXPECT_EQ(run.err,
+                  file(out) +
+                      QStringLiteral(": track 2 (/MP3/Rock/b.mp3): the name is too long for the game "
+                                     "(4095 characters written, at most 4094)\n"));
         EXPECT_FALSE(QFileInfo::exists(file(out)));
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const CliRun piped = CliTo(buffer, {QStringLiteral("convert"), music + QStringLiteral("/a.MP3"), m3u, QStringLiteral("-")});
+    const CliRun piped =
+        CliTo(buffer, {QStringLiteral("convert"), music + QStringLiteral("/a.MP3"), m3u, QStringLiteral("-")});
     EXPECT_EQ(piped.status, 1);
-    EXPECT_TRUE(piped.err.contains(QStringLiteral("track 2 (/MP3/Rock/b.mp3): the name is too long"))) << piped.err.toStdString();
+    EXPECT_TRUE(piped.err.contains(QStringLiteral("track 2 (/MP3/Rock/b.mp3): the name is too long")))
+        << piped.err.toStdString();
     EXPECT_TRUE(buffer.data().isEmpty()) << "nothing of the playlist reaches the pipe";
 }
 
@@ -369,8 +380,9 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
         {"quits.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"" +
              QByteArray(4095, 'n') + "\";\n",
-         {a + QStringLiteral("the game quits with a fatal error on this playlist (line 15: a value of 4095 characters "
-                             "as written, more than the game's 4094)")}},
+         {a +
+          QStringLiteral("the game quits with a fatal error on this playlist (line 15: a value of 4095 characters "
+                         "as written, more than the game's 4094)")}},
     };
     QStringList files{QStringLiteral("check")};
     QString all;
@@ -410,8 +422,9 @@ TEST_F(CliTest, WherePrintsTheGameFolders)
     const CliRun where = Cli({QStringLiteral("where")});
     EXPECT_EQ(where.status, 0);
     EXPECT_EQ(where.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_TRUE(where.out.section(QLatin1Char('\n'), 1, 1).endsWith(
-        QDir::toNativeSeparators(prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base"))))
+    EXPECT_TRUE(
+        where.out.section(QLatin1Char('\n'), 1, 1)
+            .endsWith(QDir::toNativeSeparators(prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base"))))
         << where.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(prefix.driveC() + QStringLiteral("/Dynamix"))) << "where changes nothing";
 
@@ -420,7 +433,6 @@ TEST_F(CliTest, WherePrintsTheGameFolders)
     EXPECT_EQ(incomplete.status, 1);
     EXPECT_TRUE(incomplete.err.contains(QStringLiteral("incomplete")));
 }
-
 
 #ifndef Q_OS_WIN
 

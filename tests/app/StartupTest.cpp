@@ -1,10 +1,9 @@
 #include "app/Startup.h"
 
 #include "app/GameFolderSetting.h"
-#include "platform/GameFolders.h"
 #include "app/GameSearch.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
-
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -19,7 +18,7 @@ struct StartupCase {
     friend void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class StartupTable : public ::testing::TestWithParam<StartupCase> {};
+class StartupTable : public ::testing::TestWithParam<StartupCase> { };
 
 TEST_P(StartupTable, HomeAndSaveFolderFromThePathValue)
 {
@@ -48,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"driveWithoutRoot", R"("path"="C:T2\\Tribes2.exe")", "", true},
         StartupCase{"driveRoot", R"("path"="C:\\Tribes2.exe")", R"(C:\base)", false},
         StartupCase{"tenCharacters", R"("path"="Tribe2.exe")", "", true},
-        StartupCase{"empty", R"("path"="")", "", true},
-        StartupCase{"noPathValue", nullptr, "", true},
+        StartupCase{"empty", R"("path"="")", "", true}, StartupCase{"noPathValue", nullptr, "", true},
         StartupCase{"expandable", R"("path"=str(2):"C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")", "", true},
         StartupCase{"shortNumber", R"("path"=dword:0000001f)", "", true},
         StartupCase{"elevenDigitNumber", R"("path"=dword:80000000)", "", true},
@@ -99,7 +97,6 @@ TEST(Startup, MissingGameKeyRunsOnWithoutFolders)
     EXPECT_TRUE(result.warning.isEmpty());
 }
 
-
 #ifndef Q_OS_WIN
 
 // Homes laid out as the launchers leave them; the game's program at
@@ -113,7 +110,7 @@ struct PrefixCase {
     friend void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PrefixSearchTable : public ::testing::TestWithParam<PrefixCase> {};
+class PrefixSearchTable : public ::testing::TestWithParam<PrefixCase> { };
 
 TEST_P(PrefixSearchTable, FirstPrefixWithTheGameIsUsed)
 {
@@ -148,15 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         "game:\n  exe: x.exe\n  prefix: \"~/wine/t2\"\nwine:\n  version: lutris\n");
                    },
                    "wine/t2", "Tribes2"},
-        PrefixCase{"bottles", [](const test::TempHome& h) { h.MakePrefix(QStringLiteral(".local/share/bottles/bottles/Games"), "T2"); },
-                   ".local/share/bottles/bottles/Games", "T2"},
+        PrefixCase{
+            "bottles",
+            [](const test::TempHome& h) { h.MakePrefix(QStringLiteral(".local/share/bottles/bottles/Games"), "T2"); },
+            ".local/share/bottles/bottles/Games", "T2"},
         PrefixCase{"bottlesFlatpak",
                    [](const test::TempHome& h) {
                        h.MakePrefix(QStringLiteral(".var/app/com.usebottles.bottles/data/bottles/bottles/T2"), "T2");
                    },
                    ".var/app/com.usebottles.bottles/data/bottles/bottles/T2", "T2"},
-        PrefixCase{"playOnLinux", [](const test::TempHome& h) { h.MakePrefix(QStringLiteral(".PlayOnLinux/wineprefix/Tribes2"), "T2"); },
-                   ".PlayOnLinux/wineprefix/Tribes2", "T2"},
+        PrefixCase{
+            "playOnLinux",
+            [](const test::TempHome& h) { h.MakePrefix(QStringLiteral(".PlayOnLinux/wineprefix/Tribes2"), "T2"); },
+            ".PlayOnLinux/wineprefix/Tribes2", "T2"},
         PrefixCase{"steamLibrary",
                    [](const test::TempHome& h) {
                        QDir().mkpath(h.file(QStringLiteral(".steam/steam/steamapps")));
@@ -188,12 +189,13 @@ TEST(GameSearch, WinePrefixFirstThenTheRestInOrderEachOnce)
         QDir().mkpath(home.file(QLatin1String(place)));
     }
     // The Lutris game file names a prefix already found under ~/Games.
-    test::WriteBytes(home.file(QStringLiteral(".config/lutris/games/a.yml")), "game:\n  prefix: " +
-                                                                                 home.file(QStringLiteral("Games/a")).toUtf8() + "\n");
+    test::WriteBytes(home.file(QStringLiteral(".config/lutris/games/a.yml")),
+                     "game:\n  prefix: " + home.file(QStringLiteral("Games/a")).toUtf8() + "\n");
     const test::EnvVar env("WINEPREFIX", home.file(QStringLiteral("env")).toLocal8Bit());
-    EXPECT_EQ(CandidatePrefixes(), QStringList({home.file(QStringLiteral("env")), home.file(QStringLiteral(".wine")),
-                                                home.file(QStringLiteral("Games/a")),
-                                                home.file(QStringLiteral(".PlayOnLinux/wineprefix/p"))}));
+    EXPECT_EQ(
+        CandidatePrefixes(),
+        QStringList({home.file(QStringLiteral("env")), home.file(QStringLiteral(".wine")),
+                     home.file(QStringLiteral("Games/a")), home.file(QStringLiteral(".PlayOnLinux/wineprefix/p"))}));
 }
 
 #endif
@@ -211,7 +213,8 @@ TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
     QDir().mkpath(gameData + QStringLiteral("/base"));
     test::WriteBytes(gameData + QStringLiteral("/Tribes2.exe"), "x");
 
-    for (const QString& picked : {gameData, gameData + QStringLiteral("/base"), gameData + QStringLiteral("/Tribes2.exe")}) {
+    for (const QString& picked :
+         {gameData, gameData + QStringLiteral("/base"), gameData + QStringLiteral("/Tribes2.exe")}) {
         EXPECT_EQ(BaseFolderOf(picked), gameData + QStringLiteral("/base")) << picked.toStdString();
     }
     EXPECT_TRUE(BaseFolderOf(home.path()).isEmpty());

@@ -1,7 +1,6 @@
 #include "app/TrackFiles.h"
 
 #include "app/MusicCopy.h"
-
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -16,7 +15,8 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
     const test::TempWinePrefix prefix;
     const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
     const QString outside = QFileInfo(prefix.path()).canonicalFilePath() + QStringLiteral("/outside.mp3");
-    for (const QString& file : {c + QStringLiteral("/T2/GameData/base/music/s.mp3"), c + QStringLiteral("/MP3/a.mp3"), outside}) {
+    for (const QString& file :
+         {c + QStringLiteral("/T2/GameData/base/music/s.mp3"), c + QStringLiteral("/MP3/a.mp3"), outside}) {
         test::WriteBytes(file, "x");
     }
     const QString home = QStringLiteral("C:\\T2\\GameData\\base");
@@ -29,7 +29,8 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
         {QStringLiteral("s.mp3"), home, {}},
         {QStringLiteral("/MP3/a.mp3"), home, {}},
         {QStringLiteral("Z:") + outside, home, {}},
-        {QStringLiteral("/MP3/gone.mp3"), home, QStringLiteral("where the game will look: ") + c + QStringLiteral("/MP3/gone.mp3")},
+        {QStringLiteral("/MP3/gone.mp3"), home,
+         QStringLiteral("where the game will look: ") + c + QStringLiteral("/MP3/gone.mp3")},
         {QStringLiteral("s.mp3"), {}, QStringLiteral("the game's folder is unknown")},
         {QStringLiteral("http://radio.example/a.mp3"), home, QStringLiteral("web link http://radio.example/a.mp3")},
         // Z: reaches the file, but a path from the root is looked for on C:.
@@ -43,12 +44,12 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
 
     // Without Z: no drive reaches a file outside the prefix's drives.
     QFile::remove(prefix.path() + QStringLiteral("/dosdevices/z:"));
-    EXPECT_TRUE(TrackFileProblem(outside, home).startsWith(QStringLiteral("No drive of the game's Wine prefix reaches ") + outside))
+    EXPECT_TRUE(TrackFileProblem(outside, home)
+                    .startsWith(QStringLiteral("No drive of the game's Wine prefix reaches ") + outside))
         << TrackFileProblem(outside, home).toStdString();
 }
 
 #endif
-
 
 // Into the music folder under the file's own name, a free one when a different
 // file has it, the file there when it is the same; never over another file.
@@ -70,13 +71,15 @@ TEST(MusicCopy, NameClashesGetAFreeNameAndNothingIsOverwritten)
     EXPECT_EQ(CopyIntoMusicFolder(source, music, MusicCopyKind::Copy).fileName, QStringLiteral("x (3).mp3"));
     EXPECT_EQ(QDir(music).entryList(QDir::Files).size(), 3);
 
-    const MusicCopyResult gone = CopyIntoMusicFolder(dir.filePath(QStringLiteral("gone.mp3")), music, MusicCopyKind::Copy);
+    const MusicCopyResult gone =
+        CopyIntoMusicFolder(dir.filePath(QStringLiteral("gone.mp3")), music, MusicCopyKind::Copy);
     EXPECT_TRUE(gone.fileName.isEmpty());
     EXPECT_TRUE(gone.error.startsWith(dir.filePath(QStringLiteral("gone.mp3")))) << gone.error.toStdString();
 
 #ifndef Q_OS_WIN
     test::WriteBytes(dir.filePath(QStringLiteral("Rock/y.mp3")), "y");
-    const MusicCopyResult link = CopyIntoMusicFolder(dir.filePath(QStringLiteral("Rock/y.mp3")), music, MusicCopyKind::Link);
+    const MusicCopyResult link =
+        CopyIntoMusicFolder(dir.filePath(QStringLiteral("Rock/y.mp3")), music, MusicCopyKind::Link);
     EXPECT_EQ(link.fileName, QStringLiteral("y.mp3"));
     EXPECT_EQ(QFileInfo(music + QStringLiteral("/y.mp3")).symLinkTarget(), dir.filePath(QStringLiteral("Rock/y.mp3")));
 #endif
@@ -91,7 +94,8 @@ TEST(MusicCopy, FullOrReadOnlyMusicFolderIsReportedAndLeavesNothing)
     const QTemporaryDir dir;
     test::WriteBytes(dir.filePath(QStringLiteral("big.mp3")), QByteArray(qsizetype{256} * 1024, 'b'));
     test::WriteBytes(dir.filePath(QStringLiteral("x.mp3")), "x");
-    const MusicCopyResult full = CopyIntoMusicFolder(dir.filePath(QStringLiteral("big.mp3")), music.path(), MusicCopyKind::Copy);
+    const MusicCopyResult full =
+        CopyIntoMusicFolder(dir.filePath(QStringLiteral("big.mp3")), music.path(), MusicCopyKind::Copy);
     EXPECT_TRUE(full.fileName.isEmpty());
     EXPECT_TRUE(full.error.startsWith(music.filePath(QStringLiteral("big.mp3")))) << full.error.toStdString();
     EXPECT_TRUE(QDir(music.path()).isEmpty()) << "no partial copy";

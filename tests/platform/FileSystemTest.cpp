@@ -2,11 +2,9 @@
 
 #include "platform/FileError.h"
 #include "playlists/FileKinds.h"
-
-#include <QBuffer>
-
 #include "tests/TestSupport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -58,10 +56,12 @@ TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
         {"code page", "\x80\xE9", {QStringLiteral("\u20ac\u00e9")}},
         // Line ends are looked for four characters at a time: at every place in a
         // block, after characters just around CR and LF that are none.
-        {"end at each place of a block", "abcd\r\nabc\nab\ra\r\n\x0e\x0b\x0c\t\n",
+        {"end at each place of a block",
+         "abcd\r\nabc\nab\ra\r\n\x0e\x0b\x0c\t\n",
          {QStringLiteral("abcd"), QStringLiteral("abc"), QStringLiteral("ab"), QStringLiteral("a"),
           QStringLiteral("\u000e\u000b\u000c\t")}},
-        {"ends beside code-page characters", "\x80\x81\x82\r\xE9\n\x9F\xFF\r\n",
+        {"ends beside code-page characters",
+         "\x80\x81\x82\r\xE9\n\x9F\xFF\r\n",
          {QStringLiteral("\u20ac\u0081\u201a"), QStringLiteral("\u00e9"), QStringLiteral("\u0178\u00ff")}},
     };
     for (const Case& c : cases) {
@@ -211,7 +211,8 @@ TEST_F(FileSystemTest, FullDiskFailsTheSaveAndKeepsTheOldFile)
             EXPECT_EQ(error.message(), target + QStringLiteral(": ") + SystemErrorText(ENOSPC)) << size;
         }
         EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n")) << size;
-        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("rock.tvl")}) << "no temporary file left";
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("rock.tvl")})
+            << "no temporary file left";
     }
 }
 
@@ -261,7 +262,7 @@ TEST_F(FileSystemTest, OnlyRegularFilesAreReplaced)
             EXPECT_EQ(error.message(), target + QStringLiteral(": not a regular file"));
         }
     }
-    struct stat info {};
+    struct stat info { };
     EXPECT_TRUE(::stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
     EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 
@@ -295,7 +296,7 @@ TEST_F(FileSystemTest, ReplacingKeepsPermissionsAndOwner)
     auto writer = fs.CreateTextFile(HostPath(target), true);
     writer->Writeline(u"new");
     writer->Close();
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(native.constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(info.st_uid, owner);
@@ -339,7 +340,8 @@ TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)
     } catch (const FileError& error) {
 #ifdef Q_OS_WIN
         // Windows words its reasons in the user's language.
-        EXPECT_TRUE(error.message().startsWith(path(QStringLiteral("none.t3u")) + QStringLiteral(": "))) << error.what();
+        EXPECT_TRUE(error.message().startsWith(path(QStringLiteral("none.t3u")) + QStringLiteral(": ")))
+            << error.what();
 #else
         EXPECT_EQ(error.message(), path(QStringLiteral("none.t3u")) + QStringLiteral(": No such file or directory"));
 #endif
@@ -397,11 +399,13 @@ TEST_F(FileSystemTest, FoldersAndListing)
     folders.prepend(QStringLiteral("dirlink.mp3"));
 #endif
     EXPECT_EQ(entries.folders, folders);
-    EXPECT_EQ(entries.folders, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    EXPECT_EQ(entries.folders,
+              QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     EXPECT_THROW(fs.ListFolder(HostPath(path(QStringLiteral("none"))), MusicFilePatterns()), FileError);
 
     // The order is QDir's order without regard to case, non-ASCII names included.
-    for (const char* name : {"_x.mp3", "Zed.mp3", "zap.mp3", "\u00c9cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
+    for (const char* name :
+         {"_x.mp3", "Zed.mp3", "zap.mp3", "\u00c9cole.mp3", "\xC3\xA9t\xC3\xA9.mp3", "[a].mp3", "A1.mp3"}) {
         WriteBytes(folder + QLatin1Char('/') + QString::fromUtf8(name), "x");
     }
     EXPECT_EQ(fs.ListFiles(HostPath(folder), MusicFilePatterns()),

@@ -1,7 +1,6 @@
 #include "platform/GamePaths.h"
 
 #include "platform/FileSystem.h"
-
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -43,8 +42,7 @@ TEST(GamePaths, TypedTextIsTakenAsAGamePathOnlyInTheGamesForm)
                           Case{QStringLiteral("c:/dynamix/BASE"), driveC + QStringLiteral("/Dynamix/base")},
                           Case{QStringLiteral("\\usr\\share"), QStringLiteral("/usr/share")},
                           Case{QStringLiteral("/music/AC\\DC"), QStringLiteral("/music/AC\\DC")},
-                          Case{QStringLiteral("AC\\DC"), QStringLiteral("AC\\DC")},
-                          Case{QString(), QString()}}) {
+                          Case{QStringLiteral("AC\\DC"), QStringLiteral("AC\\DC")}, Case{QString(), QString()}}) {
         EXPECT_EQ(HostPathOfTyped(c.typed), HostPath(c.host)) << c.typed.toStdString();
     }
     // Both ways: a folder of a drive comes back as it was.

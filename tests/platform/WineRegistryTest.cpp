@@ -1,7 +1,5 @@
-#include "platform/WineRegistryFile.h"
-
 #include "app/basRegistryAnsi.h"
-
+#include "platform/WineRegistryFile.h"
 #include "tests/TestSupport.h"
 
 #ifndef Q_OS_WIN
@@ -32,25 +30,24 @@ const WineRegistryValue* Find(const WineRegistryFile& file, std::u16string_view 
 
 TEST(WineRegistryFile, ReadsEveryValueForm)
 {
-    const auto file = WineRegistryFile::Parse(
-        "WINE REGISTRY Version 2\r\n"
-        ";; All keys relative to REGISTRY\\\\Machine\n"
-        "#arch=win64\n"
-        "\n"
-        "[Software\\\\Test\\[1\\]] 1797944436\n"
-        "#time=1dd92146f9e6dcc\n"
-        "@=\"default value\"\n"
-        "\"Dw\"=dword:0000001f\n"
-        "\"Exp\"=str(2):\"%ProgramFiles%\\\\Dynamix\"\n"
-        "\"Multi\"=str(7):\"one\\0two\\0\"\n"
-        "  \"Uni\"=\"Tr\\x00efbes \\x4e2d\\t\\101\\q\"\n"
-        "\"Raw\"=\"Tr\xC3\xAF\"\n"
-        "\"Wrapped\"=hex:01,02,\\\n"
-        "  03,04\n"
-        "\"NoTerm\"=hex(1):43,00,3a,00\n"
-        "\"Broken\"=dword:xyz\n"
-        "\"Unclosed=\"x\"\n"
-        "garbage line\n");
+    const auto file = WineRegistryFile::Parse("WINE REGISTRY Version 2\r\n"
+                                              ";; All keys relative to REGISTRY\\\\Machine\n"
+                                              "#arch=win64\n"
+                                              "\n"
+                                              "[Software\\\\Test\\[1\\]] 1797944436\n"
+                                              "#time=1dd92146f9e6dcc\n"
+                                              "@=\"default value\"\n"
+                                              "\"Dw\"=dword:0000001f\n"
+                                              "\"Exp\"=str(2):\"%ProgramFiles%\\\\Dynamix\"\n"
+                                              "\"Multi\"=str(7):\"one\\0two\\0\"\n"
+                                              "  \"Uni\"=\"Tr\\x00efbes \\x4e2d\\t\\101\\q\"\n"
+                                              "\"Raw\"=\"Tr\xC3\xAF\"\n"
+                                              "\"Wrapped\"=hex:01,02,\\\n"
+                                              "  03,04\n"
+                                              "\"NoTerm\"=hex(1):43,00,3a,00\n"
+                                              "\"Broken\"=dword:xyz\n"
+                                              "\"Unclosed=\"x\"\n"
+                                              "garbage line\n");
     ASSERT_TRUE(file.has_value());
     EXPECT_TRUE(file->win64());
     const std::u16string key = u"software\\test[1]";
@@ -71,9 +68,8 @@ TEST(WineRegistryFile, ReadsEveryValueForm)
 
 TEST(WineRegistryFile, RejectsWhatIsNotARegistryFile)
 {
-    for (const std::string& text :
-         {std::string(), std::string("REGEDIT4\n[x]\n"), std::string("WINE REGISTRY Version 1\n"),
-          std::string("\0\xff\xfe garbage", 11)}) {
+    for (const std::string& text : {std::string(), std::string("REGEDIT4\n[x]\n"),
+                                    std::string("WINE REGISTRY Version 1\n"), std::string("\0\xff\xfe garbage", 11)}) {
         EXPECT_FALSE(WineRegistryFile::Parse(text).has_value());
     }
     // Truncated anywhere, or with a huge line, it still reads what it can.
@@ -96,12 +92,13 @@ struct ViewCase {
     friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RegistryViews : public ::testing::TestWithParam<ViewCase> {};
+class RegistryViews : public ::testing::TestWithParam<ViewCase> { };
 
 TEST_P(RegistryViews, ThirtyTwoBitViewFirstThenPlainKey)
 {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
+    GTEST_SKIP()
+        << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
 #endif
     const ViewCase& c = GetParam();
     const test::TempWinePrefix prefix;
@@ -113,25 +110,25 @@ TEST_P(RegistryViews, ThirtyTwoBitViewFirstThenPlainKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Prefixes, RegistryViews,
-    ::testing::Values(
-        ViewCase{"win64BothViews", "win64",
-                 "[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"plain\"\n"
-                 "[Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"wow\"\n",
-                 "wow"},
-        ViewCase{"win64PlainOnly", "win64", "[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"plain\"\n",
-                 "plain"},
-        ViewCase{"win32NoRedirection", "win32",
-                 "[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"plain\"\n"
-                 "[Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"wow\"\n",
-                 "plain"},
-        ViewCase{"namesInOtherCase", "win32", "[software\\\\SIERRA ONLINE\\\\setup\\\\tribes2] 1\n\"Path\"=\"x\"\n",
-                 "x"}),
+    ::testing::Values(ViewCase{"win64BothViews", "win64",
+                               "[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"plain\"\n"
+                               "[Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"wow\"\n",
+                               "wow"},
+                      ViewCase{"win64PlainOnly", "win64",
+                               "[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"plain\"\n", "plain"},
+                      ViewCase{"win32NoRedirection", "win32",
+                               "[Software\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"plain\"\n"
+                               "[Software\\\\Wow6432Node\\\\Sierra OnLine\\\\Setup\\\\Tribes2] 1\n\"path\"=\"wow\"\n",
+                               "plain"},
+                      ViewCase{"namesInOtherCase", "win32",
+                               "[software\\\\SIERRA ONLINE\\\\setup\\\\tribes2] 1\n\"Path\"=\"x\"\n", "x"}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 TEST(RegistryStandIn, MissingOrBrokenFileMeansNoKey)
 {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
+    GTEST_SKIP()
+        << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
 #endif
     const test::TempWinePrefix prefix;
     EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));

@@ -1,11 +1,12 @@
 // The oracle against every case of what the game's compiler reads, then the
 // writers against the oracle at the edges of those rules, in both formats.
 
+#include "tests/GameOracle.h"
+
 #include "platform/FileError.h"
 #include "playlists/PlayListFiles.h"
 #include "playlists/TmmsPlayList.h"
 #include "playlists/TvlPlayList.h"
-#include "tests/GameOracle.h"
 #include "tests/GameOracleCheck.h"
 #include "tests/TestSupport.h"
 
@@ -109,7 +110,8 @@ TEST_F(WritersForTheGame, EveryByteReachesTheGameAsMeant)
         {"highBytes", {QStringLiteral("/caf\u00e9/\u20ac.mp3"), QStringLiteral("\u0081\u00fe")}},
         {"longestName", {QStringLiteral("/a/b.mp3"), QString(4094, QLatin1Char('n'))}},
         {"longestEscapedName", {QStringLiteral("/a/b.mp3"), QString(2047, QLatin1Char('\\'))}},
-        {"longestPath", {QLatin1Char('/') + QString(4089, QLatin1Char('p')) + QStringLiteral(".mp3"), QStringLiteral("x")}},
+        {"longestPath",
+         {QLatin1Char('/') + QString(4089, QLatin1Char('p')) + QStringLiteral(".mp3"), QStringLiteral("x")}},
     };
     for (const auto& c : cases) {
         ExpectTheGameReads({c.track}, c.what);
@@ -129,10 +131,13 @@ TEST_F(WritersForTheGame, ValuesTooLongForTheGameAreNeverWritten)
         Track track;
         const char* reason;
     } cases[] = {
-        {"longName", {QStringLiteral("/a/b.mp3"), QString(4095, QLatin1Char('n'))}, "the name is too long for the game (4095"},
+        {"longName",
+         {QStringLiteral("/a/b.mp3"), QString(4095, QLatin1Char('n'))},
+         "the name is too long for the game (4095"},
         {"controls", {QStringLiteral("/a/b.mp3"), QString(1400, QChar(1))}, "the name is too long for the game (5600"},
         {"backslashes", {QStringLiteral("/a/b.mp3"), QString(2048, QLatin1Char('\\'))}, "(4096 characters written"},
-        {"longPath", {QLatin1Char('/') + QString(4095, QLatin1Char('p')) + QStringLiteral(".mp3"), QStringLiteral("x")},
+        {"longPath",
+         {QLatin1Char('/') + QString(4095, QLatin1Char('p')) + QStringLiteral(".mp3"), QStringLiteral("x")},
          "the path is too long for the game"},
     };
     for (const auto& c : cases) {

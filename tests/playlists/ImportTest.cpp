@@ -2,7 +2,6 @@
 
 #include "app/Inputs.h"
 #include "platform/FileError.h"
-
 #include "tests/TestSupport.h"
 
 #include <QUrl>
@@ -35,10 +34,10 @@ protected:
     QTemporaryDir dir;
 };
 
-class M3uImport : public ImportTable {};
-class M3u8Import : public ImportTable {};
-class PlsImport : public ImportTable {};
-class XspfImport : public ImportTable {};
+class M3uImport : public ImportTable { };
+class M3u8Import : public ImportTable { };
+class PlsImport : public ImportTable { };
+class XspfImport : public ImportTable { };
 
 TEST_P(M3uImport, Tracks)
 {
@@ -63,7 +62,8 @@ TEST_P(XspfImport, Tracks)
 INSTANTIATE_TEST_SUITE_P(
     Rules, M3uImport,
     ::testing::Values(
-        ImportCase{"titleAndPath", "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\nC:\\Music\\a.mp3\r\n",
+        ImportCase{"titleAndPath",
+                   "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\nC:\\Music\\a.mp3\r\n",
                    {T("C:/Music/a.mp3", "Artist - Title")}},
         ImportCase{"titleWithoutComma", "#EXTINF:123\nD:\\a.mp3\n", {T("D:/a.mp3", "#EXTINF:123")}},
         ImportCase{"titleEndingInComma", "#EXTINF:1,\nD:\\a.mp3\n", {T("D:/a.mp3", "")}},
@@ -72,14 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"lowerCaseKey", "#extinf:1,T\nno-backslash.mp3\nD:\\b.mp3\n", {T("D:/b.mp3", "!")}},
         ImportCase{"entryWithoutBackslash", "a.mp3\n/x/b.mp3\n#EXTINF:1,T\nc.mp3\n", {T("c.mp3", "T")}},
         ImportCase{"titleEndsTheFile", "D:\\a.mp3\n#EXTINF:1,T", {T("D:/a.mp3", "!")}},
-        ImportCase{"utf8", "\xEF\xBB\xBF#EXTINF:1,Caf\xC3\xA9\nD:\\\xC3\xA9.mp3\n",
-                   {T("D:/\xC3\xA9.mp3", "Caf\xC3\xA9")}},
+        ImportCase{
+            "utf8", "\xEF\xBB\xBF#EXTINF:1,Caf\xC3\xA9\nD:\\\xC3\xA9.mp3\n", {T("D:/\xC3\xA9.mp3", "Caf\xC3\xA9")}},
         ImportCase{"codePage", "#EXTINF:1,Caf\xE9\nD:\\\x80.mp3\n", {T("D:/\xE2\x82\xAC.mp3", "Caf\xC3\xA9")}},
-        ImportCase{"crLineEnds", "#EXTM3U\r#EXTINF:1,T\rC:\\a.mp3\rD:\\b.mp3\r",
-                   {T("C:/a.mp3", "T"), T("D:/b.mp3", "!")}},
-        ImportCase{"utf16LittleEndian", QByteArray("\xFF\xFE#\0E\0X\0T\0I\0N\0F\0:\0" "1\0,\0\xE9\0\n\0D\0:\0\\\0a\0\n\0", 36),
+        ImportCase{
+            "crLineEnds", "#EXTM3U\r#EXTINF:1,T\rC:\\a.mp3\rD:\\b.mp3\r", {T("C:/a.mp3", "T"), T("D:/b.mp3", "!")}},
+        ImportCase{"utf16LittleEndian",
+                   QByteArray("\xFF\xFE#\0E\0X\0T\0I\0N\0F\0:\0"
+                              "1\0,\0\xE9\0\n\0D\0:\0\\\0a\0\n\0",
+                              36),
                    {T("D:/a", "\xC3\xA9")}},
-        ImportCase{"utf16BigEndian", QByteArray("\xFE\xFF\0#\0E\0X\0T\0I\0N\0F\0:\0" "1\0,\0\xE9\0\n\0D\0:\0\\\0a\0\n", 36),
+        ImportCase{"utf16BigEndian",
+                   QByteArray("\xFE\xFF\0#\0E\0X\0T\0I\0N\0F\0:\0"
+                              "1\0,\0\xE9\0\n\0D\0:\0\\\0a\0\n",
+                              36),
                    {T("D:/a", "\xC3\xA9")}},
         ImportCase{"empty", "", {}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
@@ -87,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Rules, PlsImport,
     ::testing::Values(
-        ImportCase{"titlesPairByPosition",
-                   "[playlist]\nFile1=C:\\a.mp3\nTitle1=A\\x\nLength1=1\nFile2=C:\\b.mp3\nNumberOfEntries=2\nVersion=2\n",
-                   {T("C:/a.mp3", "A\\x"), T("C:/b.mp3", "!")}},
+        ImportCase{
+            "titlesPairByPosition",
+            "[playlist]\nFile1=C:\\a.mp3\nTitle1=A\\x\nLength1=1\nFile2=C:\\b.mp3\nNumberOfEntries=2\nVersion=2\n",
+            {T("C:/a.mp3", "A\\x"), T("C:/b.mp3", "!")}},
         ImportCase{"firstPathWithoutTitle", "File1=/a\nFile2=/b\nTitle2=B\n", {T("/a", "!"), T("/b", "B")}},
         ImportCase{"noTitles", "File1=/a.mp3\nFile2=/b.mp3\n", {T("/a.mp3", "!"), T("/b.mp3", "!")}},
         ImportCase{"lowerCaseKeys", "file1=/a.mp3\ntitle1=A\nFile2=/b.mp3\n", {T("/b.mp3", "!")}},
@@ -103,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
 // M3U8 keeps the M3U rules but never falls back to the code page.
 INSTANTIATE_TEST_SUITE_P(
     Rules, M3u8Import,
-    ::testing::Values(
-        ImportCase{"titleAndPath", "#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nD:\\\xE6\x97\xA5.mp3\r\n",
-                   {T("D:/\xE6\x97\xA5.mp3", "Caf\xC3\xA9")}},
-        ImportCase{"byteOrderMark", "\xEF\xBB\xBF#EXTINF:1,A\nD:\\a.mp3\n", {T("D:/a.mp3", "A")}},
-        ImportCase{"codePageBytesStayUnreadable", "#EXTINF:1,Caf\xE9\nD:\\a.mp3\n",
-                   {T("D:/a.mp3", "Caf\xEF\xBF\xBD")}}),
+    ::testing::Values(ImportCase{"titleAndPath",
+                                 "#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nD:\\\xE6\x97\xA5.mp3\r\n",
+                                 {T("D:/\xE6\x97\xA5.mp3", "Caf\xC3\xA9")}},
+                      ImportCase{"byteOrderMark", "\xEF\xBB\xBF#EXTINF:1,A\nD:\\a.mp3\n", {T("D:/a.mp3", "A")}},
+                      ImportCase{"codePageBytesStayUnreadable",
+                                 "#EXTINF:1,Caf\xE9\nD:\\a.mp3\n",
+                                 {T("D:/a.mp3", "Caf\xEF\xBF\xBD")}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
 #define XSPF_HEAD "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
@@ -117,13 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, XspfImport,
     ::testing::Values(
         ImportCase{"locationsAndTitles",
-                   XSPF_HEAD "<title>Mix</title><trackList>"
-                             "<track><location>file:///M%C3%BCsic/a%20b%231.mp3</location><title> A, =b </title>"
-                             "<duration>1000</duration></track>"
-                             "<track><title>No file</title></track>"
-                             "<track><location>http://radio.example/x.mp3</location></track>"
-                             "<track><location>file:///c.mp3</location><location>file:///d.mp3</location><title/></track>"
-                             "</trackList></playlist>",
+                   XSPF_HEAD
+                   "<title>Mix</title><trackList>"
+                   "<track><location>file:///M%C3%BCsic/a%20b%231.mp3</location><title> A, =b </title>"
+                   "<duration>1000</duration></track>"
+                   "<track><title>No file</title></track>"
+                   "<track><location>http://radio.example/x.mp3</location></track>"
+                   "<track><location>file:///c.mp3</location><location>file:///d.mp3</location><title/></track>"
+                   "</trackList></playlist>",
                    {T("file:///M%C3%BCsic/a%20b%231.mp3", " A, =b "), T("http://radio.example/x.mp3", "!"),
                     T("file:///c.mp3", "")}},
         ImportCase{"otherNamespaceAndExtensions",
@@ -131,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "</extension><location>file:///yes.mp3</location></track></trackList></playlist>",
                    {T("file:///yes.mp3", "!")}},
         ImportCase{"entitiesAndCdata",
-                   XSPF_HEAD "<trackList><track><location>file:///a.mp3</location><title>R&amp;B <![CDATA[<x>]]></title>"
-                             "</track></trackList></playlist>",
+                   XSPF_HEAD
+                   "<trackList><track><location>file:///a.mp3</location><title>R&amp;B <![CDATA[<x>]]></title>"
+                   "</track></trackList></playlist>",
                    {T("file:///a.mp3", "R&B <x>")}},
         ImportCase{"noTrackList", XSPF_HEAD "</playlist>", {}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
@@ -176,7 +186,6 @@ TEST(Import, MissingFileNamesTheFile)
     }
 }
 
-
 #ifndef Q_OS_WIN
 
 // Entries the game could not find as written become the files they name, stored
@@ -185,30 +194,34 @@ TEST(Import, RelativeEntriesAndFileUrisNameFilesOfThisMachine)
 {
     const test::TempWinePrefix prefix;
     const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
-    for (const char* file : {"Lists/here.mp3", "Lists/sub/y.mp3", "Rock/x.mp3", "Music Box/u.mp3",
-                             "T2/GameData/base/music/s.mp3"}) {
+    for (const char* file :
+         {"Lists/here.mp3", "Lists/sub/y.mp3", "Rock/x.mp3", "Music Box/u.mp3", "T2/GameData/base/music/s.mp3"}) {
         test::WriteBytes(c + QLatin1Char('/') + QLatin1String(file), "x");
     }
     const QString list = c + QStringLiteral("/Lists/list.m3u");
-    test::WriteBytes(list, "#EXTM3U\r\n"
-                           "..\\Rock\\x.mp3\r\n"
-                           "#EXTINF:1,Beside\r\nhere.mp3\r\n"
-                           "#EXTINF:1,Below\r\nsub/y.mp3\r\n"
-                           "#EXTINF:1,Music\r\n..\\T2\\GameData\\base\\music\\s.mp3\r\n"
-                           "#EXTINF:1,Uri\r\nfile://" + QUrl::toPercentEncoding(c + QStringLiteral("/Music Box/u.mp3"), "/") + "\r\n"
-                           "#EXTINF:1,Host\r\nfile:///usr/share/z.mp3\r\n"
-                           "#EXTINF:1,Windows uri\r\nfile:///D:/M/w.mp3\r\n"
-                           "#EXTINF:1,Root uri\r\nfile:///c:/r.mp3\r\n"
-                           "#EXTINF:1,Web\r\nhttp://radio.example/a.mp3\r\n"
-                           "\\MP3\\root.mp3\r\n"
-                           "D:\\MP3\\drive.mp3\r\n"
-                           "#EXTINF:1,Empty\r\n\r\n");
+    test::WriteBytes(list,
+                     "#EXTM3U\r\n"
+                     "..\\Rock\\x.mp3\r\n"
+                     "#EXTINF:1,Beside\r\nhere.mp3\r\n"
+                     "#EXTINF:1,Below\r\nsub/y.mp3\r\n"
+                     "#EXTINF:1,Music\r\n..\\T2\\GameData\\base\\music\\s.mp3\r\n"
+                     "#EXTINF:1,Uri\r\nfile://" +
+                         QUrl::toPercentEncoding(c + QStringLiteral("/Music Box/u.mp3"), "/") +
+                         "\r\n"
+                         "#EXTINF:1,Host\r\nfile:///usr/share/z.mp3\r\n"
+                         "#EXTINF:1,Windows uri\r\nfile:///D:/M/w.mp3\r\n"
+                         "#EXTINF:1,Root uri\r\nfile:///c:/r.mp3\r\n"
+                         "#EXTINF:1,Web\r\nhttp://radio.example/a.mp3\r\n"
+                         "\\MP3\\root.mp3\r\n"
+                         "D:\\MP3\\drive.mp3\r\n"
+                         "#EXTINF:1,Empty\r\n\r\n");
     const QString homeDir = QStringLiteral("C:\\T2\\GameData\\base");
-    EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(list), FileKind::M3U, homeDir),
-              (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
-                           T("s.mp3", "Music"), T("/Music Box/u.mp3", "Uri"), T("Z:/usr/share/z.mp3", "Host"),
-                           T("D:/M/w.mp3", "Windows uri"), T("//r.mp3", "Root uri"), T("http://radio.example/a.mp3", "Web"), T("/MP3/root.mp3", "!"),
-                           T("D:/MP3/drive.mp3", "!"), T("", "Empty")}));
+    EXPECT_EQ(
+        ImportPlayList(FileSystem(), HostPath(list), FileKind::M3U, homeDir),
+        (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
+                     T("s.mp3", "Music"), T("/Music Box/u.mp3", "Uri"), T("Z:/usr/share/z.mp3", "Host"),
+                     T("D:/M/w.mp3", "Windows uri"), T("//r.mp3", "Root uri"), T("http://radio.example/a.mp3", "Web"),
+                     T("/MP3/root.mp3", "!"), T("D:/MP3/drive.mp3", "!"), T("", "Empty")}));
 
     test::WriteBytes(c + QStringLiteral("/Lists/list.pls"), "[playlist]\nFile1=..\\T2\\GameData\\base\\music\\s.mp3\n");
     EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(c + QStringLiteral("/Lists/list.pls")), FileKind::PLS, homeDir),
@@ -225,11 +238,12 @@ TEST(Import, AbsolutePathsOfThisMachineAreStoredAsPickedFiles)
     test::WriteBytes(music + QStringLiteral("/Song #1.mp3"), "x");
     test::WriteBytes(rock + QStringLiteral("/a b.mp3"), "x");
     const QString list = prefix.path() + QStringLiteral("/list.m3u8");
-    test::WriteBytes(list, "#EXTINF:1,S\n" + music.toUtf8() + "/Song #1.mp3\n" +   // the game's music
-                               "#EXTINF:1,A\n" + rock.toUtf8() + "/a b.mp3\n" +      // the game's drive
-                               "#EXTINF:1,G\n" + rock.toUtf8() + "/gone.mp3\n" +     // no such file
-                               "#EXTINF:1,D\nC:\\Dynamix\\Tribes2\\GameData\\base\\music\\Song #1.mp3\n" +
-                               "#EXTINF:1,E\nC:\\MP3\\Rock\\a b.mp3\n");  // a drive path of the game's drive
+    test::WriteBytes(list,
+                     "#EXTINF:1,S\n" + music.toUtf8() + "/Song #1.mp3\n" +  // the game's music
+                         "#EXTINF:1,A\n" + rock.toUtf8() + "/a b.mp3\n" +   // the game's drive
+                         "#EXTINF:1,G\n" + rock.toUtf8() + "/gone.mp3\n" +  // no such file
+                         "#EXTINF:1,D\nC:\\Dynamix\\Tribes2\\GameData\\base\\music\\Song #1.mp3\n" +
+                         "#EXTINF:1,E\nC:\\MP3\\Rock\\a b.mp3\n");  // a drive path of the game's drive
     const QString homeDir = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
     EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(list), FileKind::M3U8, homeDir),
               (TrackVector{T("Song #1.mp3", "S"), T("/MP3/Rock/a b.mp3", "A"),
@@ -238,9 +252,10 @@ TEST(Import, AbsolutePathsOfThisMachineAreStoredAsPickedFiles)
 
     // XSPF names files by URI, relative ones from the playlist's folder.
     const QString xspf = rock + QStringLiteral("/list.xspf");
-    test::WriteBytes(xspf, XSPF_HEAD "<trackList><track><location>a%20b.mp3</location></track>"
-                                     "<track><location>../../Dynamix/Tribes2/GameData/base/music/Song%20%231.mp3"
-                                     "</location></track></trackList></playlist>");
+    test::WriteBytes(xspf,
+                     XSPF_HEAD "<trackList><track><location>a%20b.mp3</location></track>"
+                               "<track><location>../../Dynamix/Tribes2/GameData/base/music/Song%20%231.mp3"
+                               "</location></track></trackList></playlist>");
     EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(xspf), FileKind::XSPF, homeDir),
               (TrackVector{T("/MP3/Rock/a b.mp3", "!"), T("Song #1.mp3", "Tribes2 SndTrk - Song #1")}));
 }

@@ -3,7 +3,6 @@
 #include "playlists/ScriptString.h"
 #include "playlists/TmmsPlayList.h"
 #include "playlists/TvlPlayList.h"
-
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -12,12 +11,11 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-const QByteArray kTvlHeader =
-    "// #name = Tarvex's MP3Player PlayList\r\n"
-    "// All tracks controlled by my script are listed here.\r\n"
-    "// Please don't edit this file by hand. Its very easy to make mistakes.\r\n"
-    "\r\n"
-    "//How many music tracks do we have?\r\n";
+const QByteArray kTvlHeader = "// #name = Tarvex's MP3Player PlayList\r\n"
+                              "// All tracks controlled by my script are listed here.\r\n"
+                              "// Please don't edit this file by hand. Its very easy to make mistakes.\r\n"
+                              "\r\n"
+                              "//How many music tracks do we have?\r\n";
 const QByteArray kTvlHeaderEnd =
     "\r\n"
     "//An array of paths to find each song to be played.\r\n"
@@ -52,33 +50,36 @@ TEST_F(PlayListFormats, TvlExactBytes)
                              T("music/b.mp3", "B"),
                              T("D:/T2/GameData/base/music/c.mp3", "!")};
     WriteTvlPlayList(fs, path("a.tvl"), tracks);
-    EXPECT_EQ(ReadBytes(path("a.tvl")), kTvlHeader + "$tvxTrackCount = 6;\r\n" + kTvlHeaderEnd +
-                                            "$tvxMusicPaths[1]=\"base/music/song\";\r\n"
-                                            "$tvxMusicName[1]=\"Tribes2 SndTrk - song\";\r\n"
-                                            "$tvxMusicPaths[2]=\"/MP3/Rock/x\";\r\n"
-                                            "$tvxMusicName[2]=\"x\";\r\n"
-                                            "$tvxMusicPaths[3]=\"base/music/bare\";\r\n"
-                                            "$tvxMusicName[3]=\"bare\";\r\n"
-                                            "$tvxMusicPaths[4]=\"C:/Music/a\";\r\n"
-                                            "$tvxMusicName[4]=\"a\";\r\n"
-                                            "$tvxMusicPaths[5]=\"music/b\";\r\n"
-                                            "$tvxMusicName[5]=\"B\";\r\n"
-                                            "$tvxMusicPaths[6]=\"D:/T2/GameData/base/music/c\";\r\n"
-                                            "$tvxMusicName[6]=\"c\";\r\n");
-    EXPECT_EQ(ReadTvlPlayList(fs, path("a.tvl")),
-              (TrackVector{T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "x"), T("bare.mp3", "bare"),
-                           T("C:/Music/a.mp3", "a"), T("music/b.mp3", "B"), T("D:/T2/GameData/base/music/c.mp3", "c")}));
+    EXPECT_EQ(ReadBytes(path("a.tvl")),
+              kTvlHeader + "$tvxTrackCount = 6;\r\n" + kTvlHeaderEnd +
+                  "$tvxMusicPaths[1]=\"base/music/song\";\r\n"
+                  "$tvxMusicName[1]=\"Tribes2 SndTrk - song\";\r\n"
+                  "$tvxMusicPaths[2]=\"/MP3/Rock/x\";\r\n"
+                  "$tvxMusicName[2]=\"x\";\r\n"
+                  "$tvxMusicPaths[3]=\"base/music/bare\";\r\n"
+                  "$tvxMusicName[3]=\"bare\";\r\n"
+                  "$tvxMusicPaths[4]=\"C:/Music/a\";\r\n"
+                  "$tvxMusicName[4]=\"a\";\r\n"
+                  "$tvxMusicPaths[5]=\"music/b\";\r\n"
+                  "$tvxMusicName[5]=\"B\";\r\n"
+                  "$tvxMusicPaths[6]=\"D:/T2/GameData/base/music/c\";\r\n"
+                  "$tvxMusicName[6]=\"c\";\r\n");
+    EXPECT_EQ(
+        ReadTvlPlayList(fs, path("a.tvl")),
+        (TrackVector{T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "x"), T("bare.mp3", "bare"),
+                     T("C:/Music/a.mp3", "a"), T("music/b.mp3", "B"), T("D:/T2/GameData/base/music/c.mp3", "c")}));
 }
 
 TEST_F(PlayListFormats, TmmsExactBytes)
 {
     WriteTmmsPlayList(fs, path("a.t3u"), {T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "!")});
-    EXPECT_EQ(ReadBytes(path("a.t3u")), kTmmsHeader + "$TMMS::TotalNumber = 2;\r\n" + kTmmsHeaderEnd +
-                                            "$TMMS::MP3list[1] = \"song.mp3\";\r\n"
-                                            "$TMMS::MP3listName[1] = \"Tribes2 SndTrk - song\";\r\n"
-                                            "$TMMS::MP3list[2] = \"/MP3/Rock/x.mp3\";\r\n"
-                                            "$TMMS::MP3listName[2] = \"x\";\r\n" +
-                                            kTmmsFooter);
+    EXPECT_EQ(ReadBytes(path("a.t3u")),
+              kTmmsHeader + "$TMMS::TotalNumber = 2;\r\n" + kTmmsHeaderEnd +
+                  "$TMMS::MP3list[1] = \"song.mp3\";\r\n"
+                  "$TMMS::MP3listName[1] = \"Tribes2 SndTrk - song\";\r\n"
+                  "$TMMS::MP3list[2] = \"/MP3/Rock/x.mp3\";\r\n"
+                  "$TMMS::MP3listName[2] = \"x\";\r\n" +
+                  kTmmsFooter);
 }
 
 TEST_F(PlayListFormats, EmptyListsAreHeaderOnly)
@@ -121,11 +122,12 @@ TEST_F(PlayListFormats, ValuesAreSafeScriptStrings)
 TEST_F(PlayListFormats, ReadsFilesOfOlderEditors)
 {
     // Unescaped quotes and lone backslashes, no footer, LF line ends.
-    WriteBytes(path("old.t3u"), QByteArray(12, '\n') +
-                                    "$TMMS::MP3list[1] = \"C:/AC\\DC/x.mp3\";\n"
-                                    "$TMMS::MP3listName[1] = \"Say \"hi\"\";\n"
-                                    "$TMMS::MP3list[2] = \"y.mp3\";\n"
-                                    "$TMMS::MP3listName[2] = \"\\q\\x4\";");
+    WriteBytes(path("old.t3u"),
+               QByteArray(12, '\n') +
+                   "$TMMS::MP3list[1] = \"C:/AC\\DC/x.mp3\";\n"
+                   "$TMMS::MP3listName[1] = \"Say \"hi\"\";\n"
+                   "$TMMS::MP3list[2] = \"y.mp3\";\n"
+                   "$TMMS::MP3listName[2] = \"\\q\\x4\";");
     EXPECT_EQ(ReadTmmsPlayList(fs, path("old.t3u")),
               (TrackVector{T("C:/AC\\DC/x.mp3", "Say \"hi\""), T("y.mp3", "\\q\\x4")}));
 }
@@ -138,10 +140,12 @@ TEST_F(PlayListFormats, ReadingStopsAtAShortLine)
         TrackVector tracks;
     };
     const Case cases[] = {
-        {"emptyLine", "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n\r\n$tvxMusicPaths[2]=\"/c\";\r\n",
+        {"emptyLine",
+         "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n\r\n$tvxMusicPaths[2]=\"/c\";\r\n",
          {T("/a/b.mp3", "B")}},
         {"quoteAtEnd", "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\";\r\n", {T("/a/b.mp3", "!")}},
-        {"otherLinesPassedOver", "// note\r\n$tvxMusicPaths[1]=\"/a\";\r\n$other=\"1\";\r\n$tvxMusicName[1]=\"A\";\r\n",
+        {"otherLinesPassedOver",
+         "// note\r\n$tvxMusicPaths[1]=\"/a\";\r\n$other=\"1\";\r\n$tvxMusicName[1]=\"A\";\r\n",
          {T("/a.mp3", "A")}},
         {"nameWithoutPath", "$tvxMusicName[1]=\"lost\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n", {T("/a.mp3", "!")}},
         {"headerOnly", "", {}},
@@ -168,8 +172,9 @@ TEST_F(PlayListFormats, WritingFollowsTheNameReadingTheFirstLine)
         const char* name;
         bool tvl;
     };
-    const Case cases[] = {{"x.tvl", true}, {"x.TVL", true}, {"TRIBES2 - MUSIC.Tvl", true}, {"xtvl", true},
-                          {"x.t3u", false}, {"x", false}, {"x.tv", false}, {"x.tvl.bak", false}};
+    const Case cases[] = {{"x.tvl", true}, {"x.TVL", true},     {"TRIBES2 - MUSIC.Tvl", true},
+                          {"xtvl", true},  {"x.t3u", false},    {"x", false},
+                          {"x.tv", false}, {"x.tvl.bak", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsTvlName(QString::fromUtf8(c.name)), c.tvl) << c.name;
         WritePlayList(fs, path(c.name), {T("/a/b.mp3", "B")});
@@ -222,8 +227,9 @@ TEST(FileKinds, ByName)
         EXPECT_EQ(InputKind(name), c.input) << c.name;
         EXPECT_EQ(OutputKind(name), c.output) << c.name;
     }
-    EXPECT_EQ(MusicFilePatterns(), (QStringList{QStringLiteral("*.mp3"), QStringLiteral("*.m3u"), QStringLiteral("*.m3u8"),
-                                                QStringLiteral("*.pls"), QStringLiteral("*.xspf")}));
+    EXPECT_EQ(MusicFilePatterns(),
+              (QStringList{QStringLiteral("*.mp3"), QStringLiteral("*.m3u"), QStringLiteral("*.m3u8"),
+                           QStringLiteral("*.pls"), QStringLiteral("*.xspf")}));
     const QTemporaryDir dir;
     EXPECT_EQ(PathKind(QFileInfo(dir.path())), FileKind::Folder);
 }

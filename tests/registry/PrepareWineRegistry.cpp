@@ -1,8 +1,7 @@
 // The case table as a Wine prefix's system.reg, for the stand-in registry.
 
-#include "tests/registry/RegistryCases.h"
-
 #include "tests/TestSupport.h"
+#include "tests/registry/RegistryCases.h"
 
 namespace tvx::test {
 

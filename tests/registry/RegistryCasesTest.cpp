@@ -24,13 +24,14 @@ protected:
 TEST_P(RegistryTable, QueryGivesTextOrNumber)
 {
     const RegistryCase& c = GetParam();
-    const basRegistry::AnsiValue value =
-        basRegistry::RegQueryValueA(regapi::LocalMachine(), KeyOf(c.key), "path");
+    const basRegistry::AnsiValue value = basRegistry::RegQueryValueA(regapi::LocalMachine(), KeyOf(c.key), "path");
     EXPECT_EQ(value.isNumber, c.isNumber);
     if (c.isNumber) {
         EXPECT_EQ(value.number, c.number);
     } else {
-        EXPECT_EQ(value.text, c.text) << "bytes: " << ::testing::PrintToString(std::vector<unsigned char>(value.text.begin(), value.text.end()));
+        EXPECT_EQ(value.text, c.text) << "bytes: "
+                                      << ::testing::PrintToString(
+                                             std::vector<unsigned char>(value.text.begin(), value.text.end()));
     }
     EXPECT_EQ(basRegistry::lastResult, regapi::kSuccess) << "the last call closes the key";
 }

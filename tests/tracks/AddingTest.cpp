@@ -16,12 +16,13 @@ struct AddCase {
     friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class AddFileTable : public ::testing::TestWithParam<AddCase> {};
+class AddFileTable : public ::testing::TestWithParam<AddCase> { };
 
 TEST_P(AddFileTable, TrackPathAndNameByFolder)
 {
     const AddCase& c = GetParam();
-    const auto track = AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), QString::fromUtf8(c.homeDir));
+    const auto track =
+        AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), QString::fromUtf8(c.homeDir));
     ASSERT_TRUE(track.has_value());
     EXPECT_EQ(track->path, QString::fromUtf8(c.path));
     EXPECT_EQ(track->name, QString::fromUtf8(c.trackName));
@@ -30,7 +31,8 @@ TEST_P(AddFileTable, TrackPathAndNameByFolder)
 INSTANTIATE_TEST_SUITE_P(
     Folders, AddFileTable,
     ::testing::Values(
-        AddCase{"gameMusic", R"(C:\Games\Tribes2\GameData\base\music)", "Song.MP3", "Song.MP3", "Tribes2 SndTrk - Song"},
+        AddCase{"gameMusic", R"(C:\Games\Tribes2\GameData\base\music)", "Song.MP3", "Song.MP3",
+                "Tribes2 SndTrk - Song"},
         AddCase{"gameMusicAnyCase", R"(c:\games\TRIBES2\gamedata\Base\Music)", "a.mp3", "a.mp3", "Tribes2 SndTrk - a"},
         AddCase{"belowGameMusic", R"(C:\Games\Tribes2\GameData\base\music\rock)", "b.mp3", "b.mp3",
                 "Tribes2 SndTrk - b"},
@@ -64,8 +66,9 @@ TEST(Adding, AddDirTakesTheMp3FilesInListOrder)
 {
     const QStringList shown{QStringLiteral("a.mp3"), QStringLiteral("b.m3u"), QStringLiteral("c.pls"),
                             QStringLiteral("d.MP3")};
-    EXPECT_EQ(AddDir(shown, QStringLiteral("D:\\MP3")),
-              (TrackVector{{QStringLiteral("/MP3/a.mp3"), kUnnamedMarker}, {QStringLiteral("/MP3/d.MP3"), kUnnamedMarker}}));
+    EXPECT_EQ(
+        AddDir(shown, QStringLiteral("D:\\MP3")),
+        (TrackVector{{QStringLiteral("/MP3/a.mp3"), kUnnamedMarker}, {QStringLiteral("/MP3/d.MP3"), kUnnamedMarker}}));
     EXPECT_TRUE(AddDir({QStringLiteral("b.m3u"), QStringLiteral("c.pls")}, QStringLiteral("D:\\MP3")).isEmpty());
     EXPECT_TRUE(AddDir({}, QStringLiteral("D:\\MP3")).isEmpty());
 }

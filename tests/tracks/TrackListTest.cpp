@@ -1,8 +1,7 @@
 #include "tracks/TrackList.h"
 
-#include "tracks/RowOrders.h"
-
 #include "tests/TestSupport.h"
+#include "tracks/RowOrders.h"
 
 #include <QMimeData>
 #include <QPersistentModelIndex>
@@ -43,7 +42,7 @@ struct EditCase {
     friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TrackListEdits : public ::testing::TestWithParam<EditCase> {};
+class TrackListEdits : public ::testing::TestWithParam<EditCase> { };
 
 TEST_P(TrackListEdits, SelectionAndNamesFollowTheRules)
 {
@@ -150,7 +149,6 @@ TEST(TrackList, PairUpKeepsListsEqual)
               (TrackVector{{QStringLiteral("a"), QStringLiteral("A")}}));
 }
 
-
 // Orders for edits of many rows at once; "order" lists, for each row afterwards,
 // the row its track came from.
 struct OrderCase {
@@ -161,7 +159,7 @@ struct OrderCase {
     friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RowOrders : public ::testing::TestWithParam<OrderCase> {};
+class RowOrders : public ::testing::TestWithParam<OrderCase> { };
 
 TEST_P(RowOrders, GiveTheExpectedOrder)
 {
@@ -170,25 +168,24 @@ TEST_P(RowOrders, GiveTheExpectedOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, RowOrders,
-    ::testing::Values(
-        OrderCase{"dragOneToTheEnd", MoveRowsOrder(4, {0}, 4), {1, 2, 3, 0}},
-        OrderCase{"dragOneUp", MoveRowsOrder(4, {3}, 1), {0, 3, 1, 2}},
-        OrderCase{"dragScatteredRowsTogether", MoveRowsOrder(6, {0, 2, 5}, 4), {1, 3, 0, 2, 5, 4}},
-        OrderCase{"dragOntoItselfChangesNothing", MoveRowsOrder(5, {1, 2}, 2), {}},
-        OrderCase{"dragBelowItselfChangesNothing", MoveRowsOrder(5, {1, 2}, 3), {}},
-        OrderCase{"dragRowsOutsideTheListIgnored", MoveRowsOrder(3, {7, -1}, 0), {}},
-        OrderCase{"upOne", StepRowsOrder(3, {1}, true), {1, 0, 2}},
-        OrderCase{"upBlock", StepRowsOrder(5, {2, 3}, true), {0, 2, 3, 1, 4}},
-        OrderCase{"upScattered", StepRowsOrder(5, {1, 3}, true), {1, 0, 3, 2, 4}},
-        OrderCase{"upWithTheFirstRowDoesNothing", StepRowsOrder(4, {0, 2}, true), {}},
-        OrderCase{"downBlock", StepRowsOrder(5, {1, 2}, false), {0, 3, 1, 2, 4}},
-        OrderCase{"downWithTheLastRowDoesNothing", StepRowsOrder(3, {0, 2}, false), {}},
-        OrderCase{"upNothing", StepRowsOrder(3, {}, true), {}},
-        OrderCase{"rowsFollowTheirTracks", RowsAfter({1, 2, 3, 0}, {0, 3}), {2, 3}},
-        OrderCase{"inverse", InverseOrder({2, 0, 1}), {1, 2, 0}},
-        OrderCase{"removeFirstSelectsTheNewFirst", {RowAfterRemove(5, {0, 1})}, {0}},
-        OrderCase{"removeSelectsTheRowBefore", {RowAfterRemove(5, {2, 4})}, {1}},
-        OrderCase{"removeAllSelectsNothing", {RowAfterRemove(2, {0, 1})}, {-1}}),
+    ::testing::Values(OrderCase{"dragOneToTheEnd", MoveRowsOrder(4, {0}, 4), {1, 2, 3, 0}},
+                      OrderCase{"dragOneUp", MoveRowsOrder(4, {3}, 1), {0, 3, 1, 2}},
+                      OrderCase{"dragScatteredRowsTogether", MoveRowsOrder(6, {0, 2, 5}, 4), {1, 3, 0, 2, 5, 4}},
+                      OrderCase{"dragOntoItselfChangesNothing", MoveRowsOrder(5, {1, 2}, 2), {}},
+                      OrderCase{"dragBelowItselfChangesNothing", MoveRowsOrder(5, {1, 2}, 3), {}},
+                      OrderCase{"dragRowsOutsideTheListIgnored", MoveRowsOrder(3, {7, -1}, 0), {}},
+                      OrderCase{"upOne", StepRowsOrder(3, {1}, true), {1, 0, 2}},
+                      OrderCase{"upBlock", StepRowsOrder(5, {2, 3}, true), {0, 2, 3, 1, 4}},
+                      OrderCase{"upScattered", StepRowsOrder(5, {1, 3}, true), {1, 0, 3, 2, 4}},
+                      OrderCase{"upWithTheFirstRowDoesNothing", StepRowsOrder(4, {0, 2}, true), {}},
+                      OrderCase{"downBlock", StepRowsOrder(5, {1, 2}, false), {0, 3, 1, 2, 4}},
+                      OrderCase{"downWithTheLastRowDoesNothing", StepRowsOrder(3, {0, 2}, false), {}},
+                      OrderCase{"upNothing", StepRowsOrder(3, {}, true), {}},
+                      OrderCase{"rowsFollowTheirTracks", RowsAfter({1, 2, 3, 0}, {0, 3}), {2, 3}},
+                      OrderCase{"inverse", InverseOrder({2, 0, 1}), {1, 2, 0}},
+                      OrderCase{"removeFirstSelectsTheNewFirst", {RowAfterRemove(5, {0, 1})}, {0}},
+                      OrderCase{"removeSelectsTheRowBefore", {RowAfterRemove(5, {2, 4})}, {1}},
+                      OrderCase{"removeAllSelectsNothing", {RowAfterRemove(2, {0, 1})}, {-1}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST(RowOrders, DuplicatesIgnoreCaseAsTheGameDoes)
@@ -228,7 +225,7 @@ TEST(RowOrders, ShuffleGivesAnotherListWhenThereIsOne)
 }
 
 // Explicit rows in and out, by signals per run or, past many runs, one reset.
-class TrackListRows : public ::testing::TestWithParam<int> {};
+class TrackListRows : public ::testing::TestWithParam<int> { };
 
 TEST_P(TrackListRows, RemoveThenInsertRestoresTheList)
 {

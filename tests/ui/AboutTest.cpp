@@ -1,5 +1,4 @@
 #include "tests/ui/WindowFixture.h"
-
 #include "ui/frmAbout.h"
 
 #include <QApplication>
@@ -10,7 +9,7 @@
 namespace tvx {
 namespace {
 
-class About : public test::WindowFixture {};
+class About : public test::WindowFixture { };
 
 TEST_F(About, ShowsTitleVersionAndSixCreditLines)
 {
@@ -46,10 +45,9 @@ TEST_F(About, EnterAndEscapeClose)
     }
 }
 
-
 // All of the box's text shows at every desktop font: no label cuts a line off,
 // the closing line runs below the credits, and the box holds them all.
-class AboutFonts : public ::testing::TestWithParam<double> {};
+class AboutFonts : public ::testing::TestWithParam<double> { };
 
 TEST_P(AboutFonts, ShowAllTheirText)
 {

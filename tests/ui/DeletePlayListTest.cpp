@@ -1,5 +1,4 @@
 #include "tests/ui/WindowFixture.h"
-
 #include "ui/DeletePlayListForm.h"
 
 #include <QApplication>
@@ -63,8 +62,9 @@ protected:
 TEST_F(DeletePlayList, OpensOnThePlayerScriptFolder)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Delete PlayList"));
-    EXPECT_EQ(Listed(), (QStringList{QStringLiteral("a.tvl"), QStringLiteral("ro.t3u"), QStringLiteral("Tribes2 - Music.tvl"),
-                                     QStringLiteral("x.tribes2 - music.tvl")}));
+    EXPECT_EQ(Listed(),
+              (QStringList{QStringLiteral("a.tvl"), QStringLiteral("ro.t3u"), QStringLiteral("Tribes2 - Music.tvl"),
+                           QStringLiteral("x.tribes2 - music.tvl")}));
     auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("filterCombo"));
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_EQ(combo->currentIndex(), -1);
@@ -91,7 +91,8 @@ TEST_F(DeletePlayList, DeletesThePlayListWithItsCompiledScript)
         const QString record = TrashFolder() + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo");
         EXPECT_EQ(test::ReadBytes(trashed), QByteArray("x"));
         EXPECT_TRUE(test::ReadBytes(record).contains(
-            "\nPath=" + QUrl::toPercentEncoding(QFileInfo(tvx).canonicalFilePath() + QLatin1Char('/') + name, "/") + "\n"));
+            "\nPath=" + QUrl::toPercentEncoding(QFileInfo(tvx).canonicalFilePath() + QLatin1Char('/') + name, "/") +
+            "\n"));
         QFile::remove(trashed);
         QFile::remove(record);
     }
@@ -153,7 +154,8 @@ TEST_F(DeletePlayList, DeletesOnlyTheListedFileOfTheFolder)
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/victim.tvl.dso")));
     Delete("a\\..\\TRIBES2 - MUSIC.TVL");
     EXPECT_TRUE(QFileInfo::exists(tvx + QStringLiteral("/TRIBES2 - MUSIC.TVL")));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.")});
 #endif
 }
 
@@ -163,7 +165,7 @@ TEST(ProtectedPlayList, EverySpellingOfTheGamesOwnList)
         const char* name;
         bool isProtected;
     } cases[] = {
-        {"TRIBES2 - MUSIC.TVL", true},  {"tribes2 - music.tvl", true},   {"Tribes2 - Music.tvl. .", true},
+        {"TRIBES2 - MUSIC.TVL", true},        {"tribes2 - music.tvl", true},    {"Tribes2 - Music.tvl. .", true},
         {"a\\..\\tribes2 - music.tvl", true}, {"x.tribes2 - music.tvl", false}, {"Tribes2 - Music.tvl.bak", false},
         {"Tribes2 - Music.t3u", false},
     };

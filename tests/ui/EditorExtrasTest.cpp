@@ -2,7 +2,6 @@
 // drop, undo, unsaved changes, keyboard and the marks on unplayable tracks.
 
 #include "tests/ui/WindowFixture.h"
-
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 
@@ -88,11 +87,10 @@ TEST_F(EditorExtras, NamesFromTags)
     WriteMp3(music + QStringLiteral("/Tagged.mp3"), "The Band", "Song Title");
     WriteMp3(music + QStringLiteral("/TitleOnly.mp3"), "", "Just Title");
     WriteMp3(music + QStringLiteral("/Plain.mp3"), nullptr, nullptr);
-    form->tracks().append({Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker},
-                           Track{QStringLiteral("TitleOnly.mp3"), kUnnamedMarker},
-                           Track{QStringLiteral("Plain.mp3"), kUnnamedMarker},
-                           Track{QStringLiteral("/nowhere/gone.mp3"), kUnnamedMarker},
-                           Track{QStringLiteral("Tagged.mp3"), QStringLiteral("Named")}});
+    form->tracks().append(
+        {Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}, Track{QStringLiteral("TitleOnly.mp3"), kUnnamedMarker},
+         Track{QStringLiteral("Plain.mp3"), kUnnamedMarker}, Track{QStringLiteral("/nowhere/gone.mp3"), kUnnamedMarker},
+         Track{QStringLiteral("Tagged.mp3"), QStringLiteral("Named")}});
     form->NameUnnamedFromTags();
     EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("The Band - Song Title"));
     EXPECT_EQ(form->tracks().at(1).name, QStringLiteral("Just Title"));
@@ -100,7 +98,8 @@ TEST_F(EditorExtras, NamesFromTags)
     EXPECT_EQ(form->tracks().at(3).name, kUnnamedMarker);
     EXPECT_EQ(form->tracks().at(4).name, QStringLiteral("Named")) << "named tracks are left alone";
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named 2 of 4 tracks"))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named 2 of 4 tracks")))
+        << dialogs.messages[0].toStdString();
 
     form->undoStack().undo();  // one step for all of them
     EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
@@ -157,8 +156,9 @@ TEST_F(EditorExtras, DropFilesAndDragTracks)
     files->setUrls({QUrl::fromLocalFile(rock), QUrl::fromLocalFile(rock + QStringLiteral("/b.m3u")),
                     QUrl::fromLocalFile(music + QStringLiteral("/Song.MP3"))});
     Drop(files, {10, 10});
-    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
-                                    QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3")}));
+    EXPECT_EQ(Paths(),
+              (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
+                           QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3")}));
     delete files;
     EXPECT_EQ(form->undoStack().count(), 1) << "one drop, one step";
 
@@ -167,8 +167,9 @@ TEST_F(EditorExtras, DropFilesAndDragTracks)
     const QRect last = view->visualRect(view->model()->index(3, 0));
     Drop(row, last.center() + QPoint(0, last.height() / 4));
     delete row;
-    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("E:/B/b.mp3"),
-                                    QStringLiteral("Song.MP3"), QStringLiteral("/MP3/Rock/a.mp3")}));
+    EXPECT_EQ(Paths(),
+              (QStringList{QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3"),
+                           QStringLiteral("/MP3/Rock/a.mp3")}));
     EXPECT_EQ(form->selectedRows(), QList<int>{3});
     form->undoStack().undo();
     EXPECT_EQ(Paths().first(), QStringLiteral("/MP3/Rock/a.mp3"));
@@ -197,9 +198,9 @@ TEST_F(EditorExtras, EveryChangeIsOneUndoStep)
 TEST_F(EditorExtras, TheWindowsStepsLeaveTheHistoryOldestFirst)
 {
     form->undoStack().setHeldLimit(4);
-    AddRock();                                                              // holds 2 tracks
+    AddRock();                                                                // holds 2 tracks
     view->model()->setData(view->model()->index(0, 1), QStringLiteral("X"));  // 1
-    Click("ClearListBtn");                                                  // 2: the list it replaced
+    Click("ClearListBtn");                                                    // 2: the list it replaced
     EXPECT_EQ(form->undoStack().count(), 2) << "Add Dir went first";
     form->undoStack().undo();
     form->undoStack().undo();
@@ -331,7 +332,8 @@ TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
         Track track;
         const char* problem;
     } game[] = {
-        {{QStringLiteral("Song.MP3"), QString(4095, QLatin1Char('n'))}, "The name is too long for the game (4095 characters"},
+        {{QStringLiteral("Song.MP3"), QString(4095, QLatin1Char('n'))},
+         "The name is too long for the game (4095 characters"},
         {{QStringLiteral("Song.MP3"), QString(1400, QChar(1))}, "(5600 characters written, at most 4094)"},
         {{QStringLiteral("/") + QString(4090, QLatin1Char('p')) + QStringLiteral(".mp3"), QStringLiteral("x")},
          "The path is too long for the game (4095"},

@@ -1,12 +1,11 @@
 // Real faults on a real file system: the window must neither crash nor lose the
 // user's list, and must say what went wrong.
 
-#include "tests/ui/WindowFixture.h"
-
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/TextStreams.h"
 #include "playlists/PlayListFiles.h"
+#include "tests/ui/WindowFixture.h"
 
 #include <QRandomGenerator>
 
@@ -114,7 +113,8 @@ TEST_F(Faults, FullDiskLeavesTheOldPlayList)
     const QByteArray old = test::ReadBytes(playlist);
     // Fill the disk, then save a list far larger than what is left.
     disk.Fill();
-    form->tracks().replaceAll(TrackVector(5000, Track{QStringLiteral("/a/long/path/to/some/song.mp3"), QStringLiteral("!")}));
+    form->tracks().replaceAll(
+        TrackVector(5000, Track{QStringLiteral("/a/long/path/to/some/song.mp3"), QStringLiteral("!")}));
     dialogs.Choose(playlist, 2);
     Click("SavePlayListBtn");
     const QByteArray after = test::ReadBytes(playlist);

@@ -67,8 +67,8 @@ TEST(Icons, RenderingsMatchTheSvgs)
                 for (int x = 0; x < size; ++x) {
                     const QRgb a = png.pixel(x, y);
                     const QRgb b = drawn.pixel(x, y);
-                    for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b),
-                                        qAlpha(a) - qAlpha(b)}) {
+                    for (const int d :
+                         {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)}) {
                         worst = std::max(worst, std::abs(d));
                     }
                 }

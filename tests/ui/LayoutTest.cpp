@@ -1,5 +1,4 @@
 #include "tests/ui/WindowFixture.h"
-
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -83,7 +82,6 @@ TEST_F(Layout, MinimizedWindowLeavesControlsAlone)
     EXPECT_EQ(Now(QStringLiteral("fileList")), design.value(QStringLiteral("fileList")));
 }
 
-
 TEST_F(Layout, TextGrowsWithTheWindowAndBack)
 {
     auto* button = Find<QPushButton>("SavePlayListBtn");
@@ -135,8 +133,7 @@ protected:
             }
             const QFontMetrics metrics(button->font());
             const QString caption = QString(button->text()).remove(QLatin1Char('&'));
-            EXPECT_LE(metrics.horizontalAdvance(caption) + 8, button->width())
-                << when << ": " << caption.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(caption) + 8, button->width()) << when << ": " << caption.toStdString();
             EXPECT_LE(metrics.height(), button->height()) << when << ": " << caption.toStdString();
             if (button->parentWidget()->objectName() == QLatin1String("designArea") && std::string(when) == "at load") {
                 EXPECT_EQ(button->font(), QApplication::font()) << "the design grows, no caption shrinks";

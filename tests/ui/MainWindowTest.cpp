@@ -1,8 +1,7 @@
-#include "tests/ui/WindowFixture.h"
-
 #include "platform/FileSystem.h"
 #include "playlists/PlayListFiles.h"
 #include "playlists/TvlPlayList.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
@@ -18,7 +17,7 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-class MainWindow : public test::WindowFixture {};
+class MainWindow : public test::WindowFixture { };
 
 TEST_F(MainWindow, StartsInTheGameBaseFolder)
 {
@@ -62,10 +61,11 @@ TEST_F(MainWindow, AddsAndImportsFromTheBrowser)
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("Song.MP3"), QStringLiteral("/MP3/Rock/a.mp3"),
-                                    QStringLiteral("/MP3/Rock/d.MP3"), QStringLiteral("E:/B/b.mp3"),
-                                    QStringLiteral("E:/C/c.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
-                                    QStringLiteral("E:/B/b.mp3")}));
+    EXPECT_EQ(
+        Paths(),
+        (QStringList{QStringLiteral("Song.MP3"), QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
+                     QStringLiteral("E:/B/b.mp3"), QStringLiteral("E:/C/c.mp3"), QStringLiteral("/MP3/Rock/d.MP3"),
+                     QStringLiteral("E:/B/b.mp3")}));
     EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("Tribes2 SndTrk - Song"));
     EXPECT_EQ(form->tracks().at(3).name, QStringLiteral("Title B"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -147,7 +147,8 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
         dialogs.confirmAnswers.append(replace);
         Click("SavePlayListBtn");
         ASSERT_EQ(dialogs.confirmations.size(), replace ? 2 : 1);
-        EXPECT_EQ(dialogs.confirmations.last(), QStringLiteral("Rock Mix.tvl already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(dialogs.confirmations.last(),
+                  QStringLiteral("Rock Mix.tvl already exists.\nDo you want to replace it?"));
         EXPECT_EQ(ReadBytes(kept) == before, !replace) << (replace ? "replaced when allowed" : "kept on No");
     }
 
@@ -292,8 +293,9 @@ TEST_F(MainWindow, ImportsTheListsOfOtherPlayers)
         << dialogs.messages[0].toStdString();
 
     form->OpenPaths({lists + QStringLiteral("/f.xspf"), lists + QStringLiteral("/e.M3U8")});
-    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("E:/E/e.mp3"), QStringLiteral("Z:/F/f.mp3"), QStringLiteral("Z:/F/f.mp3"),
-                                    QStringLiteral("Z:/F/f.mp3"), QStringLiteral("E:/E/e.mp3")}));
+    EXPECT_EQ(Paths(),
+              (QStringList{QStringLiteral("E:/E/e.mp3"), QStringLiteral("Z:/F/f.mp3"), QStringLiteral("Z:/F/f.mp3"),
+                           QStringLiteral("Z:/F/f.mp3"), QStringLiteral("E:/E/e.mp3")}));
     EXPECT_EQ(form->tracks().at(0).name, QStringLiteral("\u65e5"));
     EXPECT_EQ(form->tracks().at(1).name, QStringLiteral("F"));
 }
@@ -319,8 +321,9 @@ TEST_F(MainWindow, ExportsForOtherPlayers)
     ASSERT_EQ(dialogs.asked.size(), 2);
     EXPECT_TRUE(dialogs.askedSave[1]);
     EXPECT_EQ(dialogs.asked[1].Title, QStringLiteral("Export Playlist"));
-    EXPECT_EQ(dialogs.asked[1].Filter, QStringLiteral("M3U Playlist (*.m3u)|*.m3u|M3U8 Playlist (*.m3u8)|*.m3u8|"
-                                                      "PLS Playlist (*.pls)|*.pls|XSPF Playlist (*.xspf)|*.xspf"));
+    EXPECT_EQ(dialogs.asked[1].Filter,
+              QStringLiteral("M3U Playlist (*.m3u)|*.m3u|M3U8 Playlist (*.m3u8)|*.m3u8|"
+                             "PLS Playlist (*.pls)|*.pls|XSPF Playlist (*.xspf)|*.xspf"));
 
     // A name without an export extension gets the filter's; one with it keeps its own.
     dialogs.Choose(rock + QStringLiteral("/out"), 4);
@@ -457,15 +460,17 @@ TEST_F(MainWindow, PutIntoTheMusicFolderMakesTracksPlayable)
     dialogs.choices = {1};  // copies
     form->CopyUnplayableIntoMusicFolder();
     // The music folder's Song.MP3 is another file: the copy takes a free name.
-    EXPECT_EQ(form->tracks().tracks(), (TrackVector{Track{QStringLiteral("Song (2).MP3"), QStringLiteral("Song")}, before[1],
-                                                    Track{QStringLiteral("b.mp3"), QStringLiteral("Named")}}));
+    EXPECT_EQ(form->tracks().tracks(),
+              (TrackVector{Track{QStringLiteral("Song (2).MP3"), QStringLiteral("Song")}, before[1],
+                           Track{QStringLiteral("b.mp3"), QStringLiteral("Named")}}));
     EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/Song (2).MP3")), QByteArray("mine"));
     EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/Song.MP3")), QByteArray("x"));
     for (int row = 0; row < 3; ++row) {
         EXPECT_TRUE(form->presentation().PlayProblem(row).isEmpty()) << row;
     }
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("2 of 2 files"))) << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("2 of 2 files")))
+        << dialogs.messages.last().toStdString();
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("files stay")));
 
     // One undo step takes the tracks back; the files stay.
@@ -518,8 +523,9 @@ TEST_F(MainWindow, OpensWhatTheCommandLineNames)
     ASSERT_TRUE(Open());
     form->OpenPaths({saved, rock + QStringLiteral("/b.m3u"), music + QStringLiteral("/Song.MP3"), rock,
                      rock + QStringLiteral("/missing.pls")});
-    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("x.mp3"), QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3"),
-                                    QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
+    EXPECT_EQ(Paths(),
+              (QStringList{QStringLiteral("x.mp3"), QStringLiteral("E:/B/b.mp3"), QStringLiteral("Song.MP3"),
+                           QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
     EXPECT_EQ(form->tracks().at(2).name, QStringLiteral("Tribes2 SndTrk - Song"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("missing.pls")));

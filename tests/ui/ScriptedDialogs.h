@@ -5,11 +5,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 namespace tvx::test {
 
@@ -88,7 +88,7 @@ public:
 private:
     class ScriptedProgress : public ProgressDialog {
     public:
-        explicit ScriptedProgress(ScriptedDialogs& owner) : owner_(owner) {}
+        explicit ScriptedProgress(ScriptedDialogs& owner) : owner_(owner) { }
         bool Update(qsizetype done, qsizetype total) override
         {
             owner_.progressCounts.append({done, total});

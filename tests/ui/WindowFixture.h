@@ -8,11 +8,11 @@
 #include <QListWidget>
 #include <QTest>
 
-#include <fstream>
-#include <memory>
-
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+
+#include <fstream>
+#include <memory>
 
 namespace tvx::test {
 

@@ -17,7 +17,7 @@ namespace {
 bool RunRegAdd(const RegistryCase& c)
 {
     std::string command = std::string("reg.exe add \"HKLM\\") + kRegistryTestRoot + "\\" + c.key + "\" /v \"" +
-                          c.valueName + "\" /t " + c.regAddType + " /d \"" + c.regAddData + "\" /f /reg:32";
+        c.valueName + "\" /t " + c.regAddType + " /d \"" + c.regAddData + "\" /f /reg:32";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -58,8 +58,8 @@ bool WriteRaw(const RegistryCase& c)
     const std::string name = c.valueName;
     const std::wstring wideName(name.begin(), name.end());
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, widePath.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, widePath.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
         return false;
     }
     const LSTATUS status = RegSetValueExW(key, wideName.c_str(), 0, type, bytes.empty() ? nullptr : bytes.data(),
