@@ -27,7 +27,7 @@ bool MoveToTrash(const QString& hostPath)
 
 #else
 
-// The trash of the freedesktop.org specification, written here because Qt's
+// The freedesktop.org trash layout, written here because Qt's
 // own loops for ever when the trash cannot take the file's record (a full or
 // read-only disk).
 namespace {
