@@ -6,6 +6,7 @@
 #include "tests/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 
 #include <cerrno>
 
@@ -338,11 +339,6 @@ TEST_F(CliTest, ConvertRefusesValuesTheGameCannotHold)
 
 TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
 {
-#ifdef Q_OS_WIN
-    // Under Wine, check leaves out the name "\D\c1" of nul.t3u and words a
-    // missing playlist otherwise: not yet looked into.
-    GTEST_SKIP() << "differs on Windows, to be looked into";
-#endif
     prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
     ASSERT_EQ(Cli({QStringLiteral("convert"), music, file("good.t3u")}).status, 0);
     const CliRun good = Cli({QStringLiteral("check"), file("good.t3u")});
@@ -365,14 +361,14 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
          {a + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)"),
           b + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)")}},
-        {"nul.t3u",
+        {"zero.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"ab\\x00cd\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"\\D\\c1\";\n",
          {b + QStringLiteral("the game reads the name as \"D\x02\", not \"\\D\\c1\"")}},
         {"missing.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/gone.mp3\";\n$TMMS::MP3listName[1] = \"g\";\n",
          {QStringLiteral(": entry 1 (/MP3/Rock/gone.mp3): the file cannot be found where the game will look: ") +
-          prefix.driveC() + QStringLiteral("/MP3/Rock/gone.mp3")}},
+          QDir::toNativeSeparators(prefix.driveC() + QStringLiteral("/MP3/Rock/gone.mp3"))}},
         {"count.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"a\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
@@ -402,7 +398,7 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
     const CliRun together = Cli(files);
     EXPECT_EQ(together.status, 1);
     EXPECT_EQ(together.out, all);
-    EXPECT_TRUE(together.err.startsWith(file("gone.t3u") + QStringLiteral(": ")));
+    EXPECT_TRUE(together.err.startsWith(file("gone.t3u") + QStringLiteral(": "))) << together.err.toStdString();
     EXPECT_EQ(Cli({QStringLiteral("check")}).status, 2);
 }
 
