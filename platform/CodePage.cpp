@@ -1,14 +1,9 @@
 #include "platform/CodePage.h"
 
+#include "platform/WindowsHeaders.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#ifdef Q_OS_WIN
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
 
 namespace tvx {
 namespace {

@@ -4,14 +4,9 @@
 // Windows they are advapi32's own; elsewhere a stand-in with the same contract
 // reads the Wine prefix's registry files. Plain C++: no Qt here.
 
-#include <cstdint>
+#include "platform/WindowsHeaders.h"
 
-#ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
+#include <cstdint>
 
 namespace tvx::regapi {
 

@@ -1,14 +1,9 @@
 #include "ui/SystemFont.h"
 
+#include "platform/WindowsHeaders.h"
+
 #include <QApplication>
 #include <QFont>
-
-#ifdef Q_OS_WIN
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
 
 namespace tvx {
 
