@@ -8,7 +8,7 @@
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tracks/TrackList.h"
 
 #include <QFile>
@@ -45,9 +45,9 @@ const QString kUsage =
                    "  --version  show the version\n");
 
 // An input that would take the list past the track limit is named as the one.
-void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& homeDir)
+void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase)
 {
-    const TrackVector tracks = ReadInput(fileSystem, input, homeDir);
+    const TrackVector tracks = ReadInput(fileSystem, input, gameBase);
     if (list.count() + tracks.size() > kMaxTracks) {
         throw TrackLimitError(input);
     }
@@ -84,7 +84,7 @@ int Where(QTextStream& out, QTextStream& err)
         err << startup.fatalMessage << '\n';
         return 1;
     }
-    out << startup.homeDir.text() << '\n' << ToHostPath(startup.homeDir).text() << '\n';
+    out << startup.gameBase.text() << '\n' << ToHostPath(startup.gameBase).text() << '\n';
     if (!startup.prefix.isEmpty()) {
         out << startup.prefix << '\n';
     }
@@ -110,10 +110,10 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     const QString output = inputs.takeLast();
     const FileSystem fileSystem;
     // The game's drive and Wine prefix decide how a picked file is stored.
-    const QString homeDir = RunStartup(fileSystem, false).homeDir.text();
+    const QString gameBase = RunStartup(fileSystem, false).gameBase.text();
     TrackList list;
     for (const QString& input : inputs) {
-        AppendInput(fileSystem, list, input, homeDir);
+        AppendInput(fileSystem, list, input, gameBase);
     }
     if (list.isEmpty()) {
         err << kEmptyListMessage << '\n';
@@ -127,7 +127,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
             throw FileError(kStandardOutput, QStringLiteral("not a device"));
         }
         TextWriter writer(kStandardOutput, *out.device());
-        WritePlayList(writer, tvl.value_or(false), list.tracks());
+        WritePlaylist(writer, tvl.value_or(false), list.tracks());
         writer.Close();
         return 0;
     }
@@ -135,7 +135,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     const QString target = HostPathOfTyped(AbsoluteInput(output)).text();
     const FileKind kind = OutputKind(target);
     if (!tvl.has_value() && KindInfo(kind).exported) {
-        const ExportResult result = ExportPlayList(fileSystem, target, kind, list.tracks(), homeDir);
+        const ExportResult result = ExportPlaylist(fileSystem, target, kind, list.tracks(), gameBase);
         if (result.notFound > 0 || result.notEncodable > 0) {
             err << ExportMessage(output, result) << '\n';
         }
@@ -145,7 +145,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         err << output << ": the name's ending does not match --format.\n";
         return 2;
     }
-    WritePlayList(fileSystem, target, list.tracks());
+    WritePlaylist(fileSystem, target, list.tracks());
     return 0;
 }
 
@@ -169,15 +169,15 @@ QString EscapedField(const QString& value)
 
 // A file show would read as a playlist must start as one: /etc/passwd or random
 // bytes would otherwise print nothing and pass for an empty playlist.
-void CheckPlayListHeader(const FileSystem& fileSystem, const QString& file)
+void CheckPlaylistHeader(const FileSystem& fileSystem, const QString& file)
 {
     const HostPath path = HostPathOfTyped(AbsoluteInput(file));
     const FileKind kind = PathKind(QFileInfo(path.text()));
-    if (kind != FileKind::TvlPlayList && kind != FileKind::TmmsPlayList) {
+    if (kind != FileKind::TvlPlaylist && kind != FileKind::TmmsPlaylist) {
         return;
     }
     const auto reader = fileSystem.OpenTextFile(path);
-    const QString first = reader->AtEndOfStream() ? QString() : reader->Readline().trimmed();
+    const QString first = reader->atEnd() ? QString() : reader->readLine().trimmed();
     if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) &&
         !first.startsWith(QLatin1String("//---"))) {
         throw FileError(file, QStringLiteral("not a playlist"));
@@ -187,9 +187,9 @@ void CheckPlayListHeader(const FileSystem& fileSystem, const QString& file)
 int Show(const QString& file, QTextStream& out)
 {
     const FileSystem fileSystem;
-    CheckPlayListHeader(fileSystem, file);
+    CheckPlaylistHeader(fileSystem, file);
     TrackList list;
-    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).homeDir.text());
+    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
     for (const Track& track : list.tracks()) {
         out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
     }
@@ -206,7 +206,7 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
         try {
             // An argument in the game's form is recognised here, where it is given.
             const QStringList problems =
-                GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.homeDir.text());
+                GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase.text());
             for (const QString& problem : problems) {
                 out << problem << '\n';
             }

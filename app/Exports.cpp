@@ -11,8 +11,8 @@
 
 namespace tvx {
 
-ExportResult ExportPlayList(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& homeDir)
+ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
+                            const TrackVector& tracks, const QString& gameBase)
 {
     ExportResult result;
     QList<ExportEntry> entries;
@@ -20,7 +20,7 @@ ExportResult ExportPlayList(const FileSystem& fileSystem, const QString& fileNam
     for (const Track& track : tracks) {
         ExportEntry entry{{}, SavedName(track), std::nullopt};
         const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
-        const QString host = webLink ? QString() : TrackHostPath(track.path, homeDir).text();
+        const QString host = webLink ? QString() : TrackHostPath(track.path, gameBase).text();
         if (!host.isEmpty() && QFileInfo(host).isFile()) {
             entry.location = host;
             const auto length = ReadTags(host).milliseconds;

@@ -18,8 +18,8 @@ struct ExportResult {
 // Writes the tracks as a playlist for other players on this machine: each
 // track's file where the game finds it (TrackHostPath), its saved name and its
 // length from the file's tags when known.
-ExportResult ExportPlayList(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& homeDir);
+ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
+                            const TrackVector& tracks, const QString& gameBase);
 
 // What an export did, for the user.
 QString ExportMessage(const QString& fileName, const ExportResult& result);

@@ -4,7 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/GameFolders.h"
 #include "playlists/GameScript.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 
 namespace tvx {
 
@@ -26,10 +26,10 @@ QString FirstLine(const QByteArray& bytes)
 }
 
 // How the player script turns its path value into the track's path.
-QString PathOfValue(const QByteArray& value, PlayListFormat format)
+QString PathOfValue(const QByteArray& value, PlaylistFormat format)
 {
     QString path = DecodeGameText(value);
-    if (format == PlayListFormat::Tvl) {
+    if (format == PlaylistFormat::Tvl) {
         if (path.startsWith(kScriptMusicPrefix)) {
             path.remove(0, kScriptMusicPrefix.size());
         }
@@ -39,7 +39,7 @@ QString PathOfValue(const QByteArray& value, PlayListFormat format)
 }
 
 // Why the game does not read track k (1-based) as the editor shows it.
-QString ReadingProblem(const GameScript& game, const Arrays& arrays, PlayListFormat format, qsizetype k,
+QString ReadingProblem(const GameScript& game, const Arrays& arrays, PlaylistFormat format, qsizetype k,
                        const Track& track)
 {
     const QByteArray index = QByteArray::number(k);
@@ -72,19 +72,19 @@ QString ReadingProblem(const GameScript& game, const Arrays& arrays, PlayListFor
 
 }  // namespace
 
-QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const QString& homeDir)
+QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const QString& gameBase)
 {
     const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
-    const TrackVector tracks = ReadPlayList(fileSystem, fileName);
-    const PlayListFormat format = FormatOfFile(FirstLine(bytes), fileName);
-    const Arrays& arrays = format == PlayListFormat::Tvl ? kTvlArrays : kTmmsArrays;
+    const TrackVector tracks = ReadPlaylist(fileSystem, fileName);
+    const PlaylistFormat format = FormatOfFile(FirstLine(bytes), fileName);
+    const Arrays& arrays = format == PlaylistFormat::Tvl ? kTvlArrays : kTmmsArrays;
     const GameScript game = CompileAsTheGame(bytes);
     QStringList problems;
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
         QString problem = ReadingProblem(game, arrays, format, k, track);
         if (problem.isEmpty()) {
-            problem = TrackFileProblem(track.path, homeDir);
+            problem = TrackFileProblem(track.path, gameBase);
             if (!problem.isEmpty()) {
                 problem[0] = problem[0].toLower();
             }

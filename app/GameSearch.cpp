@@ -1,6 +1,6 @@
 #include "app/GameSearch.h"
 
-#include "app/basRegistry.h"
+#include "app/GameRegistry.h"
 #include "platform/GameFolders.h"
 #include "platform/WinePrefix.h"
 
@@ -108,7 +108,7 @@ QStringList SteamLibraries()
 bool HoldsGame(const QString& prefix)
 {
     UseWinePrefix(prefix.toLocal8Bit().toStdString());
-    return basRegistry::RegKeyExists(regapi::LocalMachine(), kGameRegistryKey);
+    return GameRegistry::RegKeyExists(regapi::LocalMachine(), kGameRegistryKey);
 }
 
 }  // namespace

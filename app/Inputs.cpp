@@ -33,16 +33,16 @@ QString LocalFileOf(const QString& entry)
 
 // The track for a file named in the game's form, split as it stands whether or not
 // this machine maps its drive.
-Track TrackForGameFile(QString gameFile, const QString& homeDir)
+Track TrackForGameFile(QString gameFile, const QString& gameBase)
 {
     gameFile.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const qsizetype cut = gameFile.lastIndexOf(QLatin1Char('\\'));
     // A file at a drive's root keeps the root's backslash with its folder.
     const QString folder = cut <= 2 ? gameFile.left(std::max<qsizetype>(cut + 1, 2)) : gameFile.left(cut);
-    return TrackForFile(FolderPrefix(folder, homeDir), gameFile.mid(cut + 1));
+    return TrackForFile(FolderPrefix(folder, gameBase), gameFile.mid(cut + 1));
 }
 
-Track PlayableEntry(const Track& entry, const QString& playListFolder, const QString& homeDir)
+Track PlayableEntry(const Track& entry, const QString& playListFolder, const QString& gameBase)
 {
     const QString& path = entry.path;
     Track track;
@@ -51,7 +51,7 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
         if (local.isEmpty()) {
             return entry;  // a web link: the game cannot play it, and it is marked so
         }
-        track = HasDriveLetter(local) ? TrackForGameFile(local, homeDir) : TrackForHostFile(local, homeDir);
+        track = HasDriveLetter(local) ? TrackForGameFile(local, gameBase) : TrackForHostFile(local, gameBase);
     } else if (path.startsWith(QLatin1Char('/')) || HasDriveLetter(path)) {
         // Players of this machine write its full paths; a file there is stored as
         // a picked file is, so a list exported by the editor comes back the same.
@@ -60,11 +60,11 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
         if (!QFileInfo(host).isFile()) {
             return entry;
         }
-        track = HasDriveLetter(path) ? TrackForGameFile(path, homeDir) : TrackForHostFile(host, homeDir);
+        track = HasDriveLetter(path) ? TrackForGameFile(path, gameBase) : TrackForHostFile(host, gameBase);
     } else if (path.isEmpty()) {
         return entry;
     } else {
-        track = TrackForHostFile(QDir::cleanPath(QDir(playListFolder).absoluteFilePath(path)), homeDir);
+        track = TrackForHostFile(QDir::cleanPath(QDir(playListFolder).absoluteFilePath(path)), gameBase);
     }
     if (entry.name != kUnnamedMarker) {
         track.name = entry.name;
@@ -80,23 +80,23 @@ bool HasUrlScheme(const QString& path)
     return scheme.match(path).hasMatch();
 }
 
-Track TrackForHostFile(const QString& hostFile, const QString& homeDir)
+Track TrackForHostFile(const QString& hostFile, const QString& gameBase)
 {
     const QFileInfo info(hostFile);
-    return TrackForFile(FolderPrefix(ToGamePath(HostPath(info.absolutePath())).text(), homeDir), info.fileName());
+    return TrackForFile(FolderPrefix(ToGamePath(HostPath(info.absolutePath())).text(), gameBase), info.fileName());
 }
 
-TrackVector ImportPlayList(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& homeDir)
+TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase)
 {
     TrackVector tracks = ReadFileOfKind(fileSystem, kind, file.text());
     const QString folder = QFileInfo(file.text()).absolutePath();
     for (Track& track : tracks) {
-        track = PlayableEntry(track, folder, homeDir);
+        track = PlayableEntry(track, folder, gameBase);
     }
     return tracks;
 }
 
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& homeDir)
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase)
 {
     // An argument in the game's form is recognised here, where it is given.
     const HostPath path = HostPathOfTyped(AbsoluteInput(input));
@@ -108,10 +108,10 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
     switch (kind) {
     case FileKind::Folder:
         return AddDir(fileSystem.ListFiles(path, MusicFilePatterns()),
-                      ToGamePath(HostPath(info.absoluteFilePath())).text(), homeDir);
-    case FileKind::Mp3: return {TrackForHostFile(info.absoluteFilePath(), homeDir)};
+                      ToGamePath(HostPath(info.absoluteFilePath())).text(), gameBase);
+    case FileKind::Mp3: return {TrackForHostFile(info.absoluteFilePath(), gameBase)};
     default:
-        return KindInfo(kind).imported ? ImportPlayList(fileSystem, path, kind, homeDir)
+        return KindInfo(kind).imported ? ImportPlaylist(fileSystem, path, kind, gameBase)
                                        : ReadFileOfKind(fileSystem, kind, path.text());
     }
 }

@@ -10,19 +10,19 @@ namespace tvx {
 // editor's commands: a folder by Add Dir, an MP3 file by Add File (each with its
 // own folder), a playlist of another player by its import, and any other file
 // as a saved playlist; the kinds are told apart by PathKind. Relative paths are
-// taken from the working folder. homeDir is the game's base folder (empty when
+// taken from the working folder. gameBase is the game's base folder (empty when
 // unknown).
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& homeDir = {});
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase = {});
 
 // The import of a playlist of another player (an imported kind), with the entries
 // the game could not find as written made into tracks of their files: a relative
 // entry is a file beside the playlist, a file:// URI a local file, a full path of
 // this machine that names a file that file, each stored as a picked file is.
 // Every other entry is kept as the playlist writes it.
-TrackVector ImportPlayList(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& homeDir);
+TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase);
 
 // The track for a file of this machine, as Add File makes it.
-Track TrackForHostFile(const QString& hostFile, const QString& homeDir);
+Track TrackForHostFile(const QString& hostFile, const QString& gameBase);
 
 // True when the text starts with a URL scheme ("http:", "file:"); a drive letter
 // is none.

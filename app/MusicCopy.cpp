@@ -88,9 +88,9 @@ QString CopyNew(const QString& source, const QString& target)
 
 }  // namespace
 
-QString TrackSourceFile(const QString& trackPath, const QString& homeDir)
+QString TrackSourceFile(const QString& trackPath, const QString& gameBase)
 {
-    if (TrackFileProblem(trackPath, homeDir).isEmpty() || !trackPath.startsWith(QLatin1Char('/')) ||
+    if (TrackFileProblem(trackPath, gameBase).isEmpty() || !trackPath.startsWith(QLatin1Char('/')) ||
         trackPath.startsWith(QStringLiteral("//"))) {
         return {};
     }

@@ -10,7 +10,7 @@ namespace tvx {
 // looks: a path from the root taken as this machine's own path (on Windows, on the
 // first drive that has it). Empty when there is none, or when the game finds the
 // file already.
-QString TrackSourceFile(const QString& trackPath, const QString& homeDir);
+QString TrackSourceFile(const QString& trackPath, const QString& gameBase);
 
 // How a file gets into the game's music folder.
 enum class MusicCopyKind { Copy, Link };

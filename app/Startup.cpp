@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/GameFolderSetting.h"
+#include "app/GameRegistry.h"
 #include "app/GameSearch.h"
-#include "app/basRegistry.h"
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
@@ -14,16 +14,16 @@ namespace tvx {
 
 namespace {
 
-// homeDir set: the save folder, and the player-script folder made when asked.
+// gameBase set: the save folder, and the player-script folder made when asked.
 void FixSaveFolder(const FileSystem& fileSystem, bool createFolders, StartupResult& result)
 {
-    result.saveDir = GamePath(result.homeDir.text() + kPlayerScriptFolder);
+    result.saveDir = GamePath(result.gameBase.text() + kPlayerScriptFolder);
     if (!createFolders || fileSystem.FolderExists(result.saveDir)) {
         return;
     }
-    if (!fileSystem.FolderExists(result.homeDir)) {
+    if (!fileSystem.FolderExists(result.gameBase)) {
         result.warning =
-            FileError(result.homeDir.text(), QStringLiteral("the game's base folder does not exist")).message();
+            FileError(result.gameBase.text(), QStringLiteral("the game's base folder does not exist")).message();
         return;
     }
     try {
@@ -62,7 +62,7 @@ bool UseChosenFolder(StartupResult& result)
     while (home.endsWith(QLatin1Char('\\')) && home.size() > 3) {
         home.chop(1);
     }
-    result.homeDir = GamePath(home);
+    result.gameBase = GamePath(home);
     return true;
 }
 
@@ -82,7 +82,7 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
     result.prefix = QString::fromLocal8Bit(WinePrefix());
 #endif
     const regapi::Key root = regapi::LocalMachine();
-    if (!basRegistry::RegKeyExists(root, kGameRegistryKey)) {
+    if (!GameRegistry::RegKeyExists(root, kGameRegistryKey)) {
         // No game installed: run on without game folders, and make none.
 #ifndef Q_OS_WIN
         // A registry that is no regular file (a FIFO) is not read at all; say so.
@@ -95,7 +95,7 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
         return result;
     }
     result.gameFound = true;
-    const QVariant value = basRegistry::RegQueryValue(root, kGameRegistryKey, kGamePathValue);
+    const QVariant value = GameRegistry::RegQueryValue(root, kGameRegistryKey, kGamePathValue);
     const QString path = value.typeId() == QMetaType::Int ? QString::number(value.toInt()) : value.toString();
     // The base folder must be an absolute game path ("C:\\...\\base"): a value of
     // just the program's name (or a number) would give a relative "base", and
@@ -106,7 +106,7 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
         result.fatalMessage = kRegistryIncompleteMessage;
         return result;
     }
-    result.homeDir = GamePath(home);
+    result.gameBase = GamePath(home);
     FixSaveFolder(fileSystem, createFolders, result);
     return result;
 }

@@ -9,7 +9,7 @@ namespace tvx {
 
 struct StartupResult {
     bool gameFound = false;  // the game's registry key exists, or a chosen game folder holds the game
-    GamePath homeDir;        // the game's base folder, no trailing backslash
+    GamePath gameBase;       // the game's base folder, no trailing backslash
     GamePath saveDir;        // where the save dialog opens
     // Set when the program must end: the registry entry is incomplete.
     QString fatalMessage;

@@ -8,7 +8,7 @@
 
 namespace tvx {
 
-HostPath TrackHostPath(const QString& trackPath, const QString& homeDir)
+HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
 {
     QString path = trackPath;
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -16,27 +16,27 @@ HostPath TrackHostPath(const QString& trackPath, const QString& homeDir)
     if (HasDriveLetter(path)) {
         return ToHostPath(GamePath(path));
     }
-    if (homeDir.isEmpty()) {
+    if (gameBase.isEmpty()) {
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return ToHostPath(GamePath(homeDir + kMusicFolder + QLatin1Char('\\') + path));
+        return ToHostPath(GamePath(gameBase + kMusicFolder + QLatin1Char('\\') + path));
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.
-        return ToHostPath(GamePath(HasDriveLetter(homeDir) ? homeDir.left(2) + path : path));
+        return ToHostPath(GamePath(HasDriveLetter(gameBase) ? gameBase.left(2) + path : path));
     }
     // The game runs in the folder that holds its base folder.
-    const qsizetype cut = homeDir.lastIndexOf(QLatin1Char('\\'));
-    return ToHostPath(GamePath((cut < 0 ? QString() : homeDir.left(cut + 1)) + path));
+    const qsizetype cut = gameBase.lastIndexOf(QLatin1Char('\\'));
+    return ToHostPath(GamePath((cut < 0 ? QString() : gameBase.left(cut + 1)) + path));
 }
 
-QString TrackFileProblem(const QString& trackPath, const QString& homeDir)
+QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
 {
     if (HasUrlScheme(trackPath)) {
         return QStringLiteral("The game plays files of this machine only, not the web link %1.").arg(trackPath);
     }
-    const QString file = TrackHostPath(trackPath, homeDir).text();
+    const QString file = TrackHostPath(trackPath, gameBase).text();
     if (file.isEmpty()) {
         return QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.");
     }

@@ -6,12 +6,12 @@
 #include "bench/BenchTable.h"
 #include "platform/FileSystem.h"
 #include "playlists/Import.h"
-#include "playlists/TmmsPlayList.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/TmmsPlaylist.h"
+#include "playlists/TvlPlaylist.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/TrackCommands.h"
 #include "ui/UndoHistory.h"
 
@@ -108,8 +108,8 @@ public:
         folder = dir.filePath(QStringLiteral("music"));
         tagged = dir.filePath(QStringLiteral("tagged"));
         const TrackVector tracks = SampleTracks(kFull);
-        WriteTvlPlayList(fs, tvl, tracks);
-        WriteTmmsPlayList(fs, t3u, tracks);
+        WriteTvlPlaylist(fs, tvl, tracks);
+        WriteTmmsPlaylist(fs, t3u, tracks);
         QByteArray m3uBytes = "#EXTM3U\r\n";
         QByteArray plsBytes = "[playlist]\r\n";
         for (qsizetype i = 0; i < tracks.size(); ++i) {
@@ -234,11 +234,11 @@ void RegisterFiles(std::vector<Target>& targets)
         Timed(raw, [file = c.file] { benchmark::DoNotOptimize(RawRead(file)); });
         targets.push_back({Name(c.reader), raw, 30});
     }
-    Timed(Name("ReadTvl"), [] { benchmark::DoNotOptimize(ReadTvlPlayList(FileSystem(), data->tvl)); });
-    Timed(Name("ReadTmms"), [] { benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), data->t3u)); });
+    Timed(Name("ReadTvl"), [] { benchmark::DoNotOptimize(ReadTvlPlaylist(FileSystem(), data->tvl)); });
+    Timed(Name("ReadTmms"), [] { benchmark::DoNotOptimize(ReadTmmsPlaylist(FileSystem(), data->t3u)); });
     Timed(Name("ImportM3U"), [] { benchmark::DoNotOptimize(ImportM3U(FileSystem(), data->m3u)); });
     Timed(Name("ImportPLS"), [] { benchmark::DoNotOptimize(ImportPLS(FileSystem(), data->pls)); });
-    Timed(Name("ReadTmms/cr"), [] { benchmark::DoNotOptimize(ReadTmmsPlayList(FileSystem(), data->t3uCr)); });
+    Timed(Name("ReadTmms/cr"), [] { benchmark::DoNotOptimize(ReadTmmsPlaylist(FileSystem(), data->t3uCr)); });
     Timed(Name("ImportM3U/cr"), [] { benchmark::DoNotOptimize(ImportM3U(FileSystem(), data->m3uCr)); });
 
     for (const char* kind : {"tvl", "t3u"}) {
@@ -246,8 +246,8 @@ void RegisterFiles(std::vector<Target>& targets)
         const std::string raw = Name((std::string("RawAtomicReplace/") + kind).c_str());
         Timed(raw, [out, bytes] { RawAtomicReplace(out, bytes); });
     }
-    Timed(Name("WriteTvl"), [out, tracks] { WriteTvlPlayList(FileSystem(), out, tracks); });
-    Timed(Name("WriteTmms"), [out, tracks] { WriteTmmsPlayList(FileSystem(), out, tracks); });
+    Timed(Name("WriteTvl"), [out, tracks] { WriteTvlPlaylist(FileSystem(), out, tracks); });
+    Timed(Name("WriteTmms"), [out, tracks] { WriteTmmsPlaylist(FileSystem(), out, tracks); });
     targets.push_back({Name("WriteTvl"), Name("RawAtomicReplace/tvl"), 2});
     targets.push_back({Name("WriteTmms"), Name("RawAtomicReplace/t3u"), 2});
 
@@ -314,7 +314,7 @@ void RegisterWindow(std::vector<Target>& targets)
     // The window, offscreen, with its dialogs answered by a script.
     benchmark::RegisterBenchmark(Name("WindowBrowse").c_str(), [](benchmark::State& state) {
         FixedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QApplication::processEvents();
         auto* files = form.findChild<QListWidget*>(QStringLiteral("fileList"));
@@ -337,7 +337,7 @@ void RegisterWindow(std::vector<Target>& targets)
     benchmark::RegisterBenchmark(Name("WindowLoad").c_str(), [](benchmark::State& state) {
         FixedDialogs dialogs;
         dialogs.file = data->tvl;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
         for (auto _ : state) {
@@ -347,7 +347,7 @@ void RegisterWindow(std::vector<Target>& targets)
     });
     benchmark::RegisterBenchmark(Name("WindowAddDir").c_str(), [](benchmark::State& state) {
         FixedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.setDirPath(data->folder);
         form.show();
         auto* addDir = form.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
@@ -386,7 +386,7 @@ void RegisterTags(std::vector<Target>& targets)
     // window's event loop went without running meanwhile.
     const auto naming = [](benchmark::State& state, bool stall) {
         FixedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QApplication::processEvents();
         form.tracks().append(data->taggedTracks);
@@ -480,7 +480,7 @@ int MeasureMemory(const QString& file)
 {
     FixedDialogs dialogs;
     dialogs.file = file;
-    Form1 form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     QApplication::processEvents();
     const long empty = PeakKilobytes();

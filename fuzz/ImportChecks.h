@@ -33,8 +33,8 @@ inline void CheckImport(TrackVector (*import)(TextReader&), QByteArrayView bytes
     QStringList lines;
     QSet<QString> titles;
     TextReader again(QStringLiteral("fuzz"), text);
-    while (!again.AtEndOfStream()) {
-        const QString line = again.Readline();
+    while (!again.atEnd()) {
+        const QString line = again.readLine();
         if (line.contains(titleKey)) {
             const qsizetype at = line.indexOf(separator);
             titles.insert(at < 0 ? line : line.mid(at + 1));

@@ -6,8 +6,8 @@
 #include "fuzz/ImportChecks.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
-#include "playlists/TmmsPlayList.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/TmmsPlaylist.h"
+#include "playlists/TvlPlaylist.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,8 +32,8 @@ void WriteFile(const QString& path, QByteArrayView bytes)
 QStringList Lines(tvx::TextReader& reader)
 {
     QStringList lines;
-    while (!reader.AtEndOfStream()) {
-        lines.append(reader.Readline());
+    while (!reader.atEnd()) {
+        lines.append(reader.readLine());
     }
     return lines;
 }
@@ -63,14 +63,14 @@ void CheckFile(const unsigned char* data, std::size_t size)
 
     tvx::TextReader whole(file, text);
     Require(Lines(*fs.OpenTextFile(tvx::HostPath(file))) == Lines(whole), "the file's lines differ from the text's");
-    Require(Tracks([&] { return tvx::ReadTvlPlayList(fs, file); }) == Tracks([&] {
+    Require(Tracks([&] { return tvx::ReadTvlPlaylist(fs, file); }) == Tracks([&] {
                 tvx::TextReader reader(file, scriptText);
-                return tvx::ReadTvlPlayList(reader);
+                return tvx::ReadTvlPlaylist(reader);
             }),
             "player-script tracks of the file differ from the text's");
-    Require(Tracks([&] { return tvx::ReadTmmsPlayList(fs, file); }) == Tracks([&] {
+    Require(Tracks([&] { return tvx::ReadTmmsPlaylist(fs, file); }) == Tracks([&] {
                 tvx::TextReader reader(file, scriptText);
-                return tvx::ReadTmmsPlayList(reader);
+                return tvx::ReadTmmsPlaylist(reader);
             }),
             "TMMS tracks of the file differ from the text's");
     tvx::TextReader m3u(file, importText);
@@ -92,7 +92,7 @@ void CheckFile(const unsigned char* data, std::size_t size)
     WriteFile(file, padded.append(bytes));
     const auto reader = fs.OpenTextFile(tvx::HostPath(file));
     for (int i = 0; i < paddingLines; ++i) {
-        reader->Skipline();
+        reader->skipLine();
     }
     tvx::TextReader input(file, text);
     Require(Lines(*reader) == Lines(input), "a chunk boundary changed the lines");

@@ -6,9 +6,9 @@
 // compiles.
 
 #include "platform/CodePage.h"
-#include "playlists/PlayListFiles.h"
-#include "playlists/TmmsPlayList.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/TmmsPlaylist.h"
+#include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
 #include "tracks/Adding.h"
 
@@ -82,16 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     }
     const tvx::FileSystem fs;
     const QString t3u = dir.filePath(QStringLiteral("round.t3u"));
-    tvx::WriteTmmsPlayList(fs, t3u, tracks);
-    Check(tvx::ReadTmmsPlayList(fs, t3u) == tmms, "TMMS");
+    tvx::WriteTmmsPlaylist(fs, t3u, tracks);
+    Check(tvx::ReadTmmsPlaylist(fs, t3u) == tmms, "TMMS");
     CheckGame(t3u, tracks, "TMMS");
     const QString tvlFile = dir.filePath(QStringLiteral("round.tvl"));
-    tvx::WriteTvlPlayList(fs, tvlFile, tracks);
-    Check(tvx::ReadTvlPlayList(fs, tvlFile) == tvl, "player-script");
+    tvx::WriteTvlPlaylist(fs, tvlFile, tracks);
+    Check(tvx::ReadTvlPlaylist(fs, tvlFile) == tvl, "player-script");
     CheckGame(tvlFile, tracks, "player-script");
     for (const char* name : {"nul.t3u", "nul.tvl"}) {
         const QString file = dir.filePath(QLatin1String(name));
-        tvx::WritePlayList(fs, file, withNul);
+        tvx::WritePlaylist(fs, file, withNul);
         CheckGame(file, withNul, name);
     }
     return 0;

@@ -1,7 +1,7 @@
 #include "fuzz/FuzzBounds.h"
 #include "platform/CodePage.h"
 #include "platform/FileError.h"
-#include "playlists/TmmsPlayList.h"
+#include "playlists/TmmsPlaylist.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     tvx::TextReader reader(QStringLiteral("fuzz.t3u"),
                            tvx::BytesAsText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
-        tvx::ReadTmmsPlayList(reader);
+        tvx::ReadTmmsPlaylist(reader);
     } catch (const tvx::TrackLimitError&) {
     } catch (const tvx::FileError& error) {
         tvx::fuzz::ExpectLineBound(error);

@@ -1,7 +1,7 @@
 #include "fuzz/FuzzBounds.h"
 #include "platform/CodePage.h"
 #include "platform/FileError.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/TvlPlaylist.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     tvx::TextReader reader(QStringLiteral("fuzz.tvl"),
                            tvx::BytesAsText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
-        tvx::ReadTvlPlayList(reader);
+        tvx::ReadTvlPlaylist(reader);
     } catch (const tvx::TrackLimitError&) {
     } catch (const tvx::FileError& error) {
         tvx::fuzz::ExpectLineBound(error);

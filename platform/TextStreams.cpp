@@ -101,7 +101,7 @@ bool TextReader::Fill(qsizetype& scan)
     return true;
 }
 
-bool TextReader::AtEndOfStream()
+bool TextReader::atEnd()
 {
     qsizetype scan = position_;
     while (position_ >= buffer_.size()) {
@@ -114,7 +114,7 @@ bool TextReader::AtEndOfStream()
 
 QStringView TextReader::ReadlineView()
 {
-    if (AtEndOfStream()) {
+    if (atEnd()) {
         throw FileError(fileName_, QStringLiteral("read past the end of the file"));
     }
     qsizetype scan = position_;

@@ -36,11 +36,11 @@ public:
     // Lines of a text already decoded whole.
     TextReader(QString fileName, QString text);
 
-    QString Readline() { return ReadlineView().toString(); }
+    QString readLine() { return ReadlineView().toString(); }
     // The next line; the view is good until the next call on the reader.
     QStringView ReadlineView();
-    void Skipline() { ReadlineView(); }
-    bool AtEndOfStream();
+    void skipLine() { ReadlineView(); }
+    bool atEnd();
     void Close();
 
     const QString& fileName() const { return fileName_; }
@@ -73,7 +73,7 @@ public:
     TextWriter& operator=(const TextWriter&) = delete;
     ~TextWriter();
 
-    void Writeline(QStringView line)
+    void writeLine(QStringView line)
     {
         Write(line);
         EndLine();

@@ -53,7 +53,7 @@ void AppendEntryLine(QByteArray& lines, QLatin1StringView key, qsizetype number,
     lines.append("\";\r\n");
 }
 
-void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlayListFormat format, const TrackVector& tracks)
+void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlaylistFormat format, const TrackVector& tracks)
 {
     // Every line is made before any is written: a track the game cannot read
     // stops the writing with nothing of the entries written, to a pipe too.
@@ -75,12 +75,12 @@ void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlayListFormat form
 TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys& keys,
                            QString (*pathValue)(QStringView escapedValue))
 {
-    for (int i = 0; i < headerLines && !reader.AtEndOfStream(); ++i) {
-        reader.Skipline();
+    for (int i = 0; i < headerLines && !reader.atEnd(); ++i) {
+        reader.skipLine();
     }
     TrackVector tracks;
     bool lastTrackNamed = true;
-    while (!reader.AtEndOfStream()) {
+    while (!reader.atEnd()) {
         const QStringView line = reader.ReadlineView();
         const qsizetype quote = FirstOf(line, u'"');
         const QStringView afterQuote = quote < 0 ? line : line.mid(quote + 1);

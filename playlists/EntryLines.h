@@ -27,12 +27,12 @@ void AppendEntryLine(QByteArray& lines, QLatin1StringView key, qsizetype number,
 // Writes the path and name lines of every track, after checking every track's
 // values: a track the game cannot read raises an error naming it and the
 // writer's file, and nothing of the entries is written.
-void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlayListFormat format, const TrackVector& tracks);
+void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlaylistFormat format, const TrackVector& tracks);
 
 // The one way a playlist file is written: the format's writer fills a new file
 // that replaces the old one only once it is whole, and the hook of
-// PlayListFiles.h then sees the file.
-void WritePlayListFile(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks,
+// PlaylistFiles.h then sees the file.
+void WritePlaylistFile(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks,
                        void (*write)(TextWriter&, const TrackVector&));
 
 // Reads the entry lines after the header (less the lines already read) until

@@ -1,7 +1,7 @@
 #include "playlists/FileKinds.h"
 
 #include "playlists/Import.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tracks/Adding.h"
 
 #include <array>
@@ -17,8 +17,8 @@ constexpr std::array kKinds{
     FileKindInfo{FileKind::PLS, QLatin1StringView("PLS"), ImportPLS, true, true},
     FileKindInfo{FileKind::XSPF, QLatin1StringView("XSPF"), ImportXSPF, true, true},
     // Saved playlists are told apart by ReadPlayList and WritePlayList themselves.
-    FileKindInfo{FileKind::TvlPlayList, QLatin1StringView("TVL"), ReadPlayList, false, false},
-    FileKindInfo{FileKind::TmmsPlayList, QLatin1StringView("T3U"), ReadPlayList, false, false},
+    FileKindInfo{FileKind::TvlPlaylist, QLatin1StringView("TVL"), ReadPlaylist, false, false},
+    FileKindInfo{FileKind::TmmsPlaylist, QLatin1StringView("T3U"), ReadPlaylist, false, false},
 };
 
 constexpr FileKindInfo kFolder{FileKind::Folder, QLatin1StringView(), nullptr, false, false};
@@ -29,9 +29,9 @@ bool EndsWithExtension(const QString& fileName, QLatin1StringView extension)
         fileName.endsWith(extension, Qt::CaseInsensitive);
 }
 
-FileKind SavedPlayListKind(const QString& fileName)
+FileKind SavedPlaylistKind(const QString& fileName)
 {
-    return IsTvlName(fileName) ? FileKind::TvlPlayList : FileKind::TmmsPlayList;
+    return IsTvlName(fileName) ? FileKind::TvlPlaylist : FileKind::TmmsPlaylist;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ FileKind InputKind(const QString& fileName)
             return info.kind;
         }
     }
-    return SavedPlayListKind(fileName);
+    return SavedPlaylistKind(fileName);
 }
 
 FileKind PathKind(const QFileInfo& info)
@@ -79,7 +79,7 @@ FileKind OutputKind(const QString& fileName)
             return info.kind;
         }
     }
-    return SavedPlayListKind(fileName);
+    return SavedPlaylistKind(fileName);
 }
 
 TrackVector ReadFileOfKind(const FileSystem& fileSystem, FileKind kind, const QString& fileName)

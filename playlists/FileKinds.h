@@ -11,7 +11,7 @@
 namespace tvx {
 
 // What a path given to the editor or to tvx-playlist stands for.
-enum class FileKind { Folder, Mp3, M3U, M3U8, PLS, XSPF, TvlPlayList, TmmsPlayList };
+enum class FileKind { Folder, Mp3, M3U, M3U8, PLS, XSPF, TvlPlaylist, TmmsPlaylist };
 
 struct FileKindInfo {
     FileKind kind;

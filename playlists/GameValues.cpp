@@ -38,9 +38,9 @@ bool GameHolds(QStringView text, const QByteArray& written)
 
 }  // namespace
 
-QByteArray WrittenPathValue(const Track& track, PlayListFormat format)
+QByteArray WrittenPathValue(const Track& track, PlaylistFormat format)
 {
-    if (format == PlayListFormat::Tmms) {
+    if (format == PlaylistFormat::Tmms) {
         return ScriptValueBytes(track.path);
     }
     const QStringView shortened = ShortenedPath(track.path);
@@ -60,7 +60,7 @@ QString GameReadProblem(const Track& track)
 {
     const QString name = SavedName(track);
     const QByteArray nameValue = WrittenNameValue(track);
-    for (const PlayListFormat format : {PlayListFormat::Tmms, PlayListFormat::Tvl}) {
+    for (const PlaylistFormat format : {PlaylistFormat::Tmms, PlaylistFormat::Tvl}) {
         const QString problem = ValueProblem(WrittenPathValue(track, format), nameValue);
         if (!problem.isEmpty()) {
             return problem.at(0).toUpper() + problem.mid(1) + QLatin1Char('.');
@@ -68,7 +68,7 @@ QString GameReadProblem(const Track& track)
     }
     // What the game stores from what is written must be what the list holds;
     // short of a value too long, only a NUL, which is left out, differs.
-    if (!GameHolds(track.path, WrittenPathValue(track, PlayListFormat::Tmms)) || !GameHolds(name, nameValue)) {
+    if (!GameHolds(track.path, WrittenPathValue(track, PlaylistFormat::Tmms)) || !GameHolds(name, nameValue)) {
         return QStringLiteral("The game cannot hold a NUL character; the track is saved without it.");
     }
     if (!FitsGameCodePage(track.path) || !FitsGameCodePage(name)) {

@@ -7,11 +7,11 @@
 
 namespace tvx {
 
-enum class PlayListFormat { Tvl, Tmms };
+enum class PlaylistFormat { Tvl, Tmms };
 
 // The bytes between the quotes of a track's path line and name line, as the
 // writer of the format puts them.
-QByteArray WrittenPathValue(const Track& track, PlayListFormat format);
+QByteArray WrittenPathValue(const Track& track, PlaylistFormat format);
 QByteArray WrittenNameValue(const Track& track);
 
 // Why the game will not read the track as the editor shows it, or quits on it;

@@ -92,13 +92,13 @@ TrackVector ImportM3U(TextReader& reader)
 {
     QStringList paths;
     QStringList names;
-    while (!reader.AtEndOfStream()) {
+    while (!reader.atEnd()) {
         const QStringView line = reader.ReadlineView();
         if (line.contains(QLatin1String("EXTINF"))) {
             names.append(TextAfterFirst(line, QLatin1Char(',')).toString());
             // The line after a title is its path, whatever it holds. A title that
             // ends the file has none and is dropped when the two are paired.
-            if (!reader.AtEndOfStream()) {
+            if (!reader.atEnd()) {
                 paths.append(TurnSlashes(reader.ReadlineView()));
             }
         } else if (line.contains(QLatin1Char('\\'))) {
@@ -113,7 +113,7 @@ TrackVector ImportPLS(TextReader& reader)
 {
     QStringList paths;
     QStringList names;
-    while (!reader.AtEndOfStream()) {
+    while (!reader.atEnd()) {
         const QStringView line = reader.ReadlineView();
         const qsizetype file = line.indexOf(QLatin1String("File"));
         const qsizetype title = line.indexOf(QLatin1String("Title"));

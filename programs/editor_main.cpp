@@ -1,7 +1,7 @@
 #include "app/AppInfo.h"
 #include "app/Cli.h"
 #include "ui/FirstPaint.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtDialogBackend.h"
 #include "ui/Resources.h"
 #include "ui/SystemFont.h"
@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(tvx::UiIcon(QStringLiteral("tvx-playlist-editor")));
 
     tvx::QtDialogBackend dialogs;
-    tvx::Form1 form(dialogs);
+    tvx::MainWindow form(dialogs);
     dialogs.setParent(&form);
     if (!form.Load()) {
         return 1;

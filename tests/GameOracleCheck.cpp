@@ -2,7 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tests/GameOracle.h"
 
 #include <QFile>
@@ -74,7 +74,7 @@ QString GameDisagreesWithEditor(const QString& fileName)
     if (!problem.isEmpty()) {
         return problem;
     }
-    const TrackVector tracks = ReadPlayList(FileSystem(), fileName);
+    const TrackVector tracks = ReadPlaylist(FileSystem(), fileName);
     if (static_cast<std::size_t>(tracks.size()) != paths.size()) {
         return QStringLiteral("the editor reads %1 tracks, the game %2").arg(tracks.size()).arg(paths.size());
     }

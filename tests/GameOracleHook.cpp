@@ -1,6 +1,6 @@
 // Every playlist the tests write goes through the oracle.
 
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tests/GameOracleCheck.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +8,14 @@
 namespace tvx::test {
 namespace {
 
-void CheckWrittenPlayList(const QString& fileName)
+void CheckWrittenPlaylist(const QString& fileName)
 {
     const QString problem = GameDisagreesWithEditor(fileName);
     EXPECT_TRUE(problem.isEmpty()) << fileName.toStdString() << ": " << problem.toStdString();
 }
 
 const bool kHookSet = [] {
-    SetPlayListWrittenHook(CheckWrittenPlayList);
+    SetPlaylistWrittenHook(CheckWrittenPlaylist);
     return true;
 }();
 

@@ -67,7 +67,7 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 
 // A TMMS playlist of as many entries (paths only) as asked for; kMaxTracks + 1
 // passes the track limit.
-inline QByteArray TmmsPlayListOf(int tracks)
+inline QByteArray TmmsPlaylistOf(int tracks)
 {
     QByteArray body(12, '\n');
     for (int i = 0; i < tracks; ++i) {

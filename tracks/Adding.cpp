@@ -36,7 +36,7 @@ bool IsMp3Name(const QString& fileName)
     return HasExtension(fileName, QLatin1StringView("MP3"));
 }
 
-QString FolderPrefix(const QString& gameFolder, const QString& homeDir)
+QString FolderPrefix(const QString& gameFolder, const QString& gameBase)
 {
     if (gameFolder.contains(kInstalledMusicFolder, Qt::CaseInsensitive)) {
         return {};
@@ -44,7 +44,7 @@ QString FolderPrefix(const QString& gameFolder, const QString& homeDir)
     // The game takes a path from the drive root on its own drive; a drive it does
     // not run from must be named.
     const bool otherDrive =
-        HasDriveLetter(gameFolder) && HasDriveLetter(homeDir) && gameFolder[0].toUpper() != homeDir[0].toUpper();
+        HasDriveLetter(gameFolder) && HasDriveLetter(gameBase) && gameFolder[0].toUpper() != gameBase[0].toUpper();
     // Only a drive (a letter and a colon) is dropped; a path without one stays whole.
     const bool dropDrive = HasDriveLetter(gameFolder) && !otherDrive;
     QString prefix = dropDrive ? gameFolder.mid(2) : gameFolder;
@@ -68,21 +68,21 @@ Track TrackForFile(const QString& prefix, const QString& fileName)
 }
 
 std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder,
-                             const QString& homeDir)
+                             const QString& gameBase)
 {
     if (selectedIndex < 0 || selectedIndex >= shownFiles.size() || !IsMp3Name(shownFiles[selectedIndex])) {
         return std::nullopt;
     }
-    return TrackForFile(FolderPrefix(gameFolder, homeDir), shownFiles[selectedIndex]);
+    return TrackForFile(FolderPrefix(gameFolder, gameBase), shownFiles[selectedIndex]);
 }
 
-TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& homeDir)
+TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& gameBase)
 {
     TrackVector tracks;
     if (shownFiles.isEmpty()) {
         return tracks;
     }
-    const QString prefix = FolderPrefix(gameFolder, homeDir);
+    const QString prefix = FolderPrefix(gameFolder, gameBase);
     tracks.reserve(shownFiles.size());
     for (const QString& name : shownFiles) {
         if (IsMp3Name(name)) {

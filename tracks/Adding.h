@@ -27,9 +27,9 @@ bool HasExtension(const QString& fileName, QLatin1StringView upperExtension);
 // What goes ahead of a file name to make its track path, for a folder in the
 // game's form: nothing in the game's music folder (or below it), else the folder
 // with forward slashes and a closing "/": from its drive root on the drive of the
-// game's base folder homeDir (or any drive while that is unknown), with its drive
+// game's base folder gameBase (or any drive while that is unknown), with its drive
 // letter on any other drive, where the game would not look otherwise.
-QString FolderPrefix(const QString& gameFolder, const QString& homeDir = {});
+QString FolderPrefix(const QString& gameFolder, const QString& gameBase = {});
 
 // "Tribes2 SndTrk - " and the file name less its last four characters.
 QString SoundtrackName(const QString& fileName);
@@ -39,8 +39,8 @@ Track TrackForFile(const QString& prefix, const QString& fileName);
 
 // Add File: the selected name of the file list, when it is an MP3 file.
 std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder,
-                             const QString& homeDir = {});
+                             const QString& gameBase = {});
 // Add Dir: every MP3 file the file list shows, in its order.
-TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& homeDir = {});
+TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& gameBase = {});
 
 }  // namespace tvx

@@ -34,11 +34,11 @@ GameFolderLine::GameFolderLine(QWidget* parent)
 void GameFolderLine::Show(const StartupResult& startup)
 {
     QString text;
-    if (!startup.gameFound || startup.homeDir.isEmpty()) {
+    if (!startup.gameFound || startup.gameBase.isEmpty()) {
         text = QStringLiteral("Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...")
                    .arg(WhereLookedText(startup));
     } else {
-        text = QStringLiteral("Tribes 2: %1").arg(ToHostPath(startup.homeDir).text());
+        text = QStringLiteral("Tribes 2: %1").arg(ToHostPath(startup.gameBase).text());
         if (!startup.chosenFolder.isEmpty()) {
             text += QStringLiteral(" (the folder you chose)");
         }

@@ -23,9 +23,9 @@ TrackListPresentation::TrackListPresentation(TrackList& tracks, UndoHistory& und
     connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileProblem_.clear(); });
 }
 
-void TrackListPresentation::setHomeDir(const QString& homeDir)
+void TrackListPresentation::setHomeDir(const QString& gameBase)
 {
-    homeDir_ = homeDir;
+    gameBase_ = gameBase;
     fileProblem_.clear();
     lengths_.clear();
 }
@@ -39,7 +39,7 @@ QString TrackListPresentation::PlayProblem(int row) const
     }
     auto found = fileProblem_.constFind(track.path);
     if (found == fileProblem_.cend()) {
-        found = fileProblem_.insert(track.path, TrackFileProblem(track.path, homeDir_));
+        found = fileProblem_.insert(track.path, TrackFileProblem(track.path, gameBase_));
     }
     return *found;
 }

@@ -24,7 +24,7 @@ class TrackListPresentation : public QIdentityProxyModel {
 public:
     TrackListPresentation(TrackList& tracks, UndoHistory& undoStack, QObject* parent = nullptr);
 
-    void setHomeDir(const QString& homeDir);
+    void setHomeDir(const QString& gameBase);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -42,7 +42,7 @@ public:
 private:
     TrackList& tracks_;
     UndoHistory& undoStack_;
-    QString homeDir_;
+    QString gameBase_;
     mutable QHash<QString, QString> fileProblem_;  // by track path
     QHash<QString, std::optional<int>> lengths_;   // by track path
     QIcon warning_;

@@ -1,8 +1,8 @@
 #include "app/Cli.h"
 
 #include "platform/FileError.h"
-#include "playlists/PlayListFiles.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/TvlPlaylist.h"
 #include "tests/TestSupport.h"
 
 #include <QBuffer>
@@ -86,7 +86,7 @@ TEST_F(CliTest, ConvertExportsForOtherPlayersAndReadsThemBack)
 #endif
     prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
     test::WriteBytes(prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base/music/Song #1.mp3"), "x");
-    WriteTvlPlayList(FileSystem(), file("rock.tvl"),
+    WriteTvlPlaylist(FileSystem(), file("rock.tvl"),
                      {Track{QStringLiteral("Song #1.mp3"), QStringLiteral("Tribes2 SndTrk - Song #1")},
                       Track{QStringLiteral("/MP3/Rock/b.mp3"), QStringLiteral("Caf\u00e9, = x")},
                       Track{QStringLiteral("/MP3/Rock/b.mp3"), QString()}});
@@ -134,14 +134,14 @@ TEST_F(CliTest, FailuresLeaveNoOutput)
 
 TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
 {
-    test::WriteBytes(file("big.t3u"), test::TmmsPlayListOf(kMaxTracks + 1));
+    test::WriteBytes(file("big.t3u"), test::TmmsPlaylistOf(kMaxTracks + 1));
     const CliRun big = Cli({QStringLiteral("convert"), file("big.t3u"), file("out.t3u")});
     EXPECT_EQ(big.status, 1);
     EXPECT_EQ(big.err, file("big.t3u") + QStringLiteral(": A playlist holds at most 32767 tracks.\n"));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     // Two inputs that are fine alone but pass the limit together.
-    test::WriteBytes(file("half.t3u"), test::TmmsPlayListOf(20000));
+    test::WriteBytes(file("half.t3u"), test::TmmsPlaylistOf(20000));
     const CliRun twice = Cli({QStringLiteral("convert"), file("half.t3u"), file("half.t3u"), file("out.t3u")});
     EXPECT_EQ(twice.status, 1);
     EXPECT_EQ(twice.err, file("half.t3u") + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
@@ -184,7 +184,7 @@ TEST_F(CliTest, ConvertToStandardOutputWritesTheFilesBytes)
     EXPECT_FALSE(QFileInfo::exists(file("x.t3u")));
 }
 
-TEST_F(CliTest, ShowOfWhatIsNoPlayListFails)
+TEST_F(CliTest, ShowOfWhatIsNoPlaylistFails)
 {
     const struct {
         const char* name;
@@ -206,7 +206,7 @@ TEST_F(CliTest, ShowOfWhatIsNoPlayListFails)
 TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
 {
     const QString list = file("odd.t3u");
-    WritePlayList(FileSystem(), list,
+    WritePlaylist(FileSystem(), list,
                   {Track{QStringLiteral("/a\\b/c\td.mp3"), QStringLiteral("one\ttwo\r\nthree\\")},
                    Track{QStringLiteral("e.mp3"), QStringLiteral("E")}});
     const CliRun show = Cli({QStringLiteral("show"), list});

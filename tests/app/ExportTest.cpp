@@ -47,7 +47,7 @@ protected:
 
     QString File(const QString& name) const { return prefix.path() + QLatin1Char('/') + name; }
 
-    const QString homeDir = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
+    const QString gameBase = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
     test::TempWinePrefix prefix;
     QString music;
     QString rock;
@@ -62,7 +62,7 @@ TEST_P(ExportTest, ImportGivesTheSameTracksAndNames)
         tracks.append(T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "\xE6\x97\xA5 File1=x"));
     }
     const QString file = File(QStringLiteral("mix.") + QLatin1String(GetParam().extension));
-    const ExportResult result = ExportPlayList(FileSystem(), file, OutputKind(file), tracks, homeDir);
+    const ExportResult result = ExportPlaylist(FileSystem(), file, OutputKind(file), tracks, gameBase);
     EXPECT_EQ(result.tracks, tracks.size());
     EXPECT_EQ(result.notFound, 0);
     EXPECT_EQ(ReadInput(FileSystem(), file), tracks);
@@ -72,7 +72,7 @@ TEST_P(ExportTest, ImportGivesTheSameTracksAndNames)
 TEST_P(ExportTest, UnnamedTracksGoOutWithTheirSavedName)
 {
     const QString file = File(QStringLiteral("mix.") + QLatin1String(GetParam().extension));
-    ExportPlayList(FileSystem(), file, OutputKind(file), {T("/MP3/Rock & Roll/a b.mp3", "!")}, homeDir);
+    ExportPlaylist(FileSystem(), file, OutputKind(file), {T("/MP3/Rock & Roll/a b.mp3", "!")}, gameBase);
     EXPECT_EQ(ReadInput(FileSystem(), file), (TrackVector{T("/MP3/Rock & Roll/a b.mp3", "a b")}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(ExportTest, EachFormatAsOtherPlayersReadIt)
     const QByteArray cafe = QFile::encodeName(rock + QStringLiteral("/Caf\u00e9.mp3"));
     const auto write = [&](const char* name) {
         const QString file = File(QLatin1String(name));
-        ExportPlayList(FileSystem(), file, OutputKind(file), tracks, homeDir);
+        ExportPlaylist(FileSystem(), file, OutputKind(file), tracks, gameBase);
         return test::ReadBytes(file);
     };
     EXPECT_EQ(write("a.m3u"),
@@ -114,9 +114,9 @@ TEST_F(ExportTest, EachFormatAsOtherPlayersReadIt)
 TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
 {
     const QString file = File(QStringLiteral("mix.m3u8"));
-    const ExportResult result = ExportPlayList(
+    const ExportResult result = ExportPlaylist(
         FileSystem(), file, FileKind::M3U8,
-        {T("gone.mp3", "G"), T("/MP3/Rock & Roll/a b.mp3", "A"), T("http://radio.example/x.mp3", "W")}, homeDir);
+        {T("gone.mp3", "G"), T("/MP3/Rock & Roll/a b.mp3", "A"), T("http://radio.example/x.mp3", "W")}, gameBase);
     EXPECT_EQ(result.notFound, 2);
     const QByteArray text = test::ReadBytes(file);
     EXPECT_TRUE(text.contains("\r\n" + QFile::encodeName(music + QStringLiteral("/gone.mp3")) + "\r\n"));
@@ -124,15 +124,15 @@ TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
     EXPECT_TRUE(ExportMessage(file, result).contains(QStringLiteral("2 of them have no file where the game looks")));
 
     const QString m3u = File(QStringLiteral("mix.m3u"));
-    const ExportResult narrow = ExportPlayList(FileSystem(), m3u, FileKind::M3U,
+    const ExportResult narrow = ExportPlaylist(FileSystem(), m3u, FileKind::M3U,
                                                {T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "A"),
                                                 T("/MP3/Rock & Roll/a b.mp3", "\xE6\x97\xA5"), T("Song #1.mp3", "S")},
-                                               homeDir);
+                                               gameBase);
     EXPECT_EQ(narrow.notEncodable, 2);
     EXPECT_TRUE(ExportMessage(m3u, narrow).contains(QStringLiteral("2 of them have characters")));
 
     // Without the game's folders a bare name has no folder at all.
-    EXPECT_EQ(ExportPlayList(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, QString()).notFound, 1);
+    EXPECT_EQ(ExportPlaylist(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, QString()).notFound, 1);
     EXPECT_TRUE(test::ReadBytes(file).endsWith("\r\nSong #1.mp3\r\n"));
 }
 

@@ -12,7 +12,7 @@ namespace {
 struct StartupCase {
     const char* name;
     const char* valueLine;  // nullptr: the key has no values
-    const char* homeDir;
+    const char* gameBase;
     bool fatal;
 
     friend void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
@@ -31,8 +31,8 @@ TEST_P(StartupTable, HomeAndSaveFolderFromThePathValue)
     if (c.fatal) {
         EXPECT_EQ(result.fatalMessage, kRegistryIncompleteMessage);
     } else {
-        EXPECT_EQ(result.homeDir.text(), QString::fromUtf8(c.homeDir));
-        EXPECT_EQ(result.saveDir.text(), QString::fromUtf8(c.homeDir) + QStringLiteral("\\tvxMP3"));
+        EXPECT_EQ(result.gameBase.text(), QString::fromUtf8(c.gameBase));
+        EXPECT_EQ(result.saveDir.text(), QString::fromUtf8(c.gameBase) + QStringLiteral("\\tvxMP3"));
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(StartupFolders, CreatesThePlayerScriptFolder)
 {
     QDir().mkpath(base);
     const StartupResult result = RunStartup(FileSystem());
-    EXPECT_EQ(result.homeDir.text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(result.gameBase.text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
     EXPECT_TRUE(result.warning.isEmpty()) << result.warning.toStdString();
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("/tvxMP3")).isDir());
     // Run again with the folder there: nothing to report.
@@ -81,7 +81,7 @@ TEST_F(StartupFolders, MissingBaseFolderIsReportedAndNothingIsMade)
 {
     const StartupResult result = RunStartup(FileSystem());
     EXPECT_TRUE(result.fatalMessage.isEmpty());
-    EXPECT_TRUE(result.warning.contains(result.homeDir.text())) << result.warning.toStdString();
+    EXPECT_TRUE(result.warning.contains(result.gameBase.text())) << result.warning.toStdString();
     EXPECT_FALSE(QFileInfo::exists(prefix.driveC() + QStringLiteral("/Dynamix")));
 }
 
@@ -91,7 +91,7 @@ TEST(Startup, MissingGameKeyRunsOnWithoutFolders)
     prefix.WriteSystemReg("WINE REGISTRY Version 2\n#arch=win64\n\n[Software\\\\Other] 1\n\"a\"=\"b\"\n");
     const StartupResult result = RunStartup(FileSystem());
     EXPECT_FALSE(result.gameFound);
-    EXPECT_TRUE(result.homeDir.isEmpty());
+    EXPECT_TRUE(result.gameBase.isEmpty());
     EXPECT_TRUE(result.saveDir.isEmpty());
     EXPECT_TRUE(result.fatalMessage.isEmpty());
     EXPECT_TRUE(result.warning.isEmpty());
@@ -126,10 +126,10 @@ TEST_P(PrefixSearchTable, FirstPrefixWithTheGameIsUsed)
     }
     const QString prefix = home.file(QLatin1String(c.found));
     EXPECT_EQ(result.prefix, prefix);
-    EXPECT_EQ(result.homeDir.text(), QStringLiteral("C:\\%1\\GameData\\base").arg(QLatin1String(c.game)));
+    EXPECT_EQ(result.gameBase.text(), QStringLiteral("C:\\%1\\GameData\\base").arg(QLatin1String(c.game)));
     // The prefix stays in use: the game's drive C: is its drive_c.
     EXPECT_EQ(
-        QFileInfo(ToHostPath(result.homeDir).text()).canonicalFilePath(),
+        QFileInfo(ToHostPath(result.gameBase).text()).canonicalFilePath(),
         QFileInfo(prefix + QStringLiteral("/drive_c/%1/GameData/base").arg(QLatin1String(c.game))).canonicalFilePath());
 }
 
@@ -223,11 +223,11 @@ TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
     const StartupResult chosen = RunStartup(FileSystem(), false);
     EXPECT_TRUE(chosen.gameFound);
     EXPECT_EQ(chosen.chosenFolder, gameData);
-    EXPECT_EQ(QFileInfo(ToHostPath(chosen.homeDir).text()).canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(ToHostPath(chosen.gameBase).text()).canonicalFilePath(),
               QFileInfo(gameData + QStringLiteral("/base")).canonicalFilePath());
 #ifndef Q_OS_WIN
     // The picked folder lies in a prefix: its drives are the game's.
-    EXPECT_EQ(chosen.homeDir.text(), QStringLiteral("C:\\Picked\\GameData\\base"));
+    EXPECT_EQ(chosen.gameBase.text(), QStringLiteral("C:\\Picked\\GameData\\base"));
     EXPECT_EQ(chosen.prefix, home.file(QStringLiteral("Other")));
 #endif
 
@@ -239,7 +239,7 @@ TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
     SetChosenGameFolder({});
     EXPECT_TRUE(ChosenGameFolder().isEmpty());
 #ifndef Q_OS_WIN
-    EXPECT_EQ(RunStartup(FileSystem(), false).homeDir.text(), QStringLiteral("C:\\Registry\\GameData\\base"));
+    EXPECT_EQ(RunStartup(FileSystem(), false).gameBase.text(), QStringLiteral("C:\\Registry\\GameData\\base"));
 #endif
 }
 

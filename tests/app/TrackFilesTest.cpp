@@ -22,7 +22,7 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
     const QString home = QStringLiteral("C:\\T2\\GameData\\base");
     struct Case {
         QString path;
-        QString homeDir;
+        QString gameBase;
         QString problem;  // a part of the text; empty: the game can play it
     };
     const Case cases[] = {
@@ -37,7 +37,7 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
         {outside, home, QStringLiteral("where the game will look: ") + c + outside},
     };
     for (const Case& k : cases) {
-        const QString problem = TrackFileProblem(k.path, k.homeDir);
+        const QString problem = TrackFileProblem(k.path, k.gameBase);
         EXPECT_EQ(problem.isEmpty(), k.problem.isEmpty()) << k.path.toStdString() << ": " << problem.toStdString();
         EXPECT_TRUE(problem.contains(k.problem)) << k.path.toStdString() << ": " << problem.toStdString();
     }

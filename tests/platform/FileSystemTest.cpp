@@ -32,9 +32,9 @@ protected:
 TEST_F(FileSystemTest, WritesCodePageWithCrLf)
 {
     auto writer = fs.CreateTextFile(HostPath(path(QStringLiteral("out.txt"))), true);
-    writer->Writeline(u"caf\u00e9 \u20ac");
-    writer->Writeline(u"");
-    writer->Writeline(u"\u4e2d");
+    writer->writeLine(u"caf\u00e9 \u20ac");
+    writer->writeLine(u"");
+    writer->writeLine(u"\u4e2d");
     writer->Close();
     EXPECT_EQ(ReadBytes(path(QStringLiteral("out.txt"))), QByteArray("caf\xE9 \x80\r\n\r\n?\r\n"));
 }
@@ -68,11 +68,11 @@ TEST_F(FileSystemTest, ReadsEveryKindOfLineEnd)
         WriteBytes(path(QStringLiteral("in.txt")), c.bytes);
         auto reader = fs.OpenTextFile(HostPath(path(QStringLiteral("in.txt"))));
         QStringList lines;
-        while (!reader->AtEndOfStream()) {
-            lines.append(reader->Readline());
+        while (!reader->atEnd()) {
+            lines.append(reader->readLine());
         }
         EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_THROW(reader->Readline(), FileError) << c.name;
+        EXPECT_THROW(reader->readLine(), FileError) << c.name;
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(FileSystemTest, LinesAcrossReadChunks)
     WriteBytes(path(QStringLiteral("big.txt")), bytes);
     auto reader = fs.OpenTextFile(HostPath(path(QStringLiteral("big.txt"))));
     QStringList lines;
-    while (!reader->AtEndOfStream()) {
-        lines.append(reader->Readline());
+    while (!reader->atEnd()) {
+        lines.append(reader->readLine());
     }
     EXPECT_EQ(lines, expected);
 }
@@ -119,8 +119,8 @@ TEST_F(FileSystemTest, ReadsAreBounded)
         for (const bool import : {false, true}) {
             try {
                 auto reader = import ? fs.OpenImportFile(HostPath(file)) : fs.OpenTextFile(HostPath(file));
-                while (!reader->AtEndOfStream()) {
-                    reader->Skipline();
+                while (!reader->atEnd()) {
+                    reader->skipLine();
                 }
                 ADD_FAILURE() << c.name << ": read to its end";
             } catch (const FileError& error) {
@@ -171,13 +171,13 @@ TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
     WriteBytes(target, "old content\r\n");
     {
         auto writer = fs.CreateTextFile(HostPath(target), true);
-        writer->Writeline(u"new content");
+        writer->writeLine(u"new content");
         // dropped without Close, as when an error ends the writing
     }
     EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n"));
 
     auto writer = fs.CreateTextFile(HostPath(target), true);
-    writer->Writeline(u"new content");
+    writer->writeLine(u"new content");
     writer->Close();
     EXPECT_EQ(ReadBytes(target), QByteArray("new content\r\n"));
 }
@@ -186,7 +186,7 @@ TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
 void WriteText(TextWriter& writer, qsizetype size)
 {
     for (qsizetype done = 0; done < size; done += 102) {
-        writer.Writeline(QString(std::min<qsizetype>(100, size - done), QLatin1Char('n')));
+        writer.writeLine(QString(std::min<qsizetype>(100, size - done), QLatin1Char('n')));
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(FileSystemTest, WritingToAStreamChecksEveryByte)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     TextWriter writer(QStringLiteral("standard output"), buffer);
-    writer.Writeline(u"caf\u00e9");
+    writer.writeLine(u"caf\u00e9");
     writer.Write(QByteArrayView("\xFF raw"));
     writer.EndLine();
     writer.Close();
@@ -235,7 +235,7 @@ TEST_F(FileSystemTest, WritingToAStreamChecksEveryByte)
     QFile full(QStringLiteral("/dev/full"));
     ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     TextWriter failing(QStringLiteral("standard output"), full);
-    failing.Writeline(u"x");
+    failing.writeLine(u"x");
     try {
         failing.Close();
         FAIL() << "writing to /dev/full succeeded";
@@ -272,7 +272,7 @@ TEST_F(FileSystemTest, OnlyRegularFilesAreReplaced)
     WriteBytes(real, "old");
     QFile::link(real, link);
     auto writer = fs.CreateTextFile(HostPath(link), true);
-    writer->Writeline(u"new");
+    writer->writeLine(u"new");
     writer->Close();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadBytes(real), QByteArray("new\r\n"));
@@ -294,7 +294,7 @@ TEST_F(FileSystemTest, ReplacingKeepsPermissionsAndOwner)
     const gid_t group = root ? 65534 : getegid();
     ASSERT_EQ(::chown(native.constData(), owner, group), 0);
     auto writer = fs.CreateTextFile(HostPath(target), true);
-    writer->Writeline(u"new");
+    writer->writeLine(u"new");
     writer->Close();
     struct stat info { };
     ASSERT_EQ(::stat(native.constData(), &info), 0);
@@ -327,7 +327,7 @@ TEST_F(FileSystemTest, ErrorsNameTheFileAndTheReason)
     const QString missing = path(QStringLiteral("gone/list.tvl"));
     try {
         auto writer = fs.CreateTextFile(HostPath(missing), true);
-        writer->Writeline(u"x");
+        writer->writeLine(u"x");
         writer->Close();
         FAIL() << "writing into a missing folder succeeded";
     } catch (const FileError& error) {

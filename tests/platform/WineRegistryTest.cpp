@@ -1,4 +1,4 @@
-#include "app/basRegistryAnsi.h"
+#include "app/GameRegistryAnsi.h"
 #include "platform/WineRegistryFile.h"
 #include "tests/TestSupport.h"
 
@@ -104,7 +104,7 @@ TEST_P(RegistryViews, ThirtyTwoBitViewFirstThenPlainKey)
     const test::TempWinePrefix prefix;
     prefix.WriteSystemReg(QByteArray("WINE REGISTRY Version 2\n#arch=") + c.arch + "\n\n" + c.keys);
     const auto value =
-        basRegistry::RegQueryValueA(regapi::LocalMachine(), "SOFTWARE\\Sierra OnLine\\Setup\\Tribes2", "path");
+        GameRegistry::RegQueryValueA(regapi::LocalMachine(), "SOFTWARE\\Sierra OnLine\\Setup\\Tribes2", "path");
     EXPECT_EQ(value.text, c.expected);
 }
 
@@ -131,9 +131,9 @@ TEST(RegistryStandIn, MissingOrBrokenFileMeansNoKey)
         << "the stand-in for Wine's registry files is Linux's; on Windows the registry cases run against advapi32";
 #endif
     const test::TempWinePrefix prefix;
-    EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
+    EXPECT_FALSE(GameRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
     prefix.WriteSystemReg(QByteArray(4096, '\xff'));
-    EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
+    EXPECT_FALSE(GameRegistry::RegKeyExistsA(regapi::LocalMachine(), "SOFTWARE"));
 }
 
 TEST(WineRegistryFile, LoadsOnlyRegularFiles)

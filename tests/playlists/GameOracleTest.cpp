@@ -4,9 +4,9 @@
 #include "tests/GameOracle.h"
 
 #include "platform/FileError.h"
-#include "playlists/PlayListFiles.h"
-#include "playlists/TmmsPlayList.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/TmmsPlaylist.h"
+#include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
 #include "tests/TestSupport.h"
 
@@ -84,7 +84,7 @@ protected:
     void ExpectTheGameReads(const TrackVector& tracks, const char* what)
     {
         for (const char* name : {"g.tvl", "g.t3u"}) {
-            ASSERT_NO_THROW(WritePlayList(fs, path(name), tracks)) << what << " " << name;
+            ASSERT_NO_THROW(WritePlaylist(fs, path(name), tracks)) << what << " " << name;
             const QString problem = test::GameDisagreesWithModel(ReadBytes(path(name)), tracks);
             EXPECT_TRUE(problem.isEmpty()) << what << " " << name << ": " << problem.toStdString();
         }
@@ -143,7 +143,7 @@ TEST_F(WritersForTheGame, ValuesTooLongForTheGameAreNeverWritten)
     for (const auto& c : cases) {
         for (const char* name : {"long.tvl", "long.t3u"}) {
             try {
-                WritePlayList(fs, path(name), {fine, c.track, c.track});
+                WritePlaylist(fs, path(name), {fine, c.track, c.track});
                 ADD_FAILURE() << c.what << " " << name << " was written";
             } catch (const FileError& error) {
                 EXPECT_TRUE(error.message().contains(QStringLiteral("track 2 (") + c.track.path.left(20)))
@@ -154,9 +154,9 @@ TEST_F(WritersForTheGame, ValuesTooLongForTheGameAreNeverWritten)
         }
     }
     // An existing playlist stays as it was.
-    WritePlayList(fs, path("keep.t3u"), {fine});
+    WritePlaylist(fs, path("keep.t3u"), {fine});
     const QByteArray before = ReadBytes(path("keep.t3u"));
-    EXPECT_THROW(WritePlayList(fs, path("keep.t3u"), {cases[0].track}), FileError);
+    EXPECT_THROW(WritePlaylist(fs, path("keep.t3u"), {cases[0].track}), FileError);
     EXPECT_EQ(ReadBytes(path("keep.t3u")), before);
 }
 

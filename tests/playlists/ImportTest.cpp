@@ -215,16 +215,16 @@ TEST(Import, RelativeEntriesAndFileUrisNameFilesOfThisMachine)
                          "\\MP3\\root.mp3\r\n"
                          "D:\\MP3\\drive.mp3\r\n"
                          "#EXTINF:1,Empty\r\n\r\n");
-    const QString homeDir = QStringLiteral("C:\\T2\\GameData\\base");
+    const QString gameBase = QStringLiteral("C:\\T2\\GameData\\base");
     EXPECT_EQ(
-        ImportPlayList(FileSystem(), HostPath(list), FileKind::M3U, homeDir),
+        ImportPlaylist(FileSystem(), HostPath(list), FileKind::M3U, gameBase),
         (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
                      T("s.mp3", "Music"), T("/Music Box/u.mp3", "Uri"), T("Z:/usr/share/z.mp3", "Host"),
                      T("D:/M/w.mp3", "Windows uri"), T("//r.mp3", "Root uri"), T("http://radio.example/a.mp3", "Web"),
                      T("/MP3/root.mp3", "!"), T("D:/MP3/drive.mp3", "!"), T("", "Empty")}));
 
     test::WriteBytes(c + QStringLiteral("/Lists/list.pls"), "[playlist]\nFile1=..\\T2\\GameData\\base\\music\\s.mp3\n");
-    EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(c + QStringLiteral("/Lists/list.pls")), FileKind::PLS, homeDir),
+    EXPECT_EQ(ImportPlaylist(FileSystem(), HostPath(c + QStringLiteral("/Lists/list.pls")), FileKind::PLS, gameBase),
               (TrackVector{T("s.mp3", "Tribes2 SndTrk - s")}));
 }
 
@@ -244,8 +244,8 @@ TEST(Import, AbsolutePathsOfThisMachineAreStoredAsPickedFiles)
                          "#EXTINF:1,G\n" + rock.toUtf8() + "/gone.mp3\n" +  // no such file
                          "#EXTINF:1,D\nC:\\Dynamix\\Tribes2\\GameData\\base\\music\\Song #1.mp3\n" +
                          "#EXTINF:1,E\nC:\\MP3\\Rock\\a b.mp3\n");  // a drive path of the game's drive
-    const QString homeDir = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
-    EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(list), FileKind::M3U8, homeDir),
+    const QString gameBase = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
+    EXPECT_EQ(ImportPlaylist(FileSystem(), HostPath(list), FileKind::M3U8, gameBase),
               (TrackVector{T("Song #1.mp3", "S"), T("/MP3/Rock/a b.mp3", "A"),
                            Track{rock + QStringLiteral("/gone.mp3"), QStringLiteral("G")}, T("Song #1.mp3", "D"),
                            T("/MP3/Rock/a b.mp3", "E")}));
@@ -256,7 +256,7 @@ TEST(Import, AbsolutePathsOfThisMachineAreStoredAsPickedFiles)
                      XSPF_HEAD "<trackList><track><location>a%20b.mp3</location></track>"
                                "<track><location>../../Dynamix/Tribes2/GameData/base/music/Song%20%231.mp3"
                                "</location></track></trackList></playlist>");
-    EXPECT_EQ(ImportPlayList(FileSystem(), HostPath(xspf), FileKind::XSPF, homeDir),
+    EXPECT_EQ(ImportPlaylist(FileSystem(), HostPath(xspf), FileKind::XSPF, gameBase),
               (TrackVector{T("/MP3/Rock/a b.mp3", "!"), T("Song #1.mp3", "Tribes2 SndTrk - Song #1")}));
 }
 

@@ -1,6 +1,6 @@
 #include "tests/registry/RegistryCases.h"
 
-#include "app/basRegistryAnsi.h"
+#include "app/GameRegistryAnsi.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
 TEST_P(RegistryTable, QueryGivesTextOrNumber)
 {
     const RegistryCase& c = GetParam();
-    const basRegistry::AnsiValue value = basRegistry::RegQueryValueA(regapi::LocalMachine(), KeyOf(c.key), "path");
+    const GameRegistry::AnsiValue value = GameRegistry::RegQueryValueA(regapi::LocalMachine(), KeyOf(c.key), "path");
     EXPECT_EQ(value.isNumber, c.isNumber);
     if (c.isNumber) {
         EXPECT_EQ(value.number, c.number);
@@ -33,7 +33,7 @@ TEST_P(RegistryTable, QueryGivesTextOrNumber)
                                       << ::testing::PrintToString(
                                              std::vector<unsigned char>(value.text.begin(), value.text.end()));
     }
-    EXPECT_EQ(basRegistry::lastResult, regapi::kSuccess) << "the last call closes the key";
+    EXPECT_EQ(GameRegistry::lastResult, regapi::kSuccess) << "the last call closes the key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RegistryTable, ::testing::ValuesIn(RegistryCases()),
@@ -46,27 +46,27 @@ protected:
 
 TEST_F(RegistryKeys, ExistingKeyInAnyCase)
 {
-    EXPECT_TRUE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), KeyOf("example")));
-    EXPECT_EQ(basRegistry::lastResult, regapi::kSuccess);
-    EXPECT_TRUE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), "software\\tvxregistrytest\\EXAMPLE"));
+    EXPECT_TRUE(GameRegistry::RegKeyExistsA(regapi::LocalMachine(), KeyOf("example")));
+    EXPECT_EQ(GameRegistry::lastResult, regapi::kSuccess);
+    EXPECT_TRUE(GameRegistry::RegKeyExistsA(regapi::LocalMachine(), "software\\tvxregistrytest\\EXAMPLE"));
 }
 
 TEST_F(RegistryKeys, KeyWithOnlySubkeysExists)
 {
-    EXPECT_TRUE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), kRegistryTestRoot));
+    EXPECT_TRUE(GameRegistry::RegKeyExistsA(regapi::LocalMachine(), kRegistryTestRoot));
 }
 
 TEST_F(RegistryKeys, MissingKey)
 {
-    EXPECT_FALSE(basRegistry::RegKeyExistsA(regapi::LocalMachine(), KeyOf("noSuchKey")));
+    EXPECT_FALSE(GameRegistry::RegKeyExistsA(regapi::LocalMachine(), KeyOf("noSuchKey")));
     // Closing the null handle of a key that did not open is the last call.
-    EXPECT_EQ(basRegistry::lastResult, regapi::kInvalidHandle);
+    EXPECT_EQ(GameRegistry::lastResult, regapi::kInvalidHandle);
 
-    const basRegistry::AnsiValue value =
-        basRegistry::RegQueryValueA(regapi::LocalMachine(), KeyOf("noSuchKey"), "path");
+    const GameRegistry::AnsiValue value =
+        GameRegistry::RegQueryValueA(regapi::LocalMachine(), KeyOf("noSuchKey"), "path");
     EXPECT_FALSE(value.isNumber);
     EXPECT_EQ(value.text, "");
-    EXPECT_EQ(basRegistry::lastResult, regapi::kInvalidHandle);
+    EXPECT_EQ(GameRegistry::lastResult, regapi::kInvalidHandle);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct AddCase {
     const char* file;
     const char* path;
     const char* trackName;
-    const char* homeDir = "";  // the game's base folder; empty: not known
+    const char* gameBase = "";  // the game's base folder; empty: not known
 
     friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -22,7 +22,7 @@ TEST_P(AddFileTable, TrackPathAndNameByFolder)
 {
     const AddCase& c = GetParam();
     const auto track =
-        AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), QString::fromUtf8(c.homeDir));
+        AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), QString::fromUtf8(c.gameBase));
     ASSERT_TRUE(track.has_value());
     EXPECT_EQ(track->path, QString::fromUtf8(c.path));
     EXPECT_EQ(track->name, QString::fromUtf8(c.trackName));

@@ -1,5 +1,5 @@
 #include "tests/ui/WindowFixture.h"
-#include "ui/frmAbout.h"
+#include "ui/AboutBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@ class About : public test::WindowFixture { };
 
 TEST_F(About, ShowsTitleVersionAndSixCreditLines)
 {
-    const frmAbout box;
+    const AboutBox box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About TvxPlayListEditor"));
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("TvxPlayListEditor"));
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version " TVX_VERSION));
@@ -56,7 +56,7 @@ TEST_P(AboutFonts, ShowAllTheirText)
     font.setPointSizeF(GetParam());
     QApplication::setFont(font);
     {
-        const frmAbout box;
+        const AboutBox box;
         for (const QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().isEmpty()) {
                 continue;  // the picture

@@ -2,7 +2,7 @@
 // playlist tools, Save beside Save As, and what the status bar tells.
 
 #include "platform/FileSystem.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
@@ -208,7 +208,7 @@ TEST_F(Editing, SaveGoesBackToThePlaylistSaveAsAsks)
     EXPECT_EQ(dialogs.asked.size(), 1);
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(form->statusMessage(), QStringLiteral("Saved 1 track to Rock.tvl"));
-    EXPECT_EQ(ReadPlayList(FileSystem(), first).size(), 1);
+    EXPECT_EQ(ReadPlaylist(FileSystem(), first).size(), 1);
 
     // Save As and the button always ask; a cancel keeps the playlist.
     dialogs.Cancel();

@@ -4,7 +4,7 @@
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/TextStreams.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tests/ui/WindowFixture.h"
 
 #include <QRandomGenerator>
@@ -37,7 +37,7 @@ protected:
     TrackVector before;
 };
 
-TEST_F(Faults, LoadingWhatIsNoPlayList)
+TEST_F(Faults, LoadingWhatIsNoPlaylist)
 {
     QByteArray noise(qsizetype{64} * 1024, Qt::Uninitialized);
     QRandomGenerator generator(1234);
@@ -84,7 +84,7 @@ TEST_F(Faults, FifosAndDevicesAreRefusedAtOnce)
 TEST_F(Faults, TooManyTracksKeepsTheList)
 {
     const QString big = base + QStringLiteral("/big.t3u");
-    test::WriteBytes(big, test::TmmsPlayListOf(kMaxTracks + 1));
+    test::WriteBytes(big, test::TmmsPlaylistOf(kMaxTracks + 1));
     Load(big);
     EXPECT_EQ(form->tracks().tracks(), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -94,7 +94,7 @@ TEST_F(Faults, TooManyTracksKeepsTheList)
 TEST_F(Faults, FileVanishingBeforeTheReadKeepsTheList)
 {
     const QString file = base + QStringLiteral("/tvxMP3/soon-gone.tvl");
-    WritePlayList(FileSystem(), file, {Track{QStringLiteral("/a/b.mp3"), QStringLiteral("B")}});
+    WritePlaylist(FileSystem(), file, {Track{QStringLiteral("/a/b.mp3"), QStringLiteral("B")}});
     QFile::remove(file);  // after the dialog chose it
     Load(file);
     EXPECT_EQ(form->tracks().tracks(), before);
@@ -102,14 +102,14 @@ TEST_F(Faults, FileVanishingBeforeTheReadKeepsTheList)
     EXPECT_TRUE(dialogs.messages[0].startsWith(file + QStringLiteral(": ")));
 }
 
-TEST_F(Faults, FullDiskLeavesTheOldPlayList)
+TEST_F(Faults, FullDiskLeavesTheOldPlaylist)
 {
     const test::SmallDisk disk("256k");
     if (!disk.mounted()) {
         GTEST_SKIP() << test::SmallDisk::SkipReason();
     }
     const QString playlist = disk.filePath(QStringLiteral("keep.t3u"));
-    WritePlayList(FileSystem(), playlist, before);
+    WritePlaylist(FileSystem(), playlist, before);
     const QByteArray old = test::ReadBytes(playlist);
     // Fill the disk, then save a list far larger than what is left.
     disk.Fill();
@@ -132,7 +132,7 @@ TEST_F(Faults, SmallSaveOnAFullDiskIsReportedAndLeavesTheListUnsaved)
         GTEST_SKIP() << test::SmallDisk::SkipReason();
     }
     const QString playlist = disk.filePath(QStringLiteral("keep.tvl"));
-    WritePlayList(FileSystem(), playlist, {Track{QStringLiteral("/old/song.mp3"), QStringLiteral("Old")}});
+    WritePlaylist(FileSystem(), playlist, {Track{QStringLiteral("/old/song.mp3"), QStringLiteral("Old")}});
     const QByteArray old = test::ReadBytes(playlist);
     disk.Fill();
     form->undoStack().resetClean();  // changed since the last save

@@ -1,5 +1,5 @@
 #include "tests/ui/WindowFixture.h"
-#include "ui/Twips.h"
+#include "ui/DesignUnits.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -39,10 +39,10 @@ TEST_F(Layout, DesignPlacementsAtLoad)
     // font scales them all, and so does a font too wide for the captions.
     const double scale = form->designScale();
     EXPECT_GE(scale, DesignScale(QApplication::font()));
-    EXPECT_EQ(area->size(), ScaledTwipsRect(scale, 0, 0, 8025, 6330).size()) << "the bars come on top of it";
+    EXPECT_EQ(area->size(), ScaledDesignUnitsRect(scale, 0, 0, 8025, 6330).size()) << "the bars come on top of it";
     EXPECT_EQ(area->width(), loadSize.width());
-    EXPECT_EQ(design.value(QStringLiteral("trackList")), ScaledTwipsRect(scale, 240, 3240, 7095, 2010));
-    EXPECT_EQ(design.value(QStringLiteral("MoveTrackUpBtn")), ScaledTwipsRect(scale, 7320, 480, 375, 375))
+    EXPECT_EQ(design.value(QStringLiteral("trackList")), ScaledDesignUnitsRect(scale, 240, 3240, 7095, 2010));
+    EXPECT_EQ(design.value(QStringLiteral("MoveTrackUpBtn")), ScaledDesignUnitsRect(scale, 7320, 480, 375, 375))
         << "relative to Frame1";
     EXPECT_EQ(design.size(), 18);
 }
@@ -105,7 +105,7 @@ TEST(DesignScale, FollowsTheDesktopFontFromEightPoints)
     }
     font.setPixelSize(24);  // 18 points at 96 dpi
     EXPECT_DOUBLE_EQ(DesignScale(font), 2.25);
-    EXPECT_EQ(ScaledTwipsRect(2, 120, 480, 3615, 1665), QRect(16, 64, 482, 222));
+    EXPECT_EQ(ScaledDesignUnitsRect(2, 120, 480, 3615, 1665), QRect(16, 64, 482, 222));
 }
 
 // Every caption of the window fits: at its size at load and at its smallest.

@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
-#include "playlists/PlayListFiles.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/TvlPlaylist.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/TrackListPresentation.h"
 
@@ -24,7 +24,7 @@ TEST_F(MainWindow, StartsInTheGameBaseFolder)
     ASSERT_TRUE(Open());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvex's MP3 PlayList Editor[*]"));
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("/tvxMP3")).isDir());
@@ -200,7 +200,7 @@ TEST_F(MainWindow, UpperCaseNamesLoadAndSaveAsThePlayerScript)
     QDir().mkpath(base + QStringLiteral("/tvxMP3"));
     const TrackVector tracks{Track{QStringLiteral("x.mp3"), QStringLiteral("X")},
                              Track{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("A")}};
-    WriteTvlPlayList(FileSystem(), shipped, tracks);
+    WriteTvlPlaylist(FileSystem(), shipped, tracks);
     ASSERT_TRUE(Open());
     dialogs.Choose(shipped);
     Click("LoadPlayLstBtn");
@@ -208,7 +208,7 @@ TEST_F(MainWindow, UpperCaseNamesLoadAndSaveAsThePlayerScript)
     form->tracks().append({Track{QStringLiteral("y.mp3"), QStringLiteral("Y")}});
     ASSERT_TRUE(form->Save());
     EXPECT_TRUE(ReadBytes(shipped).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
-    EXPECT_EQ(ReadPlayList(FileSystem(), shipped).size(), 3);
+    EXPECT_EQ(ReadPlaylist(FileSystem(), shipped).size(), 3);
 
     const QString rock = base + QStringLiteral("/tvxMP3/Rock.TVL");
     dialogs.Choose(rock, 1);
@@ -223,7 +223,7 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
 {
     const QString saved = base + QStringLiteral("/tvxMP3/saved.tvl");
     QDir().mkpath(base + QStringLiteral("/tvxMP3"));
-    WritePlayList(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
+    WritePlaylist(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
     ASSERT_TRUE(Open());
     form->setDirPath(rock);
     Click("AddDirBtn");
@@ -385,7 +385,7 @@ TEST_F(MainWindow, WithoutTheGameEverythingStartsAtHome)
 {
     prefix.WriteSystemReg("WINE REGISTRY Version 2\n#arch=win64\n");
     ASSERT_TRUE(Open());
-    EXPECT_TRUE(form->homeDir().isEmpty());
+    EXPECT_TRUE(form->gameBase().isEmpty());
     EXPECT_EQ(form->dirPath(), QDir::homePath());
     dialogs.Cancel();
     Click("LoadPlayLstBtn");
@@ -412,13 +412,13 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
     Click("GameFolderBtn");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(rock)) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(form->homeDir().isEmpty());
+    EXPECT_TRUE(form->gameBase().isEmpty());
 
     dialogs.Choose(gameData);
     Click("GameFolderBtn");
     EXPECT_EQ(dialogs.asked.last().InitDir, QDir::homePath());
-    EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_EQ(form->saveDir(), form->homeDir() + QStringLiteral("\\tvxMP3"));
+    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir(), form->gameBase() + QStringLiteral("\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
     EXPECT_TRUE(lineText().contains(QStringLiteral("you chose")));
     EXPECT_FALSE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
@@ -428,9 +428,9 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
 
     form.reset();
     ASSERT_TRUE(Open());
-    EXPECT_EQ(form->homeDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
+    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
     Click("ForgetGameFolderBtn");
-    EXPECT_TRUE(form->homeDir().isEmpty());
+    EXPECT_TRUE(form->gameBase().isEmpty());
     EXPECT_EQ(form->dirPath(), QDir::homePath());
     EXPECT_TRUE(lineText().contains(QStringLiteral("not found")));
     EXPECT_TRUE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
@@ -519,7 +519,7 @@ TEST_F(MainWindow, PutIntoTheMusicFolderMakesTracksPlayable)
 TEST_F(MainWindow, OpensWhatTheCommandLineNames)
 {
     const QString saved = base + QStringLiteral("/saved.t3u");
-    WritePlayList(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
+    WritePlaylist(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
     ASSERT_TRUE(Open());
     form->OpenPaths({saved, rock + QStringLiteral("/b.m3u"), music + QStringLiteral("/Song.MP3"), rock,
                      rock + QStringLiteral("/missing.pls")});

@@ -2,7 +2,7 @@
 
 #include "tests/TestSupport.h"
 #include "tests/ui/ScriptedDialogs.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -57,7 +57,7 @@ protected:
     // Makes and loads the window; false when start-up ended the program.
     bool Open()
     {
-        form = std::make_unique<Form1>(dialogs);
+        form = std::make_unique<MainWindow>(dialogs);
         if (!form->Load()) {
             return false;
         }
@@ -98,7 +98,7 @@ protected:
     QString music;
     QString rock;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace tvx::test

@@ -19,16 +19,16 @@ bool HasFileExtension(const QString& path);
 
 // The format a playlist's first line names; the name's format when it names
 // neither.
-PlayListFormat FormatOfFile(QStringView firstLine, const QString& fileName);
+PlaylistFormat FormatOfFile(QStringView firstLine, const QString& fileName);
 
-void WritePlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
 // The whole playlist in the format chosen, to a writer the caller closes.
-void WritePlayList(TextWriter& writer, bool tvl, const TrackVector& tracks);
+void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
 // Reads the playlist in the format its first line names, whatever its name.
-TrackVector ReadPlayList(const FileSystem& fileSystem, const QString& fileName);
+TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
 
 // Tests see every playlist once it is written.
-using PlayListWrittenHook = void (*)(const QString& fileName);
-void SetPlayListWrittenHook(PlayListWrittenHook hook);
+using PlaylistWrittenHook = void (*)(const QString& fileName);
+void SetPlaylistWrittenHook(PlaylistWrittenHook hook);
 
 }  // namespace tvx

@@ -1,8 +1,8 @@
 #include "playlists/FileKinds.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "playlists/ScriptString.h"
-#include "playlists/TmmsPlayList.h"
-#include "playlists/TvlPlayList.h"
+#include "playlists/TmmsPlaylist.h"
+#include "playlists/TvlPlaylist.h"
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -31,7 +31,7 @@ Track T(const char* path, const char* name)
     return Track{QString::fromUtf8(path), QString::fromUtf8(name)};
 }
 
-class PlayListFormats : public ::testing::Test {
+class PlaylistFormats : public ::testing::Test {
 protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
@@ -39,7 +39,7 @@ protected:
     FileSystem fs;
 };
 
-TEST_F(PlayListFormats, TvlExactBytes)
+TEST_F(PlaylistFormats, TvlExactBytes)
 {
     // Only a path without any "/" is of the game's music folder: a drive, a
     // relative folder or a music folder further in keep their path as it is.
@@ -49,7 +49,7 @@ TEST_F(PlayListFormats, TvlExactBytes)
                              T("C:/Music/a.mp3", "!"),
                              T("music/b.mp3", "B"),
                              T("D:/T2/GameData/base/music/c.mp3", "!")};
-    WriteTvlPlayList(fs, path("a.tvl"), tracks);
+    WriteTvlPlaylist(fs, path("a.tvl"), tracks);
     EXPECT_EQ(ReadBytes(path("a.tvl")),
               kTvlHeader + "$tvxTrackCount = 6;\r\n" + kTvlHeaderEnd +
                   "$tvxMusicPaths[1]=\"base/music/song\";\r\n"
@@ -65,14 +65,14 @@ TEST_F(PlayListFormats, TvlExactBytes)
                   "$tvxMusicPaths[6]=\"D:/T2/GameData/base/music/c\";\r\n"
                   "$tvxMusicName[6]=\"c\";\r\n");
     EXPECT_EQ(
-        ReadTvlPlayList(fs, path("a.tvl")),
+        ReadTvlPlaylist(fs, path("a.tvl")),
         (TrackVector{T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "x"), T("bare.mp3", "bare"),
                      T("C:/Music/a.mp3", "a"), T("music/b.mp3", "B"), T("D:/T2/GameData/base/music/c.mp3", "c")}));
 }
 
-TEST_F(PlayListFormats, TmmsExactBytes)
+TEST_F(PlaylistFormats, TmmsExactBytes)
 {
-    WriteTmmsPlayList(fs, path("a.t3u"), {T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "!")});
+    WriteTmmsPlaylist(fs, path("a.t3u"), {T("song.mp3", "Tribes2 SndTrk - song"), T("/MP3/Rock/x.mp3", "!")});
     EXPECT_EQ(ReadBytes(path("a.t3u")),
               kTmmsHeader + "$TMMS::TotalNumber = 2;\r\n" + kTmmsHeaderEnd +
                   "$TMMS::MP3list[1] = \"song.mp3\";\r\n"
@@ -82,44 +82,44 @@ TEST_F(PlayListFormats, TmmsExactBytes)
                   kTmmsFooter);
 }
 
-TEST_F(PlayListFormats, EmptyListsAreHeaderOnly)
+TEST_F(PlaylistFormats, EmptyListsAreHeaderOnly)
 {
-    WriteTvlPlayList(fs, path("e.tvl"), {});
+    WriteTvlPlaylist(fs, path("e.tvl"), {});
     EXPECT_EQ(ReadBytes(path("e.tvl")), kTvlHeader + "$tvxTrackCount = 0;\r\n" + kTvlHeaderEnd);
-    EXPECT_TRUE(ReadTvlPlayList(fs, path("e.tvl")).isEmpty());
-    WriteTmmsPlayList(fs, path("e.t3u"), {});
+    EXPECT_TRUE(ReadTvlPlaylist(fs, path("e.tvl")).isEmpty());
+    WriteTmmsPlaylist(fs, path("e.t3u"), {});
     EXPECT_EQ(ReadBytes(path("e.t3u")), kTmmsHeader + "$TMMS::TotalNumber = 0;\r\n" + kTmmsHeaderEnd + kTmmsFooter);
-    EXPECT_TRUE(ReadTmmsPlayList(fs, path("e.t3u")).isEmpty());
+    EXPECT_TRUE(ReadTmmsPlaylist(fs, path("e.t3u")).isEmpty());
 }
 
-TEST_F(PlayListFormats, RoundTripsOfBothFormats)
+TEST_F(PlaylistFormats, RoundTripsOfBothFormats)
 {
     TrackVector tracks;
     for (int i = 1; i <= 12; ++i) {
         tracks.append(Track{QStringLiteral("/MP3/t%1.mp3").arg(i), QStringLiteral("Title \"%1\"; AC\\DC").arg(i)});
     }
     tracks.append(T("/Music/base/music/in.mp3", "caf\xC3\xA9"));
-    WriteTmmsPlayList(fs, path("r.t3u"), tracks);
-    EXPECT_EQ(ReadTmmsPlayList(fs, path("r.t3u")), tracks);
+    WriteTmmsPlaylist(fs, path("r.t3u"), tracks);
+    EXPECT_EQ(ReadTmmsPlaylist(fs, path("r.t3u")), tracks);
     EXPECT_TRUE(ReadBytes(path("r.t3u")).contains("$TMMS::MP3list[12] = \"/MP3/t12.mp3\";\r\n"));
-    WriteTvlPlayList(fs, path("r.tvl"), tracks);
-    EXPECT_EQ(ReadTvlPlayList(fs, path("r.tvl")), tracks);
+    WriteTvlPlaylist(fs, path("r.tvl"), tracks);
+    EXPECT_EQ(ReadTvlPlaylist(fs, path("r.tvl")), tracks);
     EXPECT_TRUE(ReadBytes(path("r.tvl")).contains("$tvxMusicPaths[13]=\"/Music/base/music/in\";\r\n"));
 }
 
-TEST_F(PlayListFormats, ValuesAreSafeScriptStrings)
+TEST_F(PlaylistFormats, ValuesAreSafeScriptStrings)
 {
-    WriteTmmsPlayList(fs, path("s.t3u"), {T("/a\\b\".mp3", "x\";quit();\"\t\x01")});
+    WriteTmmsPlaylist(fs, path("s.t3u"), {T("/a\\b\".mp3", "x\";quit();\"\t\x01")});
     const QByteArray bytes = ReadBytes(path("s.t3u"));
     EXPECT_TRUE(bytes.contains("$TMMS::MP3list[1] = \"/a\\\\b\\\".mp3\";\r\n"));
     EXPECT_TRUE(bytes.contains("$TMMS::MP3listName[1] = \"x\\\";quit();\\\"\\t\\x01\";\r\n"));
     QByteArray escaped;
     AppendEscapedScriptBytes(escaped, "\n\r\x1f\xff");
     EXPECT_EQ(escaped, QByteArray("\\n\\r\\x1f\\xff"));
-    EXPECT_EQ(ReadTmmsPlayList(fs, path("s.t3u")), (TrackVector{T("/a\\b\".mp3", "x\";quit();\"\t\x01")}));
+    EXPECT_EQ(ReadTmmsPlaylist(fs, path("s.t3u")), (TrackVector{T("/a\\b\".mp3", "x\";quit();\"\t\x01")}));
 }
 
-TEST_F(PlayListFormats, ReadsFilesOfOlderEditors)
+TEST_F(PlaylistFormats, ReadsFilesOfOlderEditors)
 {
     // Unescaped quotes and lone backslashes, no footer, LF line ends.
     WriteBytes(path("old.t3u"),
@@ -128,11 +128,11 @@ TEST_F(PlayListFormats, ReadsFilesOfOlderEditors)
                    "$TMMS::MP3listName[1] = \"Say \"hi\"\";\n"
                    "$TMMS::MP3list[2] = \"y.mp3\";\n"
                    "$TMMS::MP3listName[2] = \"\\q\\x4\";");
-    EXPECT_EQ(ReadTmmsPlayList(fs, path("old.t3u")),
+    EXPECT_EQ(ReadTmmsPlaylist(fs, path("old.t3u")),
               (TrackVector{T("C:/AC\\DC/x.mp3", "Say \"hi\""), T("y.mp3", "\\q\\x4")}));
 }
 
-TEST_F(PlayListFormats, ReadingStopsAtAShortLine)
+TEST_F(PlaylistFormats, ReadingStopsAtAShortLine)
 {
     struct Case {
         const char* name;
@@ -152,21 +152,21 @@ TEST_F(PlayListFormats, ReadingStopsAtAShortLine)
     };
     for (const Case& c : cases) {
         WriteBytes(path("c.tvl"), QByteArray(10, '\n') + c.body);
-        EXPECT_EQ(ReadTvlPlayList(fs, path("c.tvl")), c.tracks) << c.name;
+        EXPECT_EQ(ReadTvlPlaylist(fs, path("c.tvl")), c.tracks) << c.name;
     }
     WriteBytes(path("short.tvl"), "only\r\nthree\r\nlines\r\n");
-    EXPECT_TRUE(ReadTvlPlayList(fs, path("short.tvl")).isEmpty());
+    EXPECT_TRUE(ReadTvlPlaylist(fs, path("short.tvl")).isEmpty());
 }
 
-TEST_F(PlayListFormats, ShortPathsAreShortenedToNothing)
+TEST_F(PlaylistFormats, ShortPathsAreShortenedToNothing)
 {
-    WriteTvlPlayList(fs, path("p.tvl"), {T("a/", "!")});
+    WriteTvlPlaylist(fs, path("p.tvl"), {T("a/", "!")});
     EXPECT_TRUE(ReadBytes(path("p.tvl")).endsWith("$tvxMusicPaths[1]=\"base/music/\";\r\n$tvxMusicName[1]=\"\";\r\n"));
-    WriteTmmsPlayList(fs, path("p.t3u"), {T("a/", "!")});
+    WriteTmmsPlaylist(fs, path("p.t3u"), {T("a/", "!")});
     EXPECT_TRUE(ReadBytes(path("p.t3u")).contains("$TMMS::MP3list[1] = \"a/\";\r\n$TMMS::MP3listName[1] = \"\";\r\n"));
 }
 
-TEST_F(PlayListFormats, WritingFollowsTheNameReadingTheFirstLine)
+TEST_F(PlaylistFormats, WritingFollowsTheNameReadingTheFirstLine)
 {
     struct Case {
         const char* name;
@@ -177,22 +177,22 @@ TEST_F(PlayListFormats, WritingFollowsTheNameReadingTheFirstLine)
                           {"x.tv", false}, {"x.tvl.bak", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsTvlName(QString::fromUtf8(c.name)), c.tvl) << c.name;
-        WritePlayList(fs, path(c.name), {T("/a/b.mp3", "B")});
+        WritePlaylist(fs, path(c.name), {T("/a/b.mp3", "B")});
         EXPECT_EQ(ReadBytes(path(c.name)).startsWith(kTvlHeader), c.tvl) << c.name;
-        EXPECT_EQ(ReadPlayList(fs, path(c.name)), (TrackVector{T("/a/b.mp3", "B")})) << c.name;
+        EXPECT_EQ(ReadPlaylist(fs, path(c.name)), (TrackVector{T("/a/b.mp3", "B")})) << c.name;
     }
     // Whatever the name, the first line tells the formats apart.
-    WriteTvlPlayList(fs, path("tvl.t3u"), {T("/a/b.mp3", "B")});
-    WriteTmmsPlayList(fs, path("tmms.tvl"), {T("/a/b.mp3", "B")});
+    WriteTvlPlaylist(fs, path("tvl.t3u"), {T("/a/b.mp3", "B")});
+    WriteTmmsPlaylist(fs, path("tmms.tvl"), {T("/a/b.mp3", "B")});
     for (const char* name : {"tvl.t3u", "tmms.tvl"}) {
-        EXPECT_EQ(ReadPlayList(fs, path(name)), (TrackVector{T("/a/b.mp3", "B")})) << name;
+        EXPECT_EQ(ReadPlaylist(fs, path(name)), (TrackVector{T("/a/b.mp3", "B")})) << name;
     }
     // A first line naming neither format leaves the choice to the name.
     const QByteArray body = "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n";
     WriteBytes(path("bare.tvl"), QByteArray(10, '\n') + body);
-    EXPECT_EQ(ReadPlayList(fs, path("bare.tvl")), (TrackVector{T("/a/b.mp3", "B")}));
+    EXPECT_EQ(ReadPlaylist(fs, path("bare.tvl")), (TrackVector{T("/a/b.mp3", "B")}));
     WriteBytes(path("empty.tvl"), "");
-    EXPECT_TRUE(ReadPlayList(fs, path("empty.tvl")).isEmpty());
+    EXPECT_TRUE(ReadPlaylist(fs, path("empty.tvl")).isEmpty());
     EXPECT_FALSE(HasFileExtension(QStringLiteral("/x/tvxMP3/Rock Mix")));
     EXPECT_FALSE(HasFileExtension(QStringLiteral("C:\\a.b\\Rock")));
     EXPECT_FALSE(HasFileExtension(QStringLiteral("/x/.hidden")));
@@ -208,19 +208,19 @@ TEST(FileKinds, ByName)
         FileKind input;
         FileKind output;
     } cases[] = {
-        {"a.mp3", FileKind::Mp3, FileKind::TmmsPlayList},
-        {"aMP3", FileKind::Mp3, FileKind::TmmsPlayList},
+        {"a.mp3", FileKind::Mp3, FileKind::TmmsPlaylist},
+        {"aMP3", FileKind::Mp3, FileKind::TmmsPlaylist},
         {"a.M3u", FileKind::M3U, FileKind::M3U},
-        {"listm3u", FileKind::M3U, FileKind::TmmsPlayList},
+        {"listm3u", FileKind::M3U, FileKind::TmmsPlaylist},
         {"a.m3u8", FileKind::M3U8, FileKind::M3U8},
         {"A.M3U8", FileKind::M3U8, FileKind::M3U8},
-        {"am3u8", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
+        {"am3u8", FileKind::TmmsPlaylist, FileKind::TmmsPlaylist},
         {"a.Pls", FileKind::PLS, FileKind::PLS},
         {"a.XSPF", FileKind::XSPF, FileKind::XSPF},
-        {"a.xspf.tvl", FileKind::TvlPlayList, FileKind::TvlPlayList},
-        {"axspf", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
-        {"a.t3u", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
-        {"notes.txt", FileKind::TmmsPlayList, FileKind::TmmsPlayList},
+        {"a.xspf.tvl", FileKind::TvlPlaylist, FileKind::TvlPlaylist},
+        {"axspf", FileKind::TmmsPlaylist, FileKind::TmmsPlaylist},
+        {"a.t3u", FileKind::TmmsPlaylist, FileKind::TmmsPlaylist},
+        {"notes.txt", FileKind::TmmsPlaylist, FileKind::TmmsPlaylist},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.name);
@@ -234,10 +234,10 @@ TEST(FileKinds, ByName)
     EXPECT_EQ(PathKind(QFileInfo(dir.path())), FileKind::Folder);
 }
 
-TEST_F(PlayListFormats, TooManyTracksIsAnError)
+TEST_F(PlaylistFormats, TooManyTracksIsAnError)
 {
-    WriteBytes(path("big.t3u"), test::TmmsPlayListOf(kMaxTracks + 1));
-    EXPECT_THROW(ReadTmmsPlayList(fs, path("big.t3u")), TrackLimitError);
+    WriteBytes(path("big.t3u"), test::TmmsPlaylistOf(kMaxTracks + 1));
+    EXPECT_THROW(ReadTmmsPlaylist(fs, path("big.t3u")), TrackLimitError);
 }
 
 }  // namespace

@@ -21,18 +21,18 @@ const AboutCredits& Credits();
 // The six credit lines joined by line feeds.
 QString CreditsText();
 
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
 private:
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
     QLabel* aboutLabel_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace tvx

@@ -1,8 +1,8 @@
-#include "app/basRegistry.h"
+#include "app/GameRegistry.h"
 
 #include "platform/CodePage.h"
 
-namespace tvx::basRegistry {
+namespace tvx::GameRegistry {
 
 namespace {
 std::string ToCodePage(const QString& text)
@@ -25,4 +25,4 @@ QVariant RegQueryValue(regapi::Key root, const QString& keyPath, const QString& 
     return QVariant(DecodeGameText(QByteArrayView(value.text.data(), static_cast<qsizetype>(value.text.size()))));
 }
 
-}  // namespace tvx::basRegistry
+}  // namespace tvx::GameRegistry

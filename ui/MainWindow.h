@@ -39,11 +39,11 @@ class TrackListView;
 // import buttons in the middle, the track list with its commands below. A menu
 // bar above and a status bar below frame the designed area; the designed
 // controls stretch with that area alone.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(DialogBackend& dialogs, QWidget* parent = nullptr);
+    explicit MainWindow(DialogBackend& dialogs, QWidget* parent = nullptr);
 
     // Start-up: finds the game, fixes the folders, points the browser at the base
     // folder and remembers the layout. False when the program must end.
@@ -52,7 +52,7 @@ public:
     // loaded, those of other players imported, MP3 files and folders added.
     void OpenPaths(const QStringList& paths);
 
-    const QString& homeDir() const { return homeDir_; }
+    const QString& gameBase() const { return gameBase_; }
     const QString& saveDir() const { return saveDir_; }
     TrackList& tracks() { return trackListModel_; }
     UndoHistory& undoStack() { return undoStack_; }
@@ -158,12 +158,12 @@ private:
     void ImportClicked(FileKind kind);
     void FileListDoubleClicked();
     void ExportClicked();
-    void LoadPlayListClicked();
-    void SavePlayListClicked() { SaveAs(); }
+    void LoadPlaylistClicked();
+    void SavePlaylistClicked() { SaveAs(); }
     void RemoveFileClicked();
     void MoveClicked(bool up);
     void ClearListClicked();
-    void DeletePlayListClicked();
+    void DeletePlaylistClicked();
     void AboutClicked();
 
     DialogBackend& dialogs_;
@@ -172,7 +172,7 @@ private:
     UndoHistory undoStack_;
     BatchRunner batches_;
     TrackListPresentation* presentation_ = nullptr;
-    QString homeDir_;
+    QString gameBase_;
     QString saveDir_;
     QString shownFolder_;
     QString currentFile_;
@@ -198,24 +198,24 @@ private:
     QList<QAction*> trackMenu_;
     QList<QAction*> fileMenu_;
 
-    QLabel* Label1_ = nullptr;
+    QLabel* folderCaption_ = nullptr;
     FolderList* dirList_ = nullptr;
-    QLabel* Label2_ = nullptr;
+    QLabel* fileCaption_ = nullptr;
     FileList* fileList_ = nullptr;
-    QPushButton* AddDirBtn_ = nullptr;
-    QPushButton* AddFileBtn_ = nullptr;
+    QPushButton* addDirButton_ = nullptr;
+    QPushButton* addFileButton_ = nullptr;
     QToolButton* showAboutButton_ = nullptr;
-    QPushButton* ImportM3UBtn_ = nullptr;
-    QPushButton* ImportPLSBtn_ = nullptr;
-    QGroupBox* Frame1_ = nullptr;
-    QToolButton* MoveTrackUpBtn_ = nullptr;
+    QPushButton* importM3uButton_ = nullptr;
+    QPushButton* importPlsButton_ = nullptr;
+    QGroupBox* trackFrame_ = nullptr;
+    QToolButton* moveUpButton_ = nullptr;
     TrackListView* trackList_ = nullptr;
-    QToolButton* MoveTrackDownBtn_ = nullptr;
-    QPushButton* RemFileBtn_ = nullptr;
-    QPushButton* ClearListBtn_ = nullptr;
-    QPushButton* DeletePlayListButton_ = nullptr;
-    QPushButton* LoadPlayLstBtn_ = nullptr;
-    QPushButton* SavePlayListBtn_ = nullptr;
+    QToolButton* moveDownButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* clearListButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
     GameFolderLine* gameLine_ = nullptr;
     QAction* forgetGameFolder_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 #include "app/Exports.h"
 #include "app/GameFolderSetting.h"
@@ -10,10 +10,12 @@
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
-#include "playlists/PlayListFiles.h"
+#include "playlists/PlaylistFiles.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
-#include "ui/DeletePlayListForm.h"
+#include "ui/AboutBox.h"
+#include "ui/DeletePlaylistDialog.h"
+#include "ui/DesignUnits.h"
 #include "ui/EditorSettings.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
@@ -23,8 +25,6 @@
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
-#include "ui/Twips.h"
-#include "ui/frmAbout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,11 +58,11 @@ namespace tvx {
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
-const QString kPlayListFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+const QString kPlaylistFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
 
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
-const char* const kDesignTwips = "designTwips";
+const char* const kDesignGeometryKey = "designTwips";
 
 // One filter for each format other players read, in the order of the kinds.
 QString ExportFilter(QList<FileKind>& kinds)
@@ -83,8 +83,8 @@ T* Control(QWidget* parent, const char* name, QRect twips, double scale)
 {
     auto* control = new T(parent);
     control->setObjectName(QLatin1String(name));
-    control->setProperty(kDesignTwips, twips);
-    control->setGeometry(ScaledTwipsRect(scale, twips.x(), twips.y(), twips.width(), twips.height()));
+    control->setProperty(kDesignGeometryKey, twips);
+    control->setGeometry(ScaledDesignUnitsRect(scale, twips.x(), twips.y(), twips.width(), twips.height()));
     return control;
 }
 
@@ -116,7 +116,8 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& ico
 
 }  // namespace
 
-Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs), batches_(dialogs, this)
+MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), batches_(dialogs, this)
 {
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -156,7 +157,7 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     summaryTimer_ = new QTimer(this);
     summaryTimer_->setSingleShot(true);
     summaryTimer_->setInterval(0);
-    connect(summaryTimer_, &QTimer::timeout, this, &Form1::UpdateSummary);
+    connect(summaryTimer_, &QTimer::timeout, this, &MainWindow::UpdateSummary);
     const auto changed = [this] { summaryTimer_->start(); };
     connect(&trackListModel_, &QAbstractItemModel::rowsInserted, this, changed);
     connect(&trackListModel_, &QAbstractItemModel::rowsRemoved, this, changed);
@@ -166,42 +167,43 @@ Form1::Form1(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs
     UpdateSummary();
 }
 
-void Form1::BuildControls()
+void MainWindow::BuildControls()
 {
-    Label1_ = Control<QLabel>(designArea_, "Label1", QRect(120, 120, 3015, 255), scale_);
-    Label1_->setText(QStringLiteral("Directory:"));
+    folderCaption_ = Control<QLabel>(designArea_, "Label1", QRect(120, 120, 3015, 255), scale_);
+    folderCaption_->setText(QStringLiteral("Directory:"));
 
     dirList_ = Control<FolderList>(designArea_, "dirList", QRect(120, 480, 3615, 1665), scale_);
-    Label1_->setBuddy(dirList_);
+    folderCaption_->setBuddy(dirList_);
     dirList_->setFilePatterns(MusicFilePatterns());
-    connect(dirList_, &FolderList::pathChanged, this, &Form1::ShowFolder);
+    connect(dirList_, &FolderList::pathChanged, this, &MainWindow::ShowFolder);
 
-    Label2_ = Control<QLabel>(designArea_, "Label2", QRect(4200, 120, 3015, 375), scale_);
-    Label2_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
-    Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fileCaption_ = Control<QLabel>(designArea_, "Label2", QRect(4200, 120, 3015, 375), scale_);
+    fileCaption_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
+    fileCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fileList_ = Control<FileList>(designArea_, "fileList", QRect(4200, 480, 3735, 1650), scale_);
     // One line each: the list need not lay out every name's text to place it.
     fileList_->setUniformItemSizes(true);
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
-    AddDirBtn_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
-    AddFileBtn_ = Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
+    addDirButton_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
+    addFileButton_ =
+        Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
     showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), QStringLiteral("About"),
                                      QRect(3600, 2280, 855, 495), scale_);
-    ImportM3UBtn_ =
+    importM3uButton_ =
         Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
-    ImportPLSBtn_ =
+    importPlsButton_ =
         Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
 
-    Frame1_ = Control<QGroupBox>(designArea_, "Frame1", QRect(120, 2880, 7815, 3255), scale_);
-    Frame1_->setTitle(QStringLiteral("Playlist Tracks:"));
-    MoveTrackUpBtn_ = PictureButton(Frame1_, "MoveTrackUpBtn", QStringLiteral("arrow-up"), QStringLiteral("Move up"),
-                                    QRect(7320, 480, 375, 375), scale_);
+    trackFrame_ = Control<QGroupBox>(designArea_, "Frame1", QRect(120, 2880, 7815, 3255), scale_);
+    trackFrame_->setTitle(QStringLiteral("Playlist Tracks:"));
+    moveUpButton_ = PictureButton(trackFrame_, "MoveTrackUpBtn", QStringLiteral("arrow-up"), QStringLiteral("Move up"),
+                                  QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
     presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
     trackList_->setModel(presentation_);
-    connect(trackList_, &TrackListView::filesDropped, this, &Form1::FilesDropped);
+    connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
     connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
         const QList<int> order = MoveRowsOrder(trackListModel_.count(), rows, before);
         if (!order.isEmpty()) {
@@ -209,51 +211,49 @@ void Form1::BuildControls()
         }
     });
     trackList_->header()->setSectionsClickable(true);
-    connect(trackList_->header(), &QHeaderView::sectionClicked, this, &Form1::SortByColumn);
+    connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
-    MoveTrackDownBtn_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
-                                      QStringLiteral("Move down"), QRect(7440, 4800, 375, 375), scale_);
+    moveDownButton_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
+                                    QStringLiteral("Move down"), QRect(7440, 4800, 375, 375), scale_);
 
-    RemFileBtn_ =
+    removeButton_ =
         Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
-    ClearListBtn_ =
+    clearListButton_ =
         Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
-    DeletePlayListButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
-                                   QRect(3120, 5400, 1335, 495), scale_);
-    LoadPlayLstBtn_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
-                             QRect(4560, 5400, 1335, 495), scale_);
-    SavePlayListBtn_ = Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."),
-                              QRect(6000, 5400, 1335, 495), scale_);
+    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
+                           QRect(3120, 5400, 1335, 495), scale_);
+    loadButton_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
+                         QRect(4560, 5400, 1335, 495), scale_);
+    saveButton_ = Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."),
+                         QRect(6000, 5400, 1335, 495), scale_);
 
-    connect(AddDirBtn_, &QPushButton::clicked, this, &Form1::AddDirClicked);
-    connect(AddFileBtn_, &QPushButton::clicked, this, &Form1::AddFileClicked);
-    connect(showAboutButton_, &QToolButton::clicked, this, &Form1::AboutClicked);
-    connect(ImportM3UBtn_, &QPushButton::clicked, this, [this] { ImportClicked(FileKind::M3U); });
-    connect(ImportPLSBtn_, &QPushButton::clicked, this, [this] { ImportClicked(FileKind::PLS); });
-    connect(MoveTrackUpBtn_, &QToolButton::clicked, this, [this] { MoveClicked(true); });
-    connect(MoveTrackDownBtn_, &QToolButton::clicked, this, [this] { MoveClicked(false); });
-    connect(RemFileBtn_, &QPushButton::clicked, this, &Form1::RemoveFileClicked);
-    connect(ClearListBtn_, &QPushButton::clicked, this, &Form1::ClearListClicked);
-    connect(DeletePlayListButton_, &QPushButton::clicked, this, &Form1::DeletePlayListClicked);
-    connect(LoadPlayLstBtn_, &QPushButton::clicked, this, &Form1::LoadPlayListClicked);
-    connect(SavePlayListBtn_, &QPushButton::clicked, this, &Form1::SavePlayListClicked);
+    connect(addDirButton_, &QPushButton::clicked, this, &MainWindow::AddDirClicked);
+    connect(addFileButton_, &QPushButton::clicked, this, &MainWindow::AddFileClicked);
+    connect(showAboutButton_, &QToolButton::clicked, this, &MainWindow::AboutClicked);
+    connect(importM3uButton_, &QPushButton::clicked, this, [this] { ImportClicked(FileKind::M3U); });
+    connect(importPlsButton_, &QPushButton::clicked, this, [this] { ImportClicked(FileKind::PLS); });
+    connect(moveUpButton_, &QToolButton::clicked, this, [this] { MoveClicked(true); });
+    connect(moveDownButton_, &QToolButton::clicked, this, [this] { MoveClicked(false); });
+    connect(removeButton_, &QPushButton::clicked, this, &MainWindow::RemoveFileClicked);
+    connect(clearListButton_, &QPushButton::clicked, this, &MainWindow::ClearListClicked);
+    connect(deleteButton_, &QPushButton::clicked, this, &MainWindow::DeletePlaylistClicked);
+    connect(loadButton_, &QPushButton::clicked, this, &MainWindow::LoadPlaylistClicked);
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::SavePlaylistClicked);
 
     // Below the design's controls, with the menu and status bars: the line that
     // says where the game is.
     gameLine_ = new GameFolderLine(this);
     gameLine_->setObjectName(QStringLiteral("gameLine"));
-    connect(gameLine_, &GameFolderLine::chooseClicked, this, &Form1::GameFolderClicked);
-    connect(gameLine_, &GameFolderLine::forgetClicked, this, &Form1::ForgetGameFolderClicked);
+    connect(gameLine_, &GameFolderLine::chooseClicked, this, &MainWindow::GameFolderClicked);
+    connect(gameLine_, &GameFolderLine::forgetClicked, this, &MainWindow::ForgetGameFolderClicked);
 
     // Every control that keeps its proportions, in a fixed order.
-    controls_ = {Label1_,           dirList_,        Label2_,          fileList_,
-                 AddDirBtn_,        AddFileBtn_,     showAboutButton_, ImportM3UBtn_,
-                 ImportPLSBtn_,     Frame1_,         MoveTrackUpBtn_,  trackList_,
-                 MoveTrackDownBtn_, RemFileBtn_,     ClearListBtn_,    DeletePlayListButton_,
-                 LoadPlayLstBtn_,   SavePlayListBtn_};
+    controls_ = {folderCaption_,   dirList_,         fileCaption_,     fileList_,     addDirButton_, addFileButton_,
+                 showAboutButton_, importM3uButton_, importPlsButton_, trackFrame_,   moveUpButton_, trackList_,
+                 moveDownButton_,  removeButton_,    clearListButton_, deleteButton_, loadButton_,   saveButton_};
 }
 
-bool Form1::Load()
+bool MainWindow::Load()
 {
     const StartupResult startup = RunStartup(fileSystem_);
     if (!startup.fatalMessage.isEmpty()) {
@@ -281,33 +281,33 @@ bool Form1::Load()
     return true;
 }
 
-void Form1::UseStartup(const StartupResult& startup)
+void MainWindow::UseStartup(const StartupResult& startup)
 {
-    homeDir_ = startup.homeDir.text();
+    gameBase_ = startup.gameBase.text();
     saveDir_ = startup.saveDir.text();
-    presentation_->setHomeDir(homeDir_);
+    presentation_->setHomeDir(gameBase_);
     ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
     forgetGameFolder_->setEnabled(!startup.chosenFolder.isEmpty());
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
-    QString start = homeDir_.isEmpty() ? QString() : ToHostPath(GamePath(homeDir_)).text();
+    QString start = gameBase_.isEmpty() ? QString() : ToHostPath(GamePath(gameBase_)).text();
     if (start.isEmpty() || !QFileInfo(start).isDir()) {
         start = QDir::homePath();
     }
     setDirPath(start);
     for (const char* name : {"actionGoGameBase", "actionGoGameMusic"}) {
-        findChild<QAction*>(QLatin1String(name))->setEnabled(!homeDir_.isEmpty());
+        findChild<QAction*>(QLatin1String(name))->setEnabled(!gameBase_.isEmpty());
     }
 }
 
-void Form1::GameFolderClicked()
+void MainWindow::GameFolderClicked()
 {
     FileDialogState dialog;
     dialog.Title = QStringLiteral("Game folder: the folder that holds the game's base folder");
     dialog.InitDir =
-        homeDir_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(homeDir_)).text()).absolutePath();
+        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath();
     if (!dialogs_.RunFolder(dialog)) {
         return;
     }
@@ -322,13 +322,13 @@ void Form1::GameFolderClicked()
     UseStartup(RunStartup(fileSystem_));
 }
 
-void Form1::ForgetGameFolderClicked()
+void MainWindow::ForgetGameFolderClicked()
 {
     SetChosenGameFolder({});
     UseStartup(RunStartup(fileSystem_));
 }
 
-void Form1::ScaleFonts()
+void MainWindow::ScaleFonts()
 {
     // Captions grow with their controls, by the smaller of the two factors so they
     // still fit both ways; below the size at load they keep the desktop's size.
@@ -350,12 +350,12 @@ void Form1::ScaleFonts()
     }
 }
 
-QRect Form1::Place(int left, int top, int width, int height) const
+QRect MainWindow::Place(int left, int top, int width, int height) const
 {
-    return ScaledTwipsRect(scale_, left, top, width, height);
+    return ScaledDesignUnitsRect(scale_, left, top, width, height);
 }
 
-QSizeF Form1::CaptionRatios() const
+QSizeF MainWindow::CaptionRatios() const
 {
     // Each caption needs its width and its line height: the factors by which its
     // control may shrink (below 1) or must grow (above 1) for the caption to fit.
@@ -388,7 +388,7 @@ QSizeF Form1::CaptionRatios() const
     return {sx, sy};
 }
 
-void Form1::GrowForCaptions()
+void MainWindow::GrowForCaptions()
 {
     // Fonts differ in width from system to system: where the widest caption
     // would not fit at the font's own scale, the whole design grows with it.
@@ -400,13 +400,13 @@ void Form1::GrowForCaptions()
     }
     scale_ *= grow;
     for (QWidget* control : controls_) {
-        const QRect twips = control->property(kDesignTwips).toRect();
+        const QRect twips = control->property(kDesignGeometryKey).toRect();
         control->setGeometry(Place(twips.x(), twips.y(), twips.width(), twips.height()));
     }
     designArea_->resize(Place(0, 0, 8025, 6330).size());
 }
 
-QSize Form1::CaptionsFitSize() const
+QSize MainWindow::CaptionsFitSize() const
 {
     const QSizeF ratios = CaptionRatios();
     const QSize area = designArea_->size();
@@ -414,7 +414,7 @@ QSize Form1::CaptionsFitSize() const
             static_cast<int>(std::ceil(area.height() * std::min(ratios.height(), 1.0)))};
 }
 
-void Form1::SaveSettings() const
+void MainWindow::SaveSettings() const
 {
     EditorSettings settings;
     settings.setValue(QStringLiteral("browser/folder"), shownFolder_);
@@ -422,7 +422,7 @@ void Form1::SaveSettings() const
     settings.setValue(QStringLiteral("trackList/pathShare"), trackList_->pathShare());
 }
 
-void Form1::RestoreSettings()
+void MainWindow::RestoreSettings()
 {
     const EditorSettings settings;
     restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
@@ -433,7 +433,7 @@ void Form1::RestoreSettings()
     }
 }
 
-void Form1::BuildNavigation()
+void MainWindow::BuildNavigation()
 {
     // A row above the designed area: where the browser is, and the places to go.
     navigation_ = new QWidget(this);
@@ -460,7 +460,7 @@ void Form1::BuildNavigation()
     }
 }
 
-bool Form1::GoTo(const QString& typed)
+bool MainWindow::GoTo(const QString& typed)
 {
     QString path = typed.trimmed();
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
@@ -478,7 +478,7 @@ bool Form1::GoTo(const QString& typed)
     return true;
 }
 
-void Form1::OpenPaths(const QStringList& paths)
+void MainWindow::OpenPaths(const QStringList& paths)
 {
     AppendTracks(ReadInputs(paths), QStringLiteral("Open Files"));
     // What the editor was started with is where its changes begin.
@@ -493,16 +493,16 @@ void Form1::OpenPaths(const QStringList& paths)
     }
 }
 
-TrackVector Form1::ReadInputs(const QStringList& paths)
+TrackVector MainWindow::ReadInputs(const QStringList& paths)
 {
     TrackVector tracks;
     for (const QString& path : paths) {
-        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, homeDir_)); });
+        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_)); });
     }
     return tracks;
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceChrome();
@@ -512,13 +512,13 @@ void Form1::resizeEvent(QResizeEvent* event)
     }
 }
 
-int Form1::GameLineHeight() const
+int MainWindow::GameLineHeight() const
 {
     // Room for two lines of text: where the editor looked can be long.
     return std::max(gameLine_->minimumSizeHint().height(), 2 * gameLine_->fontMetrics().lineSpacing()) + 4;
 }
 
-void Form1::PlaceChrome()
+void MainWindow::PlaceChrome()
 {
     const int bar = menuBar_->sizeHint().height();
     const int top = bar + navigation_->sizeHint().height();
@@ -533,17 +533,17 @@ void Form1::PlaceChrome()
     designArea_->setGeometry(0, top, width(), std::max(0, height() - top - bottom));
 }
 
-QString Form1::dirPath() const
+QString MainWindow::dirPath() const
 {
     return shownFolder_;
 }
 
-void Form1::setDirPath(const QString& hostPath)
+void MainWindow::setDirPath(const QString& hostPath)
 {
     dirList_->setPath(hostPath);
 }
 
-void Form1::ShowFolder(const QString& hostPath)
+void MainWindow::ShowFolder(const QString& hostPath)
 {
     shownFolder_ = hostPath;
     pathField_->setText(QDir::toNativeSeparators(hostPath));
@@ -555,7 +555,7 @@ void Form1::ShowFolder(const QString& hostPath)
     }
 }
 
-QStringList Form1::ShownFiles() const
+QStringList MainWindow::ShownFiles() const
 {
     QStringList names;
     names.reserve(fileList_->count());
@@ -565,23 +565,23 @@ QStringList Form1::ShownFiles() const
     return names;
 }
 
-QString Form1::SelectedFileName() const
+QString MainWindow::SelectedFileName() const
 {
     const QListWidgetItem* item = fileList_->currentItem();
     return item != nullptr ? item->text() : QString();
 }
 
-QString Form1::GameFolder() const
+QString MainWindow::GameFolder() const
 {
     return ToGamePath(HostPath(shownFolder_)).text();
 }
 
-QString Form1::DialogFolder(const QString& gameFolder) const
+QString MainWindow::DialogFolder(const QString& gameFolder) const
 {
-    return homeDir_.isEmpty() ? QDir::homePath() : gameFolder;
+    return gameBase_.isEmpty() ? QDir::homePath() : gameFolder;
 }
 
-void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
+void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
 {
     if (tracks.isEmpty()) {
         return;
@@ -597,7 +597,7 @@ void Form1::AppendTracks(const TrackVector& tracks, const QString& undoText, con
     trackList_->setFocus();
 }
 
-QList<int> Form1::selectedRows() const
+QList<int> MainWindow::selectedRows() const
 {
     QList<int> rows;
     for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
@@ -606,7 +606,7 @@ QList<int> Form1::selectedRows() const
     return CleanRows(rows, trackListModel_.count());
 }
 
-void Form1::selectRows(const QList<int>& rows)
+void MainWindow::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = trackList_->selectionModel();
     const QList<int> clean = CleanRows(rows, trackListModel_.count());
@@ -630,17 +630,17 @@ void Form1::selectRows(const QList<int>& rows)
     trackList_->scrollTo(presentation_->index(clean.first(), 0));
 }
 
-void Form1::Tell(const QString& message)
+void MainWindow::Tell(const QString& message)
 {
     statusBar_->showMessage(message);
 }
 
-QString Form1::statusMessage() const
+QString MainWindow::statusMessage() const
 {
     return statusBar_->currentMessage();
 }
 
-QString Form1::summary()
+QString MainWindow::summary()
 {
     if (summaryTimer_->isActive()) {
         summaryTimer_->stop();
@@ -649,7 +649,7 @@ QString Form1::summary()
     return summary_->text();
 }
 
-void Form1::ReadLengths()
+void MainWindow::ReadLengths()
 {
     if (batches_.running()) {
         return;
@@ -667,7 +667,7 @@ void Form1::ReadLengths()
     }
     std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
     const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-                                                      [&paths, &seconds, home = homeDir_](qsizetype i) {
+                                                      [&paths, &seconds, home = gameBase_](qsizetype i) {
                                                           seconds[static_cast<size_t>(i)] =
                                                               ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
                                                       });
@@ -678,7 +678,7 @@ void Form1::ReadLengths()
     presentation_->setLengths(lengths);
 }
 
-void Form1::UpdateSummary()
+void MainWindow::UpdateSummary()
 {
     qsizetype unplayable = 0;
     qint64 seconds = 0;
@@ -698,7 +698,7 @@ void Form1::UpdateSummary()
     summary_->setText(text);
 }
 
-void Form1::RemoveFileClicked()
+void MainWindow::RemoveFileClicked()
 {
     const QList<int> rows = selectedRows();
     if (rows.isEmpty()) {
@@ -708,7 +708,7 @@ void Form1::RemoveFileClicked()
     Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" removed"));
 }
 
-void Form1::MoveClicked(bool up)
+void MainWindow::MoveClicked(bool up)
 {
     const QList<int> rows = selectedRows();
     const QList<int> order = StepRowsOrder(trackListModel_.count(), rows, up);
@@ -717,7 +717,7 @@ void Form1::MoveClicked(bool up)
     }
 }
 
-void Form1::ClearListClicked()
+void MainWindow::ClearListClicked()
 {
     if (!trackListModel_.isEmpty()) {
         undoStack_.push(
@@ -726,7 +726,7 @@ void Form1::ClearListClicked()
     }
 }
 
-void Form1::RemoveDuplicates()
+void MainWindow::RemoveDuplicates()
 {
     const QList<int> rows = DuplicateRows(trackListModel_.tracks());
     if (rows.isEmpty()) {
@@ -737,7 +737,7 @@ void Form1::RemoveDuplicates()
     Tell(Count(rows.size(), QStringLiteral("duplicate")) + QStringLiteral(" removed"));
 }
 
-void Form1::RemoveUnplayable()
+void MainWindow::RemoveUnplayable()
 {
     QList<int> rows;
     for (int row = 0; row < trackListModel_.count(); ++row) {
@@ -754,7 +754,7 @@ void Form1::RemoveUnplayable()
     Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" the game cannot play removed"));
 }
 
-void Form1::Sort(SortKey key, bool ascending)
+void MainWindow::Sort(SortKey key, bool ascending)
 {
     const QString by = key == SortKey::Path ? QStringLiteral("track") : QStringLiteral("name");
     const QList<int> order = SortOrder(trackListModel_.tracks(), key, ascending);
@@ -767,14 +767,14 @@ void Form1::Sort(SortKey key, bool ascending)
     Tell(QStringLiteral("Sorted by ") + by + (ascending ? QString() : QStringLiteral(", last first")));
 }
 
-void Form1::SortByColumn(int column)
+void MainWindow::SortByColumn(int column)
 {
     // A second click on the same column turns the order round.
     const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
     Sort(key, !IsIdentityOrder(SortOrder(trackListModel_.tracks(), key, true)));
 }
 
-void Form1::PreviewClicked()
+void MainWindow::PreviewClicked()
 {
     if (preview_->playing()) {
         preview_->Stop();
@@ -788,7 +788,7 @@ void Form1::PreviewClicked()
         return;
     }
     const Track& track = trackListModel_.at(row);
-    const QString file = TrackHostPath(track.path, homeDir_).text();
+    const QString file = TrackHostPath(track.path, gameBase_).text();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         Tell(QStringLiteral("No file to play for ") + track.path);
         return;
@@ -797,7 +797,7 @@ void Form1::PreviewClicked()
     Tell(QStringLiteral("Playing ") + SavedName(track));
 }
 
-void Form1::Shuffle()
+void MainWindow::Shuffle()
 {
     const QList<int> order = ShuffleOrder(trackListModel_.tracks(), random_);
     if (IsIdentityOrder(order)) {
@@ -807,7 +807,7 @@ void Form1::Shuffle()
     Tell(QStringLiteral("Shuffled ") + Count(order.size(), QStringLiteral("track")));
 }
 
-void Form1::AddFileClicked()
+void MainWindow::AddFileClicked()
 {
     // Every selected MP3 file, in the list's order; the current one when none is.
     QList<int> rows;
@@ -821,16 +821,16 @@ void Form1::AddFileClicked()
     const QStringList shown = ShownFiles();
     TrackVector tracks;
     for (const int row : rows) {
-        if (const auto track = AddFile(shown, row, GameFolder(), homeDir_)) {
+        if (const auto track = AddFile(shown, row, GameFolder(), gameBase_)) {
             tracks.append(*track);
         }
     }
     AppendTracks(tracks, QStringLiteral("Add File"));
 }
 
-void Form1::AddDirClicked()
+void MainWindow::AddDirClicked()
 {
-    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), homeDir_);
+    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
     if (tracks.isEmpty()) {
         Tell(QStringLiteral("No MP3 files to add in ") + QDir::toNativeSeparators(shownFolder_));
         return;
@@ -838,7 +838,7 @@ void Form1::AddDirClicked()
     AppendTracks(tracks, QStringLiteral("Add Dir"));
 }
 
-void Form1::ImportClicked(FileKind kind)
+void MainWindow::ImportClicked(FileKind kind)
 {
     const QString name = SelectedFileName();
     if (name.isEmpty() || InputKind(name) != kind) {
@@ -846,7 +846,7 @@ void Form1::ImportClicked(FileKind kind)
     }
     const QString file = QDir(shownFolder_).filePath(name);
     TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlayList(fileSystem_, HostPath(file), kind, homeDir_); })) {
+    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlaylist(fileSystem_, HostPath(file), kind, gameBase_); })) {
         return;
     }
     if (tracks.isEmpty()) {
@@ -855,7 +855,7 @@ void Form1::ImportClicked(FileKind kind)
     AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
 }
 
-void Form1::FileListDoubleClicked()
+void MainWindow::FileListDoubleClicked()
 {
     const QString name = SelectedFileName();
     if (name.isEmpty()) {
@@ -869,7 +869,7 @@ void Form1::FileListDoubleClicked()
     }
 }
 
-void Form1::ExportClicked()
+void MainWindow::ExportClicked()
 {
     if (trackListModel_.isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
@@ -899,7 +899,7 @@ void Form1::ExportClicked()
     }
     ExportResult result;
     if (!ReportFileErrors(
-            dialogs_, [&] { result = ExportPlayList(fileSystem_, file, kind, trackListModel_.tracks(), homeDir_); })) {
+            dialogs_, [&] { result = ExportPlaylist(fileSystem_, file, kind, trackListModel_.tracks(), gameBase_); })) {
         return;
     }
     // A list exported into the shown folder shows up there.
@@ -914,7 +914,7 @@ void Form1::ExportClicked()
     }
 }
 
-void Form1::LoadPlayListClicked()
+void MainWindow::LoadPlaylistClicked()
 {
     if (!MaybeSave()) {
         return;
@@ -922,8 +922,8 @@ void Form1::LoadPlayListClicked()
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
     dialog.Title = QStringLiteral("Load PlayList");
-    dialog.Filter = kPlayListFilter;
-    dialog.InitDir = DialogFolder(homeDir_ + kPlayerScriptFolder);
+    dialog.Filter = kPlaylistFilter;
+    dialog.InitDir = DialogFolder(gameBase_ + kPlayerScriptFolder);
     dialog.FileName.clear();
     dialog.DefaultExt.clear();
     try {
@@ -933,7 +933,7 @@ void Form1::LoadPlayListClicked()
     }
     // Read into a list of its own: the user's list is replaced only by a whole read.
     TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ReadPlayList(fileSystem_, dialog.FileName); })) {
+    if (!ReportFileErrors(dialogs_, [&] { tracks = ReadPlaylist(fileSystem_, dialog.FileName); })) {
         return;
     }
     const qsizetype count = tracks.size();
@@ -947,7 +947,7 @@ void Form1::LoadPlayListClicked()
     trackList_->setFocus();
 }
 
-bool Form1::Save()
+bool MainWindow::Save()
 {
     if (currentFile_.isEmpty()) {
         return SaveAs();
@@ -959,7 +959,7 @@ bool Form1::Save()
     return WriteTo(currentFile_);
 }
 
-bool Form1::SaveAs()
+bool MainWindow::SaveAs()
 {
     if (trackListModel_.isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
@@ -968,7 +968,7 @@ bool Form1::SaveAs()
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
     dialog.Title = QStringLiteral("Save Playlist");
-    dialog.Filter = kPlayListFilter;
+    dialog.Filter = kPlaylistFilter;
     dialog.InitDir = DialogFolder(saveDir_);
     dialog.FileName.clear();
     try {
@@ -987,22 +987,22 @@ bool Form1::SaveAs()
     if (!WriteTo(dialog.FileName)) {
         return false;
     }
-    if (!homeDir_.isEmpty()) {
-        saveDir_ = homeDir_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
+    if (!gameBase_.isEmpty()) {
+        saveDir_ = gameBase_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
     }
     return true;
 }
 
-bool Form1::MayWriteAddedName(const QString& file)
+bool MainWindow::MayWriteAddedName(const QString& file)
 {
     return !fileSystem_.FileExists(HostPath(file)) ||
         dialogs_.Confirm(
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
-bool Form1::WriteTo(const QString& file)
+bool MainWindow::WriteTo(const QString& file)
 {
-    if (!ReportFileErrors(dialogs_, [&] { WritePlayList(fileSystem_, file, trackListModel_.tracks()); })) {
+    if (!ReportFileErrors(dialogs_, [&] { WritePlaylist(fileSystem_, file, trackListModel_.tracks()); })) {
         return false;
     }
     undoStack_.setClean();
@@ -1012,7 +1012,7 @@ bool Form1::WriteTo(const QString& file)
     return true;
 }
 
-void Form1::SetCurrentFile(const QString& file)
+void MainWindow::SetCurrentFile(const QString& file)
 {
     currentFile_ = file;
     setWindowFilePath(file);
@@ -1020,7 +1020,7 @@ void Form1::SetCurrentFile(const QString& file)
                                   : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + kWindowTitle);
 }
 
-bool Form1::MaybeSave()
+bool MainWindow::MaybeSave()
 {
     // Nothing to lose: the list is as saved or loaded, or empty.
     if (undoStack_.isClean() || trackListModel_.isEmpty()) {
@@ -1034,7 +1034,7 @@ bool Form1::MaybeSave()
     return false;
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (MaybeSave()) {
         SaveSettings();
@@ -1044,12 +1044,12 @@ void Form1::closeEvent(QCloseEvent* event)
     }
 }
 
-void Form1::FilesDropped(const QStringList& paths)
+void MainWindow::FilesDropped(const QStringList& paths)
 {
     AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
 }
 
-void Form1::NameSelectedFromTags()
+void MainWindow::NameSelectedFromTags()
 {
     const QList<int> rows = selectedRows();
     if (!rows.isEmpty()) {
@@ -1057,7 +1057,7 @@ void Form1::NameSelectedFromTags()
     }
 }
 
-void Form1::NameUnnamedFromTags()
+void MainWindow::NameUnnamedFromTags()
 {
     QList<int> rows;
     for (int row = 0; row < trackListModel_.count(); ++row) {
@@ -1068,7 +1068,7 @@ void Form1::NameUnnamedFromTags()
     NameFromTags(rows);
 }
 
-void Form1::NameFromTags(const QList<int>& rows)
+void MainWindow::NameFromTags(const QList<int>& rows)
 {
     if (batches_.running()) {
         return;
@@ -1081,7 +1081,7 @@ void Form1::NameFromTags(const QList<int>& rows)
     }
     std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
     const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
-                                                      [&paths, &tags, home = homeDir_](qsizetype i) {
+                                                      [&paths, &tags, home = gameBase_](qsizetype i) {
                                                           tags[static_cast<size_t>(i)] =
                                                               ReadTags(TrackHostPath(paths.at(i), home).text());
                                                       });
@@ -1116,7 +1116,7 @@ void Form1::NameFromTags(const QList<int>& rows)
                          .arg(rows.size() - renames.size()));
 }
 
-void Form1::CopyUnplayableIntoMusicFolder()
+void MainWindow::CopyUnplayableIntoMusicFolder()
 {
     QList<int> rows;
     for (int row = 0; row < trackListModel_.count(); ++row) {
@@ -1127,12 +1127,12 @@ void Form1::CopyUnplayableIntoMusicFolder()
     CopyIntoMusicFolder(rows);
 }
 
-void Form1::CopyIntoMusicFolder(const QList<int>& rows)
+void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
 {
     if (batches_.running() || rows.isEmpty()) {
         return;
     }
-    if (homeDir_.isEmpty()) {
+    if (gameBase_.isEmpty()) {
         dialogs_.Message(QStringLiteral("The game's folder is unknown, so there is no music folder to put the tracks "
                                         "into. Point the editor at the game with Game Folder... first."));
         return;
@@ -1140,7 +1140,7 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
     QList<int> copied;
     QStringList sources;
     for (const int row : rows) {
-        const QString source = TrackSourceFile(trackListModel_.at(row).path, homeDir_);
+        const QString source = TrackSourceFile(trackListModel_.at(row).path, gameBase_);
         if (!source.isEmpty()) {
             copied.append(row);
             sources.append(source);
@@ -1152,7 +1152,7 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
                            "already, or they are on no folder of this machine."));
         return;
     }
-    const GamePath musicGame(homeDir_ + kMusicFolder);
+    const GamePath musicGame(gameBase_ + kMusicFolder);
     if (!ReportFileErrors(dialogs_, [&] {
             if (!fileSystem_.FolderExists(musicGame)) {
                 fileSystem_.CreateFolder(musicGame);
@@ -1206,7 +1206,7 @@ void Form1::CopyIntoMusicFolder(const QList<int>& rows)
     dialogs_.Message(text);
 }
 
-void Form1::BuildActions()
+void MainWindow::BuildActions()
 {
     const auto action = [this](const char* name, const QString& text, const QKeySequence& keys, QWidget* owner,
                                Qt::ShortcutContext context, auto slot) {
@@ -1239,48 +1239,49 @@ void Form1::BuildActions()
             }
         });
     QAction* fromTags = action("actionNameFromTags", QStringLiteral("Name from &Tags"),
-                               QKeySequence(Qt::CTRL | Qt::Key_T), this, window, &Form1::NameSelectedFromTags);
+                               QKeySequence(Qt::CTRL | Qt::Key_T), this, window, &MainWindow::NameSelectedFromTags);
     QAction* unnamedFromTags =
         action("actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, window, &Form1::NameUnnamedFromTags);
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, window, &MainWindow::NameUnnamedFromTags);
     QAction* remove = action("actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
-                             trackList_, track, &Form1::RemoveFileClicked);
+                             trackList_, track, &MainWindow::RemoveFileClicked);
     QAction* up = action("actionMoveUp", QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, window,
                          [this] { MoveClicked(true); });
     QAction* down = action("actionMoveDown", QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
                            window, [this] { MoveClicked(false); });
     QAction* clear =
-        action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &Form1::ClearListClicked);
+        action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &MainWindow::ClearListClicked);
     QAction* duplicates = action("actionRemoveDuplicates", QStringLiteral("Remove &Duplicates"), {}, this, window,
-                                 &Form1::RemoveDuplicates);
+                                 &MainWindow::RemoveDuplicates);
     QAction* unplayable = action("actionRemoveUnplayable", QStringLiteral("Remove Tracks the Game &Cannot Play"), {},
-                                 this, window, &Form1::RemoveUnplayable);
+                                 this, window, &MainWindow::RemoveUnplayable);
     QAction* copySelected =
         action("actionCopySelectedToMusic", QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."), {},
                this, window, [this] { CopyIntoMusicFolder(selectedRows()); });
     QAction* copyMarked = action("actionCopyUnplayableToMusic",
                                  QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."), {},
-                                 this, window, &Form1::CopyUnplayableIntoMusicFolder);
+                                 this, window, &MainWindow::CopyUnplayableIntoMusicFolder);
     QAction* byTrack = action("actionSortByTrack", QStringLiteral("Sort by T&rack"), {}, this, window,
                               [this] { Sort(SortKey::Path); });
     QAction* byName =
         action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window, [this] { Sort(SortKey::Name); });
-    QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &Form1::Shuffle);
+    QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &MainWindow::Shuffle);
     action("actionLoadPlayList", QStringLiteral("&Load PlayList..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, window,
-           &Form1::LoadPlayListClicked);
-    action("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, window, &Form1::Save);
+           &MainWindow::LoadPlaylistClicked);
+    action("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, window, &MainWindow::Save);
     action("actionSaveAs", QStringLiteral("Save Playlist &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-           window, &Form1::SaveAs);
+           window, &MainWindow::SaveAs);
     action("actionDeletePlayList", QStringLiteral("Delete PlayList..."), {}, this, window,
-           &Form1::DeletePlayListClicked);
-    action("actionGameFolder", QStringLiteral("&Game Folder..."), {}, this, window, &Form1::GameFolderClicked);
+           &MainWindow::DeletePlaylistClicked);
+    action("actionGameFolder", QStringLiteral("&Game Folder..."), {}, this, window, &MainWindow::GameFolderClicked);
     forgetGameFolder_ = action("actionForgetGameFolder", QStringLiteral("&Forget Game Folder"), {}, this, window,
-                               &Form1::ForgetGameFolderClicked);
+                               &MainWindow::ForgetGameFolderClicked);
     action("actionExportPlayList", QStringLiteral("&Export Playlist..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
-           window, &Form1::ExportClicked);
+           window, &MainWindow::ExportClicked);
     // An import for each kind of playlist the file list shows (the buttons keep
     // the original two), in the File menu and the file list's own menu.
-    fileMenu_ = {action("actionAddFile", QStringLiteral("&Add File"), {}, fileList_, track, &Form1::AddFileClicked)};
+    fileMenu_ = {
+        action("actionAddFile", QStringLiteral("&Add File"), {}, fileList_, track, &MainWindow::AddFileClicked)};
     for (const FileKindInfo& info : FileKinds()) {
         if (info.imported) {
             const FileKind kind = info.kind;
@@ -1296,9 +1297,9 @@ void Form1::BuildActions()
         menu.exec(fileList_->viewport()->mapToGlobal(position));
     });
     action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
-    action("actionAbout", QStringLiteral("&About"), {}, this, window, &Form1::AboutClicked);
+    action("actionAbout", QStringLiteral("&About"), {}, this, window, &MainWindow::AboutClicked);
     QAction* preview = action("actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space), trackList_,
-                              track, &Form1::PreviewClicked);
+                              track, &MainWindow::PreviewClicked);
     preview->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     if (const QString reason = preview_->unavailableReason(); !reason.isEmpty()) {
         preview->setEnabled(false);
@@ -1332,9 +1333,9 @@ void Form1::BuildActions()
     go("actionGoMusic", QStringLiteral("&Music"), {}, QStyle::SP_MediaVolume, QStringLiteral("Your music folder"),
        [] { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation); });
     go("actionGoGameBase", QStringLiteral("Game &Base Folder"), {}, QStyle::SP_ComputerIcon,
-       QStringLiteral("The game's base folder"), [this] { return homeDir_; });
+       QStringLiteral("The game's base folder"), [this] { return gameBase_; });
     go("actionGoGameMusic", QStringLiteral("Game Mu&sic Folder"), {}, QStyle::SP_DriveCDIcon,
-       QStringLiteral("The game's music folder"), [this] { return homeDir_ + kMusicFolder; });
+       QStringLiteral("The game's music folder"), [this] { return gameBase_ + kMusicFolder; });
     action("actionGoLocation", QStringLiteral("&Location..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
            Qt::WindowShortcut, [this] {
                pathField_->setFocus();
@@ -1342,7 +1343,7 @@ void Form1::BuildActions()
            });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         action(key == Qt::Key_Return ? "actionAddOrImport" : "actionAddOrImportEnter", QStringLiteral("Add or Import"),
-               QKeySequence(key), fileList_, Qt::WidgetShortcut, &Form1::FileListDoubleClicked);
+               QKeySequence(key), fileList_, Qt::WidgetShortcut, &MainWindow::FileListDoubleClicked);
     }
 
     trackMenu_ = {preview,      nullptr,    undo_,      redo_,
@@ -1365,7 +1366,7 @@ void Form1::BuildActions()
     });
 }
 
-void Form1::BuildMenus()
+void MainWindow::BuildMenus()
 {
     const auto find = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
     const auto menu = [this, &find](const char* name, const QString& title, std::initializer_list<const char*> items) {
@@ -1396,15 +1397,15 @@ void Form1::BuildMenus()
     findChild<QMenu*>(QStringLiteral("menuEdit"))->insertAction(find("actionUndo"), find("actionPreview"));
 }
 
-void Form1::DeletePlayListClicked()
+void MainWindow::DeletePlaylistClicked()
 {
-    DeletePlayListForm form(homeDir_, dialogs_, this);
+    DeletePlaylistDialog form(gameBase_, dialogs_, this);
     form.exec();
 }
 
-void Form1::AboutClicked()
+void MainWindow::AboutClicked()
 {
-    frmAbout about(this);
+    AboutBox about(this);
     about.exec();
 }
 

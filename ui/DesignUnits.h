@@ -12,11 +12,12 @@ namespace tvx {
 
 // The windows are designed in twips: 15 to a pixel at 96 dpi. Qt scales device
 // independent pixels for other screens.
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kDesignUnitsPerPixel = 15;
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect DesignRect(int left, int top, int width, int height)
 {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+    return {left / kDesignUnitsPerPixel, top / kDesignUnitsPerPixel, width / kDesignUnitsPerPixel,
+            height / kDesignUnitsPerPixel};
 }
 
 // The windows were designed for an 8-point font: with a larger desktop font the
@@ -29,9 +30,9 @@ inline double DesignScale(const QFont& font)
 }
 
 // A design placement in twips as pixels at the scale.
-inline QRect ScaledTwipsRect(double scale, int left, int top, int width, int height)
+inline QRect ScaledDesignUnitsRect(double scale, int left, int top, int width, int height)
 {
-    const auto px = [scale](int twips) { return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)); };
+    const auto px = [scale](int twips) { return static_cast<int>(std::lround(twips * scale / kDesignUnitsPerPixel)); };
     return {px(left), px(top), px(width), px(height)};
 }
 
@@ -60,9 +61,9 @@ inline void FitCaptions(QWidget* window)
     }
 }
 
-constexpr QSize TwipsSize(int width, int height)
+constexpr QSize DesignUnitsSize(int width, int height)
 {
-    return {width / kTwipsPerPixel, height / kTwipsPerPixel};
+    return {width / kDesignUnitsPerPixel, height / kDesignUnitsPerPixel};
 }
 
 }  // namespace tvx

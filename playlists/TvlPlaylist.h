@@ -6,12 +6,12 @@
 namespace tvx {
 
 // The playlist of the player script "Tarvex's MP3Player" (".tvl").
-void WriteTvlPlayList(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
+void WriteTvlPlaylist(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
 // The whole playlist, not closed.
-void WriteTvlPlayList(TextWriter& writer, const TrackVector& tracks);
-TrackVector ReadTvlPlayList(const FileSystem& fileSystem, const QString& fileName);
+void WriteTvlPlaylist(TextWriter& writer, const TrackVector& tracks);
+TrackVector ReadTvlPlaylist(const FileSystem& fileSystem, const QString& fileName);
 // The reader gives one character a byte (FileSystem::OpenByteLines); linesRead
 // of the header are read already.
-TrackVector ReadTvlPlayList(TextReader& reader, int linesRead = 0);
+TrackVector ReadTvlPlaylist(TextReader& reader, int linesRead = 0);
 
 }  // namespace tvx

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tvx::basRegistry {
+namespace tvx::GameRegistry {
 
 // The result code of the module's most recent registry call.
 extern std::int32_t lastResult;
@@ -25,4 +25,4 @@ bool RegKeyExistsA(regapi::Key root, const std::string& keyPath);
 // and every failure give empty text.
 AnsiValue RegQueryValueA(regapi::Key root, const std::string& keyPath, const std::string& valueName);
 
-}  // namespace tvx::basRegistry
+}  // namespace tvx::GameRegistry

@@ -13,16 +13,16 @@ class QPushButton;
 namespace tvx {
 
 // True for every spelling of the game's own playlist, which is never deleted.
-bool IsProtectedPlayListName(const QString& name);
+bool IsProtectedPlaylistName(const QString& name);
 
 // Deletes saved playlists of the player-script and TMMS folders, each with the
 // compiled script the game leaves beside it: to the desktop's trash, or for good
 // when the user agrees where there is no trash.
-class DeletePlayListForm : public QDialog {
+class DeletePlaylistDialog : public QDialog {
     Q_OBJECT
 
 public:
-    DeletePlayListForm(QString homeDir, DialogBackend& dialogs, QWidget* parent = nullptr);
+    DeletePlaylistDialog(QString gameBase, DialogBackend& dialogs, QWidget* parent = nullptr);
 
     QString path() const { return path_; }
 
@@ -32,17 +32,17 @@ private:
     void FilterChosen();
     void DeleteClicked();
 
-    QString homeDir_;
+    QString gameBase_;
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
     QString path_;         // the folder shown, as the game names it
     HostPath hostFolder_;  // the same folder on this machine
 
-    QGroupBox* Frame1_ = nullptr;
-    QListWidget* PlayList_ = nullptr;
+    QGroupBox* trackFrame_ = nullptr;
+    QListWidget* playlistList_ = nullptr;
     QComboBox* filterCombo_ = nullptr;
-    QPushButton* DeletePlayListButton_ = nullptr;
-    QPushButton* Done_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 }  // namespace tvx

@@ -1,5 +1,5 @@
 #include "tests/ui/WindowFixture.h"
-#include "ui/DeletePlayListForm.h"
+#include "ui/DeletePlaylistDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 namespace tvx {
 namespace {
 
-class DeletePlayList : public test::WindowFixture {
+class DeletePlaylist : public test::WindowFixture {
 protected:
     void SetUp() override
     {
@@ -26,7 +26,8 @@ protected:
         test::WriteBytes(base + QStringLiteral("/mp3/b.t3u"), "x");
         test::WriteBytes(base + QStringLiteral("/mp3/orphan.t3u.dso"), "x");
         QFile::setPermissions(tvx + QStringLiteral("/ro.t3u"), QFileDevice::ReadOwner);
-        dialog = std::make_unique<DeletePlayListForm>(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"), dialogs);
+        dialog =
+            std::make_unique<DeletePlaylistDialog>(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"), dialogs);
     }
 
     QStringList Listed() const
@@ -56,10 +57,10 @@ protected:
     }
 
     QString tvx;
-    std::unique_ptr<DeletePlayListForm> dialog;
+    std::unique_ptr<DeletePlaylistDialog> dialog;
 };
 
-TEST_F(DeletePlayList, OpensOnThePlayerScriptFolder)
+TEST_F(DeletePlaylist, OpensOnThePlayerScriptFolder)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Delete PlayList"));
     EXPECT_EQ(Listed(),
@@ -75,7 +76,7 @@ QString TrashFolder()
     return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
 }
 
-TEST_F(DeletePlayList, DeletesThePlayListWithItsCompiledScript)
+TEST_F(DeletePlaylist, DeletesThePlaylistWithItsCompiledScript)
 {
 #ifdef Q_OS_WIN
     // (Wine has no recycle bin: there the editor asks before deleting for good,
@@ -110,7 +111,7 @@ TEST_F(DeletePlayList, DeletesThePlayListWithItsCompiledScript)
     EXPECT_EQ(test::ReadBytes(TrashFolder() + QStringLiteral("/files/a.tvl.2")), QByteArray("again"));
 }
 
-TEST_F(DeletePlayList, WithoutATrashAsksOnceBeforeDeletingForGood)
+TEST_F(DeletePlaylist, WithoutATrashAsksOnceBeforeDeletingForGood)
 {
     // A trash that cannot be made: where it would be is a file.
     const QByteArray oldData = qgetenv("XDG_DATA_HOME");
@@ -134,7 +135,7 @@ TEST_F(DeletePlayList, WithoutATrashAsksOnceBeforeDeletingForGood)
     qputenv("XDG_DATA_HOME", oldData);
 }
 
-TEST_F(DeletePlayList, DeletesOnlyTheListedFileOfTheFolder)
+TEST_F(DeletePlaylist, DeletesOnlyTheListedFileOfTheFolder)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "backslashes in file names are a Linux thing";
@@ -159,7 +160,7 @@ TEST_F(DeletePlayList, DeletesOnlyTheListedFileOfTheFolder)
 #endif
 }
 
-TEST(ProtectedPlayList, EverySpellingOfTheGamesOwnList)
+TEST(ProtectedPlaylist, EverySpellingOfTheGamesOwnList)
 {
     const struct {
         const char* name;
@@ -170,11 +171,11 @@ TEST(ProtectedPlayList, EverySpellingOfTheGamesOwnList)
         {"Tribes2 - Music.t3u", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsProtectedPlayListName(QString::fromUtf8(c.name)), c.isProtected) << c.name;
+        EXPECT_EQ(IsProtectedPlaylistName(QString::fromUtf8(c.name)), c.isProtected) << c.name;
     }
 }
 
-TEST_F(DeletePlayList, NamesThatAreNoTextAreShownMarkedAndLeftAlone)
+TEST_F(DeletePlaylist, NamesThatAreNoTextAreShownMarkedAndLeftAlone)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "file names are UTF-16 on Windows";
@@ -199,9 +200,9 @@ TEST_F(DeletePlayList, NamesThatAreNoTextAreShownMarkedAndLeftAlone)
 #endif
 }
 
-TEST_F(DeletePlayList, WithoutTheGameListsNothing)
+TEST_F(DeletePlaylist, WithoutTheGameListsNothing)
 {
-    DeletePlayListForm none(QString(), dialogs);
+    DeletePlaylistDialog none(QString(), dialogs);
     auto* list = none.findChild<QListWidget*>(QStringLiteral("PlayList"));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Tribes 2 was not found: there are no playlists to delete."));
@@ -210,7 +211,7 @@ TEST_F(DeletePlayList, WithoutTheGameListsNothing)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(DeletePlayList, RefusesTheGamesOwnPlayList)
+TEST_F(DeletePlaylist, RefusesTheGamesOwnPlaylist)
 {
     Delete("Tribes2 - Music.tvl");
     EXPECT_EQ(dialogs.messages,
@@ -218,7 +219,7 @@ TEST_F(DeletePlayList, RefusesTheGamesOwnPlayList)
     EXPECT_TRUE(QFileInfo::exists(tvx + QStringLiteral("/Tribes2 - Music.tvl")));
 }
 
-TEST_F(DeletePlayList, ComboChoosesTheFolder)
+TEST_F(DeletePlaylist, ComboChoosesTheFolder)
 {
     Choose(1);
     EXPECT_EQ(Listed(), QStringList{QStringLiteral("b.t3u")});
@@ -226,14 +227,14 @@ TEST_F(DeletePlayList, ComboChoosesTheFolder)
     EXPECT_EQ(Listed().size(), 4);
 }
 
-TEST_F(DeletePlayList, WithoutTmmsFolderOnlyThePlayerScriptFolder)
+TEST_F(DeletePlaylist, WithoutTmmsFolderOnlyThePlayerScriptFolder)
 {
     QDir(base + QStringLiteral("/mp3")).removeRecursively();
-    DeletePlayListForm again(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"), dialogs);
+    DeletePlaylistDialog again(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"), dialogs);
     EXPECT_FALSE(again.findChild<QComboBox*>(QStringLiteral("filterCombo"))->isEnabled());
 }
 
-TEST_F(DeletePlayList, FailuresAreReportedAndTheDialogGoesOn)
+TEST_F(DeletePlaylist, FailuresAreReportedAndTheDialogGoesOn)
 {
     QFile::remove(tvx + QStringLiteral("/a.tvl"));
     Delete("a.tvl");  // vanished since the list was read
@@ -247,7 +248,7 @@ TEST_F(DeletePlayList, FailuresAreReportedAndTheDialogGoesOn)
     EXPECT_TRUE(Listed().isEmpty());
 }
 
-TEST_F(DeletePlayList, OpensModallyFromTheMainWindow)
+TEST_F(DeletePlaylist, OpensModallyFromTheMainWindow)
 {
     ASSERT_TRUE(Open());
     QString shown;

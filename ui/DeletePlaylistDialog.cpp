@@ -1,10 +1,10 @@
-#include "ui/DeletePlayListForm.h"
+#include "ui/DeletePlaylistDialog.h"
 
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "platform/Trash.h"
-#include "ui/Twips.h"
+#include "ui/DesignUnits.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,7 +17,7 @@
 namespace tvx {
 
 namespace {
-const QString kProtectedPlayList = QStringLiteral("TRIBES2 - MUSIC.TVL");
+const QString kProtectedPlaylist = QStringLiteral("TRIBES2 - MUSIC.TVL");
 const QString kProtectedMessage = QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.");
 const QString kCompiledSuffix = QStringLiteral(".dso");
 const QString kNoGameMessage = QStringLiteral("Tribes 2 was not found: there are no playlists to delete.");
@@ -26,64 +26,64 @@ constexpr int kUnreadableRole = Qt::UserRole + 1;
 
 }  // namespace
 
-DeletePlayListForm::DeletePlayListForm(QString homeDir, DialogBackend& dialogs, QWidget* parent)
-    : QDialog(parent), homeDir_(std::move(homeDir)), dialogs_(dialogs)
+DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dialogs, QWidget* parent)
+    : QDialog(parent), gameBase_(std::move(gameBase)), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("DeletePlayListForm"));
     UseDesignFont(this);
     setWindowTitle(QStringLiteral("Delete PlayList"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsSize(6135, 3840));
+    setFixedSize(DesignUnitsSize(6135, 3840));
 
-    Frame1_ = new QGroupBox(QStringLiteral("Select PlayList To Delete:"), this);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setGeometry(TwipsRect(120, 120, 5895, 2535));
-    PlayList_ = new QListWidget(this);
-    PlayList_->setObjectName(QStringLiteral("PlayList"));
-    PlayList_->setGeometry(TwipsRect(240, 480, 5655, 1845));
+    trackFrame_ = new QGroupBox(QStringLiteral("Select PlayList To Delete:"), this);
+    trackFrame_->setObjectName(QStringLiteral("Frame1"));
+    trackFrame_->setGeometry(DesignRect(120, 120, 5895, 2535));
+    playlistList_ = new QListWidget(this);
+    playlistList_->setObjectName(QStringLiteral("PlayList"));
+    playlistList_->setGeometry(DesignRect(240, 480, 5655, 1845));
     filterCombo_ = new QComboBox(this);
     filterCombo_->setObjectName(QStringLiteral("filterCombo"));
-    filterCombo_->setGeometry(TwipsRect(480, 2880, 5175, 315));
+    filterCombo_->setGeometry(DesignRect(480, 2880, 5175, 315));
     filterCombo_->addItems({QStringLiteral("Tarvex's MP3 PlayLists"), QStringLiteral("TMMS PlayLists")});
-    DeletePlayListButton_ = new QPushButton(QStringLiteral("Delete PlayList"), this);
-    DeletePlayListButton_->setObjectName(QStringLiteral("DeletePlayListButton"));
-    DeletePlayListButton_->setGeometry(TwipsRect(480, 3360, 2055, 375));
-    DeletePlayListButton_->setAutoDefault(false);
-    Done_ = new QPushButton(QStringLiteral("Done"), this);
-    Done_->setObjectName(QStringLiteral("Done"));
-    Done_->setGeometry(TwipsRect(3600, 3360, 2055, 375));
-    Done_->setAutoDefault(false);
+    deleteButton_ = new QPushButton(QStringLiteral("Delete PlayList"), this);
+    deleteButton_->setObjectName(QStringLiteral("DeletePlayListButton"));
+    deleteButton_->setGeometry(DesignRect(480, 3360, 2055, 375));
+    deleteButton_->setAutoDefault(false);
+    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_->setObjectName(QStringLiteral("Done"));
+    doneButton_->setGeometry(DesignRect(3600, 3360, 2055, 375));
+    doneButton_->setAutoDefault(false);
 
-    connect(filterCombo_, &QComboBox::activated, this, &DeletePlayListForm::FilterChosen);
-    connect(DeletePlayListButton_, &QPushButton::clicked, this, &DeletePlayListForm::DeleteClicked);
-    connect(Done_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(filterCombo_, &QComboBox::activated, this, &DeletePlaylistDialog::FilterChosen);
+    connect(deleteButton_, &QPushButton::clicked, this, &DeletePlaylistDialog::DeleteClicked);
+    connect(doneButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     FitCaptions(this);
 
-    if (homeDir_.isEmpty()) {
+    if (gameBase_.isEmpty()) {
         // Without the game there is no folder of its playlists: none at the root.
-        auto* note = new QListWidgetItem(kNoGameMessage, PlayList_);
+        auto* note = new QListWidgetItem(kNoGameMessage, playlistList_);
         note->setFlags(Qt::NoItemFlags);
         filterCombo_->setEnabled(false);
-        DeletePlayListButton_->setEnabled(false);
+        deleteButton_->setEnabled(false);
         return;
     }
     // Load: the player-script folder, the TMMS folder only when it exists.
-    ShowFolder(GamePath(homeDir_ + kPlayerScriptFolder));
-    filterCombo_->setEnabled(fileSystem_.FolderExists(GamePath(homeDir_ + kTmmsFolder)));
+    ShowFolder(GamePath(gameBase_ + kPlayerScriptFolder));
+    filterCombo_->setEnabled(fileSystem_.FolderExists(GamePath(gameBase_ + kTmmsFolder)));
     filterCombo_->setCurrentIndex(-1);
 }
 
-void DeletePlayListForm::ShowFolder(const GamePath& folder)
+void DeletePlaylistDialog::ShowFolder(const GamePath& folder)
 {
     path_ = folder.text();
     hostFolder_ = ToHostPath(folder);
     Refresh();
 }
 
-void DeletePlayListForm::Refresh()
+void DeletePlaylistDialog::Refresh()
 {
-    PlayList_->clear();
+    playlistList_->clear();
     QStringList files;
     QStringList unreadable;
     if (!ReportFileErrors(dialogs_, [&] {
@@ -91,11 +91,11 @@ void DeletePlayListForm::Refresh()
         })) {
         return;
     }
-    PlayList_->addItems(files);
+    playlistList_->addItems(files);
     for (const QString& name : unreadable) {
         // Shown, so the user knows it is there, but never acted on: as text
         // it would name another file.
-        auto* item = new QListWidgetItem(name + kUnreadableMark, PlayList_);
+        auto* item = new QListWidgetItem(name + kUnreadableMark, playlistList_);
         item->setData(kUnreadableRole, true);
         item->setFlags(Qt::NoItemFlags);
         item->setToolTip(
@@ -103,14 +103,14 @@ void DeletePlayListForm::Refresh()
     }
 }
 
-void DeletePlayListForm::FilterChosen()
+void DeletePlaylistDialog::FilterChosen()
 {
     ShowFolder(
-        GamePath(homeDir_ +
+        GamePath(gameBase_ +
                  (filterCombo_->currentText().contains(QLatin1String("Tarvex")) ? kPlayerScriptFolder : kTmmsFolder)));
 }
 
-bool IsProtectedPlayListName(const QString& name)
+bool IsProtectedPlaylistName(const QString& name)
 {
     // Every spelling that names the same file for the game: any case, trailing
     // dots and spaces (which Windows drops), a path that ends in it.
@@ -119,18 +119,18 @@ bool IsProtectedPlayListName(const QString& name)
     while (bare.endsWith(QLatin1Char('.')) || bare.endsWith(QLatin1Char(' '))) {
         bare.chop(1);
     }
-    return bare.compare(kProtectedPlayList, Qt::CaseInsensitive) == 0 ||
-        bare.toCaseFolded() == kProtectedPlayList.toCaseFolded();
+    return bare.compare(kProtectedPlaylist, Qt::CaseInsensitive) == 0 ||
+        bare.toCaseFolded() == kProtectedPlaylist.toCaseFolded();
 }
 
-void DeletePlayListForm::DeleteClicked()
+void DeletePlaylistDialog::DeleteClicked()
 {
-    const QListWidgetItem* item = PlayList_->currentItem();
+    const QListWidgetItem* item = playlistList_->currentItem();
     if (item == nullptr || item->data(kUnreadableRole).toBool() || !item->flags().testFlag(Qt::ItemIsEnabled)) {
         return;
     }
     const QString name = item->text();
-    if (IsProtectedPlayListName(name)) {
+    if (IsProtectedPlaylistName(name)) {
         dialogs_.Message(kProtectedMessage);
         return;
     }

@@ -1,8 +1,8 @@
-#include "ui/frmAbout.h"
+#include "ui/AboutBox.h"
 
 #include "app/AppInfo.h"
+#include "ui/DesignUnits.h"
 #include "ui/Resources.h"
-#include "ui/Twips.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -66,14 +66,14 @@ QFrame* Line(QWidget* parent, const char* name, QRect place, const QColor& color
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     InitUiResources();
     setObjectName(QStringLiteral("frmAbout"));
     // The design placements grow with the desktop font, as the main window's do.
     const double scale = DesignScale(font());
     const auto place = [scale](int left, int top, int width, int height) {
-        return ScaledTwipsRect(scale, left, top, width, height);
+        return ScaledDesignUnitsRect(scale, left, top, width, height);
     };
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const QIcon picture = UiIcon(QStringLiteral("about"));
@@ -81,13 +81,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 
     QLabel* picIcon = Label(this, "picIcon", place(240, 240, 540, 540));
     picIcon->setPixmap(picture.pixmap(picIcon->size().boundedTo(QSize(32, 32) * scale)));
-    lblTitle_ = Label(this, "lblTitle", place(1050, 240, 3885, 240));
-    lblVersion_ = Label(this, "lblVersion", place(1050, 480, 3885, 225));
-    lblDescription_ = Label(this, "lblDescription", place(1050, 720, 3885, 570));
-    lblDescription_->setWordWrap(true);
-    lblDescription_->setText(
+    titleLabel_ = Label(this, "lblTitle", place(1050, 240, 3885, 240));
+    versionLabel_ = Label(this, "lblVersion", place(1050, 480, 3885, 225));
+    descriptionLabel_ = Label(this, "lblDescription", place(1050, 720, 3885, 570));
+    descriptionLabel_->setWordWrap(true);
+    descriptionLabel_->setText(
         QStringLiteral("Builds playlists for the MP3 player scripts of Tribes 2 from your own music."));
-    for (QLabel* black : {lblTitle_, lblDescription_}) {
+    for (QLabel* black : {titleLabel_, descriptionLabel_}) {
         QPalette palette = black->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         black->setPalette(palette);
@@ -97,22 +97,22 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     aboutLabel_ = Label(this, "aboutLabel", place(120, 1440, 5535, 1215));
     aboutLabel_->setWordWrap(true);
     aboutLabel_->setTextFormat(Qt::PlainText);
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(place(4245, 1440, 1260, 345));
-    cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setGeometry(place(4245, 1440, 1260, 345));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load: the texts are set anew every time the box opens.
     setWindowTitle(QStringLiteral("About ") + kAppTitle);
-    lblVersion_->setText(QStringLiteral("Version ") + VersionText());
-    lblTitle_->setText(kAppTitle);
+    versionLabel_->setText(QStringLiteral("Version ") + VersionText());
+    titleLabel_->setText(kAppTitle);
     aboutLabel_->setText(CreditsText());
 
     // Every label as tall as its text needs, the credits below the OK button's
     // top, and the closing line and the box's edge below the credits: no font
     // cuts a line off or runs the line through one.
-    for (QLabel* label : {lblTitle_, lblVersion_, lblDescription_, aboutLabel_}) {
+    for (QLabel* label : {titleLabel_, versionLabel_, descriptionLabel_, aboutLabel_}) {
         const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         if (needed > label->height()) {
             label->resize(label->width(), needed);

@@ -1,6 +1,6 @@
-#include "app/basRegistryAnsi.h"
+#include "app/GameRegistryAnsi.h"
 
-namespace tvx::basRegistry {
+namespace tvx::GameRegistry {
 
 std::int32_t lastResult = 0;
 
@@ -50,4 +50,4 @@ AnsiValue RegQueryValueA(regapi::Key root, const std::string& keyPath, const std
     return result;
 }
 
-}  // namespace tvx::basRegistry
+}  // namespace tvx::GameRegistry
