@@ -112,7 +112,7 @@ bool TextReader::atEnd()
     return false;
 }
 
-QStringView TextReader::ReadlineView()
+QStringView TextReader::readLineView()
 {
     if (atEnd()) {
         throw FileError(fileName_, QStringLiteral("read past the end of the file"));

@@ -36,10 +36,10 @@ public:
     // Lines of a text already decoded whole.
     TextReader(QString fileName, QString text);
 
-    QString readLine() { return ReadlineView().toString(); }
+    QString readLine() { return readLineView().toString(); }
     // The next line; the view is good until the next call on the reader.
-    QStringView ReadlineView();
-    void skipLine() { ReadlineView(); }
+    QStringView readLineView();
+    void skipLine() { readLineView(); }
     bool atEnd();
     void Close();
 

@@ -81,7 +81,7 @@ TrackVector ReadEntryLines(TextReader& reader, int headerLines, const EntryKeys&
     TrackVector tracks;
     bool lastTrackNamed = true;
     while (!reader.atEnd()) {
-        const QStringView line = reader.ReadlineView();
+        const QStringView line = reader.readLineView();
         const qsizetype quote = FirstOf(line, u'"');
         const QStringView afterQuote = quote < 0 ? line : line.mid(quote + 1);
         if (afterQuote.size() < 2) {

@@ -93,13 +93,13 @@ TrackVector ImportM3U(TextReader& reader)
     QStringList paths;
     QStringList names;
     while (!reader.atEnd()) {
-        const QStringView line = reader.ReadlineView();
+        const QStringView line = reader.readLineView();
         if (line.contains(QLatin1String("EXTINF"))) {
             names.append(TextAfterFirst(line, QLatin1Char(',')).toString());
             // The line after a title is its path, whatever it holds. A title that
             // ends the file has none and is dropped when the two are paired.
             if (!reader.atEnd()) {
-                paths.append(TurnSlashes(reader.ReadlineView()));
+                paths.append(TurnSlashes(reader.readLineView()));
             }
         } else if (line.contains(QLatin1Char('\\'))) {
             paths.append(TurnSlashes(line));
@@ -114,7 +114,7 @@ TrackVector ImportPLS(TextReader& reader)
     QStringList paths;
     QStringList names;
     while (!reader.atEnd()) {
-        const QStringView line = reader.ReadlineView();
+        const QStringView line = reader.readLineView();
         const qsizetype file = line.indexOf(QLatin1String("File"));
         const qsizetype title = line.indexOf(QLatin1String("Title"));
         // A line holding both keys counts by the one that comes first.
