@@ -12,8 +12,8 @@
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainWindow.h"
-#include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
+#include "document/TrackCommands.h"
+#include "document/UndoHistory.h"
 
 #include <QAbstractButton>
 #include <QApplication>

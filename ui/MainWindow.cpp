@@ -6,6 +6,7 @@
 #include "app/MusicCopy.h"
 #include "app/Startup.h"
 #include "app/TrackFiles.h"
+#include "document/RecentFiles.h"
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
@@ -16,12 +17,11 @@
 #include "ui/AboutBox.h"
 #include "ui/DeletePlaylistDialog.h"
 #include "ui/DesignUnits.h"
-#include "ui/EditorSettings.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
-#include "ui/TrackCommands.h"
+#include "document/TrackCommands.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -89,11 +89,6 @@ T* Control(QWidget* parent, const char* name, QRect twips, double scale)
 }
 
 // "1 track", "12 tracks".
-QString Count(qsizetype count, const QString& noun)
-{
-    return count == 1 ? QStringLiteral("1 ") + noun : QStringLiteral("%1 %2s").arg(count).arg(noun);
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect twips, double scale)
 {
     auto* button = Control<QPushButton>(parent, name, twips, scale);
@@ -123,9 +118,10 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     scale_ = DesignScale(font());
     // "[*]" shows only while the list differs from the last saved or loaded one.
-    SetCurrentFile({});
+    UpdateTitle();
+    connect(&document_, &PlaylistDocument::fileChanged, this, [this] { UpdateTitle(); });
     setWindowIcon(UiIcon(QStringLiteral("tvx-playlist-editor")));
-    showRows_ = [this](const QList<int>& rows) { selectRows(rows); };
+    document_.setShowRows([this](const QList<int>& rows) { selectRows(rows); });
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
@@ -151,7 +147,7 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
            designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
                statusBar_->sizeHint().height());
     PlaceChrome();
-    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.
     summaryTimer_ = new QTimer(this);
@@ -159,10 +155,10 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     summaryTimer_->setInterval(0);
     connect(summaryTimer_, &QTimer::timeout, this, &MainWindow::UpdateSummary);
     const auto changed = [this] { summaryTimer_->start(); };
-    connect(&trackListModel_, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(&trackListModel_, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(&trackListModel_, &QAbstractItemModel::modelReset, this, changed);
-    connect(&trackListModel_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::modelReset, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
     UpdateSummary();
 }
@@ -201,15 +197,11 @@ void MainWindow::BuildControls()
                                   QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
-    presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
+    presentation_ = new TrackListPresentation(document_.tracks(), document_.history(), this);
     trackList_->setModel(presentation_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
-    connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
-        const QList<int> order = MoveRowsOrder(trackListModel_.count(), rows, before);
-        if (!order.isEmpty()) {
-            undoStack_.push(new ReorderCommand(trackListModel_, order, rows, QStringLiteral("Move Track"), showRows_));
-        }
-    });
+    connect(trackList_, &TrackListView::moveRequested, this,
+            [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
     trackList_->header()->setSectionsClickable(true);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
@@ -285,6 +277,7 @@ void MainWindow::UseStartup(const StartupResult& startup)
 {
     gameBase_ = startup.gameBase.text();
     saveDir_ = startup.saveDir.text();
+    document_.setGameBase(gameBase_);
     presentation_->setHomeDir(gameBase_);
     ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
@@ -480,16 +473,16 @@ bool MainWindow::GoTo(const QString& typed)
 
 void MainWindow::OpenPaths(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Open Files"));
-    // What the editor was started with is where its changes begin.
-    undoStack_.setClean();
-    // Opened with one saved playlist: Save writes back to it.
-    if (paths.size() == 1 && !trackListModel_.isEmpty()) {
-        const QFileInfo info(paths.first());
-        const QString suffix = info.suffix().toLower();
-        if (info.isFile() && (suffix == QLatin1String("tvl") || suffix == QLatin1String("t3u"))) {
-            SetCurrentFile(info.absoluteFilePath());
-        }
+    QStringList errors;
+    const DocumentResult result = document_.OpenStartupPaths(paths, errors);
+    for (const QString& error : errors) {
+        dialogs_.Message(error);
+    }
+    if (!result.status.isEmpty()) {
+        Tell(result.status);
+    }
+    if (result.done) {
+        ReadLengths();
     }
 }
 
@@ -583,18 +576,21 @@ QString MainWindow::DialogFolder(const QString& gameFolder) const
 
 void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
 {
-    if (tracks.isEmpty()) {
-        return;
+    if (Report(document_.Append(tracks, undoText, from))) {
+        ReadLengths();
+        trackList_->setFocus();
     }
-    if (trackListModel_.count() + tracks.size() > kMaxTracks) {
-        dialogs_.Message(kTrackLimitMessage);
-        return;
+}
+
+bool MainWindow::Report(const DocumentResult& result)
+{
+    if (!result.message.isEmpty()) {
+        dialogs_.Message(result.message);
     }
-    undoStack_.push(new AppendTracksCommand(trackListModel_, tracks, undoText, showRows_));
-    ReadLengths();
-    Tell(Count(tracks.size(), QStringLiteral("track")) + QStringLiteral(" added") +
-         (from.isEmpty() ? QString() : QStringLiteral(" from ") + from));
-    trackList_->setFocus();
+    if (!result.status.isEmpty()) {
+        Tell(result.status);
+    }
+    return result.done;
 }
 
 QList<int> MainWindow::selectedRows() const
@@ -603,13 +599,13 @@ QList<int> MainWindow::selectedRows() const
     for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
         rows.append(index.row());
     }
-    return CleanRows(rows, trackListModel_.count());
+    return CleanRows(rows, document_.tracks().count());
 }
 
 void MainWindow::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = trackList_->selectionModel();
-    const QList<int> clean = CleanRows(rows, trackListModel_.count());
+    const QList<int> clean = CleanRows(rows, document_.tracks().count());
     if (clean.isEmpty()) {
         selection->clear();
         return;
@@ -656,7 +652,7 @@ void MainWindow::ReadLengths()
     }
     QStringList paths;
     QSet<QString> asked;
-    for (const Track& track : trackListModel_.tracks()) {
+    for (const Track& track : document_.tracks().tracks()) {
         if (!presentation_->LengthRead(track.path) && !asked.contains(track.path)) {
             asked.insert(track.path);
             paths.append(track.path);
@@ -682,13 +678,13 @@ void MainWindow::UpdateSummary()
 {
     qsizetype unplayable = 0;
     qint64 seconds = 0;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
+    for (int row = 0; row < document_.tracks().count(); ++row) {
         if (!presentation_->PlayProblem(row).isEmpty()) {
             ++unplayable;
         }
         seconds += presentation_->Length(row).value_or(0);
     }
-    QString text = Count(trackListModel_.count(), QStringLiteral("track"));
+    QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
@@ -700,78 +696,46 @@ void MainWindow::UpdateSummary()
 
 void MainWindow::RemoveFileClicked()
 {
-    const QList<int> rows = selectedRows();
-    if (rows.isEmpty()) {
-        return;
-    }
-    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove File"), showRows_));
-    Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" removed"));
+    Report(document_.Remove(selectedRows()));
 }
 
 void MainWindow::MoveClicked(bool up)
 {
-    const QList<int> rows = selectedRows();
-    const QList<int> order = StepRowsOrder(trackListModel_.count(), rows, up);
-    if (!order.isEmpty()) {
-        undoStack_.push(new ReorderCommand(trackListModel_, order, rows, QStringLiteral("Move Track"), showRows_));
-    }
+    Report(document_.Move(selectedRows(), up));
 }
 
 void MainWindow::ClearListClicked()
 {
-    if (!trackListModel_.isEmpty()) {
-        undoStack_.push(
-            new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List"), selectedRows(), showRows_));
-        Tell(QStringLiteral("List cleared"));
+    Report(document_.Clear(selectedRows()));
+}
+
+void MainWindow::NewClicked()
+{
+    if (MaybeSave()) {
+        Report(document_.New());
     }
 }
 
 void MainWindow::RemoveDuplicates()
 {
-    const QList<int> rows = DuplicateRows(trackListModel_.tracks());
-    if (rows.isEmpty()) {
-        Tell(QStringLiteral("No track stands in the list twice"));
-        return;
-    }
-    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Duplicates"), showRows_));
-    Tell(Count(rows.size(), QStringLiteral("duplicate")) + QStringLiteral(" removed"));
+    Report(document_.RemoveDuplicates());
 }
 
 void MainWindow::RemoveUnplayable()
 {
-    QList<int> rows;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
-            rows.append(row);
-        }
-    }
-    if (rows.isEmpty()) {
-        Tell(QStringLiteral("The game can play every track"));
-        return;
-    }
-    undoStack_.push(
-        new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Unplayable Tracks"), showRows_));
-    Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" the game cannot play removed"));
+    Report(document_.RemoveUnplayable());
 }
 
 void MainWindow::Sort(SortKey key, bool ascending)
 {
-    const QString by = key == SortKey::Path ? QStringLiteral("track") : QStringLiteral("name");
-    const QList<int> order = SortOrder(trackListModel_.tracks(), key, ascending);
-    if (IsIdentityOrder(order)) {
-        Tell(QStringLiteral("Already sorted by ") + by);
-        return;
-    }
-    undoStack_.push(
-        new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Sort by ") + by, showRows_));
-    Tell(QStringLiteral("Sorted by ") + by + (ascending ? QString() : QStringLiteral(", last first")));
+    Report(document_.Sort(key, ascending, selectedRows()));
 }
 
 void MainWindow::SortByColumn(int column)
 {
     // A second click on the same column turns the order round.
     const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
-    Sort(key, !IsIdentityOrder(SortOrder(trackListModel_.tracks(), key, true)));
+    Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
 }
 
 void MainWindow::PreviewClicked()
@@ -787,7 +751,7 @@ void MainWindow::PreviewClicked()
     if (row < 0 || !preview_->unavailableReason().isEmpty()) {
         return;
     }
-    const Track& track = trackListModel_.at(row);
+    const Track& track = document_.tracks().at(row);
     const QString file = TrackHostPath(track.path, gameBase_).text();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         Tell(QStringLiteral("No file to play for ") + track.path);
@@ -799,12 +763,7 @@ void MainWindow::PreviewClicked()
 
 void MainWindow::Shuffle()
 {
-    const QList<int> order = ShuffleOrder(trackListModel_.tracks(), random_);
-    if (IsIdentityOrder(order)) {
-        return;
-    }
-    undoStack_.push(new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Shuffle"), showRows_));
-    Tell(QStringLiteral("Shuffled ") + Count(order.size(), QStringLiteral("track")));
+    Report(document_.Shuffle(selectedRows()));
 }
 
 void MainWindow::AddFileClicked()
@@ -844,15 +803,10 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    const QString file = QDir(shownFolder_).filePath(name);
-    TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlaylist(fileSystem_, HostPath(file), kind, gameBase_); })) {
-        return;
+    if (Report(document_.Import(QDir(shownFolder_).filePath(name), kind))) {
+        ReadLengths();
+        trackList_->setFocus();
     }
-    if (tracks.isEmpty()) {
-        Tell(QStringLiteral("No tracks in ") + name);
-    }
-    AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
 }
 
 void MainWindow::FileListDoubleClicked()
@@ -871,7 +825,7 @@ void MainWindow::FileListDoubleClicked()
 
 void MainWindow::ExportClicked()
 {
-    if (trackListModel_.isEmpty()) {
+    if (document_.tracks().isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
         return;
     }
@@ -897,20 +851,12 @@ void MainWindow::ExportClicked()
             return;
         }
     }
-    ExportResult result;
-    if (!ReportFileErrors(
-            dialogs_, [&] { result = ExportPlaylist(fileSystem_, file, kind, trackListModel_.tracks(), gameBase_); })) {
+    if (!Report(document_.Export(file, kind))) {
         return;
     }
     // A list exported into the shown folder shows up there.
     if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
         setDirPath(shownFolder_);
-    }
-    const QString message = ExportMessage(file, result);
-    Tell(message);
-    // Tracks another player may not find are worth more than a passing line.
-    if (result.notFound > 0 || result.notEncodable > 0) {
-        dialogs_.Message(message);
     }
 }
 
@@ -931,37 +877,34 @@ void MainWindow::LoadPlaylistClicked()
     } catch (const DialogCancelled&) {
         return;
     }
-    // Read into a list of its own: the user's list is replaced only by a whole read.
-    TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ReadPlaylist(fileSystem_, dialog.FileName); })) {
-        return;
+    OpenFile(dialog.FileName);
+}
+
+bool MainWindow::OpenFile(const QString& file)
+{
+    if (!Report(document_.Open(file))) {
+        return false;
     }
-    const qsizetype count = tracks.size();
-    undoStack_.push(new ReplaceListCommand(trackListModel_, std::move(tracks), QStringLiteral("Load PlayList"),
-                                           selectedRows(), showRows_));
-    undoStack_.setClean();
-    SetCurrentFile(dialog.FileName);
+    if (!document_.untitled()) {
+        RecentFiles(settings_).Add(document_.file());
+        UpdateRecentMenu();
+    }
     ReadLengths();
-    Tell(QStringLiteral("Loaded %1 from %2")
-             .arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
     trackList_->setFocus();
+    return true;
 }
 
 bool MainWindow::Save()
 {
-    if (currentFile_.isEmpty()) {
+    if (document_.untitled()) {
         return SaveAs();
     }
-    if (trackListModel_.isEmpty()) {
-        dialogs_.Message(kEmptyListMessage);
-        return false;
-    }
-    return WriteTo(currentFile_);
+    return Report(document_.Save());
 }
 
 bool MainWindow::SaveAs()
 {
-    if (trackListModel_.isEmpty()) {
+    if (document_.tracks().isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
         return false;
     }
@@ -978,15 +921,24 @@ bool MainWindow::SaveAs()
     }
     // A name typed without an extension gets the chosen filter's, so that the
     // game and the Load dialog see the file.
-    if (!HasFileExtension(dialog.FileName)) {
+    const bool added = !HasFileExtension(dialog.FileName);
+    if (added) {
         dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
-        if (!MayWriteAddedName(dialog.FileName)) {
-            return false;
-        }
     }
-    if (!WriteTo(dialog.FileName)) {
+    // Only a game playlist is replaced: an MP3 file or another player's playlist
+    // of that name is kept whatever the dialog was told.
+    if (const std::optional<QString> problem = document_.SaveTargetProblem(dialog.FileName)) {
+        dialogs_.Message(*problem);
         return false;
     }
+    if (added && !MayWriteAddedName(dialog.FileName)) {
+        return false;
+    }
+    if (!Report(document_.SaveAs(dialog.FileName))) {
+        return false;
+    }
+    RecentFiles(settings_).Add(document_.file());
+    UpdateRecentMenu();
     if (!gameBase_.isEmpty()) {
         saveDir_ = gameBase_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
     }
@@ -1000,21 +952,11 @@ bool MainWindow::MayWriteAddedName(const QString& file)
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
-bool MainWindow::WriteTo(const QString& file)
-{
-    if (!ReportFileErrors(dialogs_, [&] { WritePlaylist(fileSystem_, file, trackListModel_.tracks()); })) {
-        return false;
-    }
-    undoStack_.setClean();
-    SetCurrentFile(file);
-    Tell(QStringLiteral("Saved %1 to %2")
-             .arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
-    return true;
-}
 
-void MainWindow::SetCurrentFile(const QString& file)
+
+void MainWindow::UpdateTitle()
 {
-    currentFile_ = file;
+    const QString& file = document_.file();
     setWindowFilePath(file);
     setWindowTitle(file.isEmpty() ? kWindowTitle + QStringLiteral("[*]")
                                   : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + kWindowTitle);
@@ -1023,10 +965,14 @@ void MainWindow::SetCurrentFile(const QString& file)
 bool MainWindow::MaybeSave()
 {
     // Nothing to lose: the list is as saved or loaded, or empty.
-    if (undoStack_.isClean() || trackListModel_.isEmpty()) {
+    if (!document_.hasUnsavedChanges()) {
         return true;
     }
-    switch (dialogs_.AskToSave(QStringLiteral("The track list has changes that are not saved. Save them first?"))) {
+    const QString text = document_.untitled()
+        ? QStringLiteral("The track list has changes that are not saved. Save them first?")
+        : QStringLiteral("The track list has changes that are not saved to %1. Save them first?")
+              .arg(QFileInfo(document_.file()).fileName());
+    switch (dialogs_.AskToSave(text)) {
     case SaveChoice::Save: return Save();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;
@@ -1060,8 +1006,8 @@ void MainWindow::NameSelectedFromTags()
 void MainWindow::NameUnnamedFromTags()
 {
     QList<int> rows;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
-        if (trackListModel_.at(row).name == kUnnamedMarker) {
+    for (int row = 0; row < document_.tracks().count(); ++row) {
+        if (document_.tracks().at(row).name == kUnnamedMarker) {
             rows.append(row);
         }
     }
@@ -1077,7 +1023,7 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     QStringList paths;
     paths.reserve(rows.size());
     for (const int row : rows) {
-        paths.append(trackListModel_.at(row).path);
+        paths.append(document_.tracks().at(row).path);
     }
     std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
     const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
@@ -1093,15 +1039,13 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     presentation_->setLengths(lengths);
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
-        const Track& track = trackListModel_.at(rows[i]);
+        const Track& track = document_.tracks().at(rows[i]);
         const std::optional<QString>& name = tags[static_cast<size_t>(i)].name;
         if (name && *name != track.name) {
             renames.append({rows[i], track.name, *name});
         }
     }
-    if (!renames.isEmpty()) {
-        undoStack_.push(new RenameCommand(trackListModel_, renames, QStringLiteral("Name from Tags")));
-    }
+    document_.SetNames(renames, QStringLiteral("Name from Tags"));
     if (outcome.cancelled) {
         dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
                                         "other tracks kept their names.")
@@ -1119,7 +1063,7 @@ void MainWindow::NameFromTags(const QList<int>& rows)
 void MainWindow::CopyUnplayableIntoMusicFolder()
 {
     QList<int> rows;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
+    for (int row = 0; row < document_.tracks().count(); ++row) {
         if (!presentation_->PlayProblem(row).isEmpty()) {
             rows.append(row);
         }
@@ -1140,7 +1084,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     QList<int> copied;
     QStringList sources;
     for (const int row : rows) {
-        const QString source = TrackSourceFile(trackListModel_.at(row).path, gameBase_);
+        const QString source = TrackSourceFile(document_.tracks().at(row).path, gameBase_);
         if (!source.isEmpty()) {
             copied.append(row);
             sources.append(source);
@@ -1166,7 +1110,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     // Wine follows a symbolic link, and a link takes no room.
     const int choice = dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
                                                       "files stay where they are) or as copies?")
-                                           .arg(Count(sources.size(), QStringLiteral("file")), music),
+                                           .arg(CountText(sources.size(), QStringLiteral("file")), music),
                                        {QStringLiteral("&Link"), QStringLiteral("&Copy")});
     if (choice < 0) {
         return;
@@ -1182,21 +1126,18 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     QStringList errors;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const MusicCopyResult& result = results[static_cast<size_t>(i)];
-        const Track& track = trackListModel_.at(copied[i]);
+        const Track& track = document_.tracks().at(copied[i]);
         if (result.fileName.isEmpty()) {
             errors.append(result.error);
         } else {
             changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
         }
     }
-    if (!changes.isEmpty()) {
-        undoStack_.push(
-            new ChangeTracksCommand(trackListModel_, changes, QStringLiteral("Put into Music Folder"), showRows_));
-    }
+    document_.ChangeTracks(changes, QStringLiteral("Put into Music Folder"));
     QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
-                       .arg(Count(sources.size(), QStringLiteral("file")), music);
+                       .arg(CountText(sources.size(), QStringLiteral("file")), music);
     if (outcome.cancelled) {
         text += QStringLiteral("\nCancelled: the other tracks are as they were.");
     }
@@ -1218,15 +1159,15 @@ void MainWindow::BuildActions()
         owner->addAction(added);
         return added;
     };
-    undo_ = undoStack_.createUndoAction(this, QStringLiteral("&Undo"));
+    undo_ = document_.history().createUndoAction(this, QStringLiteral("&Undo"));
     undo_->setObjectName(QStringLiteral("actionUndo"));
     undo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     // Each key once: two actions on one key would leave the key to neither.
-    redo_ = undoStack_.createRedoAction(this, QStringLiteral("&Redo"));
+    redo_ = document_.history().createRedoAction(this, QStringLiteral("&Redo"));
     redo_->setObjectName(QStringLiteral("actionRedo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Undone: ") + undoStack_.redoText()); });
-    connect(redo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Redone: ") + undoStack_.undoText()); });
+    connect(undo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Undone: ") + document_.history().redoText()); });
+    connect(redo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Redone: ") + document_.history().undoText()); });
     addAction(undo_);
     addAction(redo_);
 
@@ -1266,6 +1207,8 @@ void MainWindow::BuildActions()
     QAction* byName =
         action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window, [this] { Sort(SortKey::Name); });
     QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &MainWindow::Shuffle);
+    action("actionNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), this, window,
+           &MainWindow::NewClicked);
     action("actionLoadPlayList", QStringLiteral("&Load PlayList..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, window,
            &MainWindow::LoadPlaylistClicked);
     action("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, window, &MainWindow::Save);
@@ -1381,7 +1324,7 @@ void MainWindow::BuildMenus()
         }
     };
     menu("menuFile", QStringLiteral("&File"),
-         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionImportM3U", "actionImportM3U8",
+         {"actionNew", "actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionImportM3U", "actionImportM3U8",
           "actionImportPLS", "actionImportXSPF", "actionExportPlayList", nullptr, "actionDeletePlayList", nullptr,
           "actionGameFolder", "actionForgetGameFolder", nullptr, "actionQuit"});
     menu("menuEdit", QStringLiteral("&Edit"),
@@ -1395,6 +1338,42 @@ void MainWindow::BuildMenus()
           "actionGoLocation"});
     menu("menuHelp", QStringLiteral("&Help"), {"actionAbout"});
     findChild<QMenu*>(QStringLiteral("menuEdit"))->insertAction(find("actionUndo"), find("actionPreview"));
+    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
+    recentMenu_->setObjectName(QStringLiteral("menuRecent"));
+    findChild<QMenu*>(QStringLiteral("menuFile"))->insertMenu(find("actionSave"), recentMenu_);
+    UpdateRecentMenu();
+}
+
+void MainWindow::UpdateRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = RecentFiles(settings_).files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        // The number is the access key; a "&" of the name stays a character.
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(QFileInfo(file).fileName()).replace(QLatin1Char('&'), QLatin1String("&&")));
+        QAction* item = recentMenu_->addAction(text, this, [this, file] { OpenRecent(file); });
+        item->setObjectName(QStringLiteral("actionRecent%1").arg(i + 1));
+        item->setToolTip(QDir::toNativeSeparators(file));
+        item->setStatusTip(QDir::toNativeSeparators(file));
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::OpenRecent(const QString& file)
+{
+    if (!QFileInfo(file).isFile()) {
+        RecentFiles(settings_).Remove(file);
+        UpdateRecentMenu();
+        dialogs_.Message(FileError(QDir::toNativeSeparators(file),
+                                   QStringLiteral("no longer there; it is taken off the recent playlists"))
+                             .message());
+        return;
+    }
+    if (MaybeSave()) {
+        OpenFile(file);
+    }
 }
 
 void MainWindow::DeletePlaylistClicked()

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "document/PlaylistDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
+#include "ui/EditorSettings.h"
 #include "ui/ProportionalLayout.h"
-#include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
 
 #include <QWidget>
-
-#include <random>
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
@@ -48,14 +47,18 @@ public:
     // Start-up: finds the game, fixes the folders, points the browser at the base
     // folder and remembers the layout. False when the program must end.
     bool Load();
-    // Adds what the paths stand for, as given on the command line: playlists
-    // loaded, those of other players imported, MP3 files and folders added.
+    // What the editor was started with: one playlist opens as Open does (another
+    // player's into a new untitled list); anything else, MP3 files and folders,
+    // is added to the untitled list.
     void OpenPaths(const QStringList& paths);
+    // Open: a game playlist becomes the document; false when refused.
+    bool OpenFile(const QString& file);
 
     const QString& gameBase() const { return gameBase_; }
     const QString& saveDir() const { return saveDir_; }
-    TrackList& tracks() { return trackListModel_; }
-    UndoHistory& undoStack() { return undoStack_; }
+    PlaylistDocument& document() { return document_; }
+    TrackList& tracks() { return document_.tracks(); }
+    UndoHistory& undoStack() { return document_.history(); }
     const TrackListPresentation& presentation() const { return *presentation_; }
     // Runs the window's long batches (names from tags, copies) off the GUI thread.
     BatchRunner& batches() { return batches_; }
@@ -68,8 +71,8 @@ public:
     // there is none. Save As (and the Save Playlist button) always asks.
     bool Save();
     bool SaveAs();
-    // The playlist last loaded or saved, as the dialog gave it; empty when none.
-    const QString& currentFile() const { return currentFile_; }
+    // The playlist the document belongs to; empty while untitled.
+    const QString& currentFile() const { return document_.file(); }
 
     // The selected tracks, ascending; the view's selection is the only one.
     QList<int> selectedRows() const;
@@ -132,11 +135,14 @@ private:
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);
+    // Shows what a command of the document answered; its done.
+    bool Report(const DocumentResult& result);
+    void UpdateTitle();
+    void UpdateRecentMenu();
+    void OpenRecent(const QString& file);
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
-    void SetCurrentFile(const QString& file);
-    bool WriteTo(const QString& file);
     // The dialog asked before replacing only the name it was given: a file the
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
@@ -163,23 +169,21 @@ private:
     void RemoveFileClicked();
     void MoveClicked(bool up);
     void ClearListClicked();
+    void NewClicked();
     void DeletePlaylistClicked();
     void AboutClicked();
 
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
-    TrackList trackListModel_;
-    UndoHistory undoStack_;
+    PlaylistDocument document_;
+    EditorSettings settings_;
     BatchRunner batches_;
     TrackListPresentation* presentation_ = nullptr;
     QString gameBase_;
     QString saveDir_;
     QString shownFolder_;
-    QString currentFile_;
     ProportionalLayout layout_;
     QList<QWidget*> controls_;
-    ShowRows showRows_;
-    std::mt19937 random_{std::random_device{}()};
 
     double scale_ = 1;
     QSize loadArea_;
@@ -197,6 +201,7 @@ private:
     QAction* redo_ = nullptr;
     QList<QAction*> trackMenu_;
     QList<QAction*> fileMenu_;
+    QMenu* recentMenu_ = nullptr;
 
     QLabel* folderCaption_ = nullptr;
     FolderList* dirList_ = nullptr;

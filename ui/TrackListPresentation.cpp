@@ -4,8 +4,8 @@
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
-#include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
+#include "document/TrackCommands.h"
+#include "document/UndoHistory.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tracks/TrackList.h"
-#include "ui/UndoHistory.h"
+#include "document/UndoHistory.h"
 
 #include <QList>
 #include <QUndoCommand>
