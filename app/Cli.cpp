@@ -113,8 +113,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     const bool toStandardOutput = output == QLatin1String("-");
     if (!toStandardOutput && !IsPlaylistOutputName(output)) {
         // A glob's last file (an MP3) taken for the output must not be overwritten.
-        err << output
-            << ": OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.\n";
+        err << output << ": OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.\n";
         return 2;
     }
     // The same file twice, or an input as the output, is a mistake of the command

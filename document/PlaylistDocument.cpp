@@ -23,7 +23,8 @@ class OpenDocumentCommand : public ReplaceListCommand {
 public:
     using Setter = std::function<void(std::shared_ptr<PlaylistDocument::Identity>)>;
 
-    OpenDocumentCommand(TrackList& list, TrackVector tracks, const QString& text, std::shared_ptr<PlaylistDocument::Identity> before,
+    OpenDocumentCommand(TrackList& list, TrackVector tracks, const QString& text,
+                        std::shared_ptr<PlaylistDocument::Identity> before,
                         std::shared_ptr<PlaylistDocument::Identity> after, Setter set, ShowRows show)
         : ReplaceListCommand(list, std::move(tracks), text, {}, std::move(show)), before_(std::move(before)),
           after_(std::move(after)), set_(std::move(set))
@@ -131,7 +132,8 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
             const qsizetype count = tracks.size();
             Replace(std::move(tracks), std::make_shared<Identity>(),
                     tr("Import %1").arg(QString(KindInfo(kind).extension)));
-            return Status(tr("Imported %1 from %2 into a new playlist").arg(CountText(count, tr("track")), FileName(absolute)));
+            return Status(
+                tr("Imported %1 from %2 into a new playlist").arg(CountText(count, tr("track")), FileName(absolute)));
         }
         if (info.isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
@@ -211,7 +213,8 @@ DocumentResult PlaylistDocument::Append(const TrackVector& tracks, const QString
         return {false, {}, kTrackLimitMessage};
     }
     history_.push(new AppendTracksCommand(tracks_, tracks, undoText, show_));
-    return Status(CountText(tracks.size(), tr("track")) + tr(" added") + (from.isEmpty() ? QString() : tr(" from ") + from));
+    return Status(CountText(tracks.size(), tr("track")) + tr(" added") +
+                  (from.isEmpty() ? QString() : tr(" from ") + from));
 }
 
 std::optional<QString> PlaylistDocument::SaveTargetProblem(const QString& hostPath) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tracks/TrackList.h"
 #include "document/UndoHistory.h"
+#include "tracks/TrackList.h"
 
 #include <QList>
 #include <QUndoCommand>

@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "app/TrackFiles.h"
 #include "document/RecentFiles.h"
+#include "document/TrackCommands.h"
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
@@ -21,7 +22,6 @@
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
-#include "document/TrackCommands.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -281,7 +281,7 @@ void MainWindow::UseStartup(const StartupResult& startup)
     presentation_->setHomeDir(gameBase_);
     ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
-    forgetGameFolder_->setEnabled(!startup.chosenFolder.isEmpty());
+    actions_.forgetGameFolder->setEnabled(!startup.chosenFolder.isEmpty());
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
@@ -290,8 +290,8 @@ void MainWindow::UseStartup(const StartupResult& startup)
         start = QDir::homePath();
     }
     setDirPath(start);
-    for (const char* name : {"actionGoGameBase", "actionGoGameMusic"}) {
-        findChild<QAction*>(QLatin1String(name))->setEnabled(!gameBase_.isEmpty());
+    for (QAction* go : {actions_.goGameBase, actions_.goGameMusic}) {
+        go->setEnabled(!gameBase_.isEmpty());
     }
 }
 
@@ -444,10 +444,10 @@ void MainWindow::BuildNavigation()
         }
     });
     row->addWidget(pathField_, 1);
-    for (const char* name : {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic"}) {
+    for (QAction* go : {actions_.goUp, actions_.goHome, actions_.goMusic, actions_.goGameBase, actions_.goGameMusic}) {
         auto* button = new QToolButton(navigation_);
-        button->setDefaultAction(findChild<QAction*>(QLatin1String(name)));
-        button->setObjectName(QLatin1String(name).sliced(6) + QStringLiteral("Button"));
+        button->setDefaultAction(go);
+        button->setObjectName(go->objectName().sliced(6) + QStringLiteral("Button"));
         button->setAutoRaise(true);
         row->addWidget(button);
     }
@@ -952,8 +952,6 @@ bool MainWindow::MayWriteAddedName(const QString& file)
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
-
-
 void MainWindow::UpdateTitle()
 {
     const QString& file = document_.file();
@@ -1149,100 +1147,216 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
 
 void MainWindow::BuildActions()
 {
-    const auto action = [this](const char* name, const QString& text, const QKeySequence& keys, QWidget* owner,
-                               Qt::ShortcutContext context, auto slot) {
-        auto* added = new QAction(text, owner);
-        added->setObjectName(QLatin1String(name));
-        added->setShortcut(keys);
-        added->setShortcutContext(context);
-        connect(added, &QAction::triggered, this, slot);
-        owner->addAction(added);
-        return added;
+    // Where an action's keys work: anywhere in the window, or in one list.
+    enum class Scope { Window, TrackList, FileList };
+    struct Row {
+        QAction* Actions::*member;
+        const char* name;
+        QString text;
+        QKeySequence keys;
+        Scope scope;
+        void (*handler)(MainWindow& window);
     };
-    undo_ = document_.history().createUndoAction(this, QStringLiteral("&Undo"));
-    undo_->setObjectName(QStringLiteral("actionUndo"));
-    undo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    // Each key once: two actions on one key would leave the key to neither.
-    redo_ = document_.history().createRedoAction(this, QStringLiteral("&Redo"));
-    redo_->setObjectName(QStringLiteral("actionRedo"));
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Undone: ") + document_.history().redoText()); });
-    connect(redo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Redone: ") + document_.history().undoText()); });
-    addAction(undo_);
-    addAction(redo_);
-
-    const auto track = Qt::WidgetShortcut;
-    const auto window = Qt::WindowShortcut;
-    QAction* rename =
-        action("actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, track, [this] {
-            if (trackList_->currentIndex().isValid()) {
-                trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
-            }
-        });
-    QAction* fromTags = action("actionNameFromTags", QStringLiteral("Name from &Tags"),
-                               QKeySequence(Qt::CTRL | Qt::Key_T), this, window, &MainWindow::NameSelectedFromTags);
-    QAction* unnamedFromTags =
-        action("actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, window, &MainWindow::NameUnnamedFromTags);
-    QAction* remove = action("actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
-                             trackList_, track, &MainWindow::RemoveFileClicked);
-    QAction* up = action("actionMoveUp", QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, window,
-                         [this] { MoveClicked(true); });
-    QAction* down = action("actionMoveDown", QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
-                           window, [this] { MoveClicked(false); });
-    QAction* clear =
-        action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &MainWindow::ClearListClicked);
-    QAction* duplicates = action("actionRemoveDuplicates", QStringLiteral("Remove &Duplicates"), {}, this, window,
-                                 &MainWindow::RemoveDuplicates);
-    QAction* unplayable = action("actionRemoveUnplayable", QStringLiteral("Remove Tracks the Game &Cannot Play"), {},
-                                 this, window, &MainWindow::RemoveUnplayable);
-    QAction* copySelected =
-        action("actionCopySelectedToMusic", QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."), {},
-               this, window, [this] { CopyIntoMusicFolder(selectedRows()); });
-    QAction* copyMarked = action("actionCopyUnplayableToMusic",
-                                 QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."), {},
-                                 this, window, &MainWindow::CopyUnplayableIntoMusicFolder);
-    QAction* byTrack = action("actionSortByTrack", QStringLiteral("Sort by T&rack"), {}, this, window,
-                              [this] { Sort(SortKey::Path); });
-    QAction* byName =
-        action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window, [this] { Sort(SortKey::Name); });
-    QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &MainWindow::Shuffle);
-    action("actionNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), this, window,
-           &MainWindow::NewClicked);
-    action("actionLoadPlayList", QStringLiteral("&Load PlayList..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, window,
-           &MainWindow::LoadPlaylistClicked);
-    action("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, window, &MainWindow::Save);
-    action("actionSaveAs", QStringLiteral("Save Playlist &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-           window, &MainWindow::SaveAs);
-    action("actionDeletePlayList", QStringLiteral("Delete PlayList..."), {}, this, window,
-           &MainWindow::DeletePlaylistClicked);
-    action("actionGameFolder", QStringLiteral("&Game Folder..."), {}, this, window, &MainWindow::GameFolderClicked);
-    forgetGameFolder_ = action("actionForgetGameFolder", QStringLiteral("&Forget Game Folder"), {}, this, window,
-                               &MainWindow::ForgetGameFolderClicked);
-    action("actionExportPlayList", QStringLiteral("&Export Playlist..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
-           window, &MainWindow::ExportClicked);
-    // An import for each kind of playlist the file list shows (the buttons keep
-    // the original two), in the File menu and the file list's own menu.
-    fileMenu_ = {
-        action("actionAddFile", QStringLiteral("&Add File"), {}, fileList_, track, &MainWindow::AddFileClicked)};
-    for (const FileKindInfo& info : FileKinds()) {
-        if (info.imported) {
-            const FileKind kind = info.kind;
-            const QByteArray name = "actionImport" + QByteArray(info.extension.data(), info.extension.size());
-            fileMenu_.append(action(name.constData(), QStringLiteral("Import ") + info.extension, {}, this, window,
-                                    [this, kind] { ImportClicked(kind); }));
-        }
+    using W = MainWindow;
+    const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
+    const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    // Every command of the window, once: its object name (the tests find it by
+    // that), its text, its keys and what it runs.
+    const Row rows[] = {
+        {&Actions::rename, "actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), Scope::TrackList,
+         [](W& w) { w.RenameCurrent(); }},
+        {&Actions::nameFromTags, "actionNameFromTags", QStringLiteral("Name from &Tags"), ctrl(Qt::Key_T),
+         Scope::Window, [](W& w) { w.NameSelectedFromTags(); }},
+        {&Actions::nameUnnamedFromTags, "actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
+         ctrlShift(Qt::Key_T), Scope::Window, [](W& w) { w.NameUnnamedFromTags(); }},
+        {&Actions::removeFile, "actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
+         Scope::TrackList, [](W& w) { w.RemoveFileClicked(); }},
+        {&Actions::moveUp, "actionMoveUp", QStringLiteral("Move &Up"), ctrl(Qt::Key_Up), Scope::Window,
+         [](W& w) { w.MoveClicked(true); }},
+        {&Actions::moveDown, "actionMoveDown", QStringLiteral("Move &Down"), ctrl(Qt::Key_Down), Scope::Window,
+         [](W& w) { w.MoveClicked(false); }},
+        {&Actions::clearList,
+         "actionClearList",
+         QStringLiteral("Clear List"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ClearListClicked(); }},
+        {&Actions::removeDuplicates,
+         "actionRemoveDuplicates",
+         QStringLiteral("Remove &Duplicates"),
+         {},
+         Scope::Window,
+         [](W& w) { w.RemoveDuplicates(); }},
+        {&Actions::removeUnplayable,
+         "actionRemoveUnplayable",
+         QStringLiteral("Remove Tracks the Game &Cannot Play"),
+         {},
+         Scope::Window,
+         [](W& w) { w.RemoveUnplayable(); }},
+        {&Actions::copySelectedToMusic,
+         "actionCopySelectedToMusic",
+         QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.CopyIntoMusicFolder(w.selectedRows()); }},
+        {&Actions::copyUnplayableToMusic,
+         "actionCopyUnplayableToMusic",
+         QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.CopyUnplayableIntoMusicFolder(); }},
+        {&Actions::sortByTrack,
+         "actionSortByTrack",
+         QStringLiteral("Sort by T&rack"),
+         {},
+         Scope::Window,
+         [](W& w) { w.Sort(SortKey::Path); }},
+        {&Actions::sortByName,
+         "actionSortByName",
+         QStringLiteral("Sort by &Name"),
+         {},
+         Scope::Window,
+         [](W& w) { w.Sort(SortKey::Name); }},
+        {&Actions::shuffle, "actionShuffle", QStringLiteral("S&huffle"), {}, Scope::Window, [](W& w) { w.Shuffle(); }},
+        {&Actions::newPlaylist, "actionNew", QStringLiteral("&New"), ctrl(Qt::Key_N), Scope::Window,
+         [](W& w) { w.NewClicked(); }},
+        {&Actions::loadPlayList, "actionLoadPlayList", QStringLiteral("&Load PlayList..."), ctrl(Qt::Key_O),
+         Scope::Window, [](W& w) { w.LoadPlaylistClicked(); }},
+        {&Actions::save, "actionSave", QStringLiteral("&Save"), ctrl(Qt::Key_S), Scope::Window, [](W& w) { w.Save(); }},
+        {&Actions::saveAs, "actionSaveAs", QStringLiteral("Save Playlist &As..."), ctrlShift(Qt::Key_S), Scope::Window,
+         [](W& w) { w.SaveAs(); }},
+        {&Actions::deletePlayList,
+         "actionDeletePlayList",
+         QStringLiteral("Delete PlayList..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.DeletePlaylistClicked(); }},
+        {&Actions::gameFolder,
+         "actionGameFolder",
+         QStringLiteral("&Game Folder..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.GameFolderClicked(); }},
+        {&Actions::forgetGameFolder,
+         "actionForgetGameFolder",
+         QStringLiteral("&Forget Game Folder"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ForgetGameFolderClicked(); }},
+        {&Actions::exportPlayList, "actionExportPlayList", QStringLiteral("&Export Playlist..."), ctrl(Qt::Key_E),
+         Scope::Window, [](W& w) { w.ExportClicked(); }},
+        {&Actions::addFile,
+         "actionAddFile",
+         QStringLiteral("&Add File"),
+         {},
+         Scope::FileList,
+         [](W& w) { w.AddFileClicked(); }},
+        {&Actions::importM3U,
+         "actionImportM3U",
+         QStringLiteral("Import M3U"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::M3U); }},
+        {&Actions::importM3U8,
+         "actionImportM3U8",
+         QStringLiteral("Import M3U8"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::M3U8); }},
+        {&Actions::importPLS,
+         "actionImportPLS",
+         QStringLiteral("Import PLS"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::PLS); }},
+        {&Actions::importXSPF,
+         "actionImportXSPF",
+         QStringLiteral("Import XSPF"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::XSPF); }},
+        {&Actions::quit, "actionQuit", QStringLiteral("&Quit"), ctrl(Qt::Key_Q), Scope::Window,
+         [](W& w) { w.close(); }},
+        {&Actions::about, "actionAbout", QStringLiteral("&About"), {}, Scope::Window, [](W& w) { w.AboutClicked(); }},
+        {&Actions::preview, "actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space),
+         Scope::TrackList, [](W& w) { w.PreviewClicked(); }},
+        {&Actions::goUp, "actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), Scope::Window,
+         [](W& w) { w.GoTo(QDir::cleanPath(w.shownFolder_ + QStringLiteral("/.."))); }},
+        {&Actions::goHome, "actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), Scope::Window,
+         [](W& w) { w.GoTo(QDir::homePath()); }},
+        // The buttons' access keys hold Alt with a letter; the places keep off them.
+        {&Actions::goMusic,
+         "actionGoMusic",
+         QStringLiteral("&Music"),
+         {},
+         Scope::Window,
+         [](W& w) { w.GoTo(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)); }},
+        {&Actions::goGameBase,
+         "actionGoGameBase",
+         QStringLiteral("Game &Base Folder"),
+         {},
+         Scope::Window,
+         [](W& w) { w.GoTo(w.gameBase_); }},
+        {&Actions::goGameMusic,
+         "actionGoGameMusic",
+         QStringLiteral("Game Mu&sic Folder"),
+         {},
+         Scope::Window,
+         [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
+        {&Actions::goLocation, "actionGoLocation", QStringLiteral("&Location..."), ctrl(Qt::Key_L), Scope::Window,
+         [](W& w) {
+             w.pathField_->setFocus();
+             w.pathField_->selectAll();
+         }},
+        {&Actions::addOrImport, "actionAddOrImport", QStringLiteral("Add or Import"), QKeySequence(Qt::Key_Return),
+         Scope::FileList, [](W& w) { w.FileListDoubleClicked(); }},
+        {&Actions::addOrImportEnter, "actionAddOrImportEnter", QStringLiteral("Add or Import"),
+         QKeySequence(Qt::Key_Enter), Scope::FileList, [](W& w) { w.FileListDoubleClicked(); }},
+    };
+    for (const Row& row : rows) {
+        QWidget* owner = row.scope == Scope::TrackList ? static_cast<QWidget*>(trackList_)
+            : row.scope == Scope::FileList             ? static_cast<QWidget*>(fileList_)
+                                                       : static_cast<QWidget*>(this);
+        auto* added = new QAction(row.text, owner);
+        added->setObjectName(QLatin1String(row.name));
+        added->setShortcut(row.keys);
+        added->setShortcutContext(row.scope == Scope::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        connect(added, &QAction::triggered, this, [this, handler = row.handler] { handler(*this); });
+        owner->addAction(added);
+        actions_.*row.member = added;
     }
-    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        QMenu menu(this);
-        menu.addActions(fileMenu_);
-        menu.exec(fileList_->viewport()->mapToGlobal(position));
-    });
-    action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
-    action("actionAbout", QStringLiteral("&About"), {}, this, window, &MainWindow::AboutClicked);
-    QAction* preview = action("actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space), trackList_,
-                              track, &MainWindow::PreviewClicked);
+
+    actions_.undo = document_.history().createUndoAction(this, QStringLiteral("&Undo"));
+    actions_.undo->setObjectName(QStringLiteral("actionUndo"));
+    actions_.undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    // Each key once: two actions on one key would leave the key to neither.
+    actions_.redo = document_.history().createRedoAction(this, QStringLiteral("&Redo"));
+    actions_.redo->setObjectName(QStringLiteral("actionRedo"));
+    actions_.redo->setShortcuts({ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)});
+    connect(actions_.undo, &QAction::triggered, this,
+            [this] { Tell(QStringLiteral("Undone: ") + document_.history().redoText()); });
+    connect(actions_.redo, &QAction::triggered, this,
+            [this] { Tell(QStringLiteral("Redone: ") + document_.history().undoText()); });
+    addAction(actions_.undo);
+    addAction(actions_.redo);
+
+    const struct {
+        QAction* Actions::*member;
+        QStyle::StandardPixmap icon;
+        QString tip;
+    } places[] = {
+        {&Actions::goUp, QStyle::SP_FileDialogToParent, QStringLiteral("The folder above (Alt+Up)")},
+        {&Actions::goHome, QStyle::SP_DirHomeIcon, QStringLiteral("Your home folder (Alt+Home)")},
+        {&Actions::goMusic, QStyle::SP_MediaVolume, QStringLiteral("Your music folder")},
+        {&Actions::goGameBase, QStyle::SP_ComputerIcon, QStringLiteral("The game's base folder")},
+        {&Actions::goGameMusic, QStyle::SP_DriveCDIcon, QStringLiteral("The game's music folder")},
+    };
+    for (const auto& place : places) {
+        (actions_.*place.member)->setIcon(style()->standardIcon(place.icon));
+        (actions_.*place.member)->setToolTip(place.tip);
+    }
+
+    QAction* preview = actions_.preview;
     preview->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     if (const QString reason = preview_->unavailableReason(); !reason.isEmpty()) {
         preview->setEnabled(false);
@@ -1260,87 +1374,90 @@ void MainWindow::BuildActions()
     previewButton->setDefaultAction(preview);
     previewButton->setAutoRaise(true);
     statusBar_->insertPermanentWidget(0, previewButton);
-    const auto go = [this, &action](const char* name, const QString& text, const QKeySequence& keys,
-                                    QStyle::StandardPixmap icon, const QString& tip, auto folder) {
-        QAction* added = action(name, text, keys, this, Qt::WindowShortcut, [this, folder] { GoTo(folder()); });
-        added->setIcon(style()->standardIcon(icon));
-        added->setToolTip(tip);
-        return added;
-    };
-    go("actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), QStyle::SP_FileDialogToParent,
-       QStringLiteral("The folder above (Alt+Up)"),
-       [this] { return QDir::cleanPath(shownFolder_ + QStringLiteral("/..")); });
-    go("actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), QStyle::SP_DirHomeIcon,
-       QStringLiteral("Your home folder (Alt+Home)"), [] { return QDir::homePath(); });
-    // The buttons' access keys hold Alt with a letter; the places keep off them.
-    go("actionGoMusic", QStringLiteral("&Music"), {}, QStyle::SP_MediaVolume, QStringLiteral("Your music folder"),
-       [] { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation); });
-    go("actionGoGameBase", QStringLiteral("Game &Base Folder"), {}, QStyle::SP_ComputerIcon,
-       QStringLiteral("The game's base folder"), [this] { return gameBase_; });
-    go("actionGoGameMusic", QStringLiteral("Game Mu&sic Folder"), {}, QStyle::SP_DriveCDIcon,
-       QStringLiteral("The game's music folder"), [this] { return gameBase_ + kMusicFolder; });
-    action("actionGoLocation", QStringLiteral("&Location..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-           Qt::WindowShortcut, [this] {
-               pathField_->setFocus();
-               pathField_->selectAll();
-           });
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        action(key == Qt::Key_Return ? "actionAddOrImport" : "actionAddOrImportEnter", QStringLiteral("Add or Import"),
-               QKeySequence(key), fileList_, Qt::WidgetShortcut, &MainWindow::FileListDoubleClicked);
-    }
 
-    trackMenu_ = {preview,      nullptr,    undo_,      redo_,
-                  nullptr,      rename,     fromTags,   unnamedFromTags,
-                  nullptr,      remove,     up,         down,
-                  clear,        nullptr,    duplicates, unplayable,
-                  copySelected, copyMarked, nullptr,    byTrack,
-                  byName,       shuffle,    nullptr,    findChild<QAction*>(QStringLiteral("actionExportPlayList"))};
+    // The file list's own menu: adding and each import.
+    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        QMenu menu(this);
+        menu.addActions(
+            {actions_.addFile, actions_.importM3U, actions_.importM3U8, actions_.importPLS, actions_.importXSPF});
+        menu.exec(fileList_->viewport()->mapToGlobal(position));
+    });
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
-        for (QAction* item : trackMenu_) {
-            if (item != nullptr) {
-                menu.addAction(item);
-            } else {
-                menu.addSeparator();
-            }
-        }
+        AddItems(&menu,
+                 {actions_.preview,
+                  nullptr,
+                  actions_.undo,
+                  actions_.redo,
+                  nullptr,
+                  actions_.rename,
+                  actions_.nameFromTags,
+                  actions_.nameUnnamedFromTags,
+                  nullptr,
+                  actions_.removeFile,
+                  actions_.moveUp,
+                  actions_.moveDown,
+                  actions_.clearList,
+                  nullptr,
+                  actions_.removeDuplicates,
+                  actions_.removeUnplayable,
+                  actions_.copySelectedToMusic,
+                  actions_.copyUnplayableToMusic,
+                  nullptr,
+                  actions_.sortByTrack,
+                  actions_.sortByName,
+                  actions_.shuffle,
+                  nullptr,
+                  actions_.exportPlayList});
         menu.exec(trackList_->viewport()->mapToGlobal(position));
     });
 }
 
+void MainWindow::AddItems(QMenu* menu, std::initializer_list<QAction*> items)
+{
+    for (QAction* item : items) {
+        if (item != nullptr) {
+            menu->addAction(item);
+        } else {
+            menu->addSeparator();
+        }
+    }
+}
+
+void MainWindow::RenameCurrent()
+{
+    if (trackList_->currentIndex().isValid()) {
+        trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
+    }
+}
+
 void MainWindow::BuildMenus()
 {
-    const auto find = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
-    const auto menu = [this, &find](const char* name, const QString& title, std::initializer_list<const char*> items) {
+    const Actions& a = actions_;
+    const auto menu = [this](const char* name, const QString& title, std::initializer_list<QAction*> items) {
         QMenu* added = menuBar_->addMenu(title);
         added->setObjectName(QLatin1String(name));
-        for (const char* item : items) {
-            if (item == nullptr) {
-                added->addSeparator();
-            } else {
-                added->addAction(find(item));
-            }
-        }
+        AddItems(added, items);
+        return added;
     };
-    menu("menuFile", QStringLiteral("&File"),
-         {"actionNew", "actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionImportM3U", "actionImportM3U8",
-          "actionImportPLS", "actionImportXSPF", "actionExportPlayList", nullptr, "actionDeletePlayList", nullptr,
-          "actionGameFolder", "actionForgetGameFolder", nullptr, "actionQuit"});
+    QMenu* file = menu("menuFile", QStringLiteral("&File"),
+                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.importM3U, a.importM3U8,
+                        a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr, a.gameFolder,
+                        a.forgetGameFolder, nullptr, a.quit});
     menu("menuEdit", QStringLiteral("&Edit"),
-         {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",
-          nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});
+         {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
+          a.moveUp, a.moveDown, a.clearList});
     menu("menuTools", QStringLiteral("&Tools"),
-         {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionCopySelectedToMusic",
-          "actionCopyUnplayableToMusic", nullptr, "actionSortByTrack", "actionSortByName", "actionShuffle"});
+         {a.removeDuplicates, a.removeUnplayable, nullptr, a.copySelectedToMusic, a.copyUnplayableToMusic, nullptr,
+          a.sortByTrack, a.sortByName, a.shuffle});
     menu("menuGo", QStringLiteral("&Go"),
-         {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic", nullptr,
-          "actionGoLocation"});
-    menu("menuHelp", QStringLiteral("&Help"), {"actionAbout"});
-    findChild<QMenu*>(QStringLiteral("menuEdit"))->insertAction(find("actionUndo"), find("actionPreview"));
+         {a.goUp, a.goHome, a.goMusic, a.goGameBase, a.goGameMusic, nullptr, a.goLocation});
+    menu("menuHelp", QStringLiteral("&Help"), {a.about});
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
     recentMenu_->setObjectName(QStringLiteral("menuRecent"));
-    findChild<QMenu*>(QStringLiteral("menuFile"))->insertMenu(find("actionSave"), recentMenu_);
+    file->insertMenu(a.save, recentMenu_);
     UpdateRecentMenu();
 }
 

@@ -34,6 +34,51 @@ struct StartupResult;
 class TrackListPresentation;
 class TrackListView;
 
+// Every command of the main window as an action, built from one table in
+// MainWindow::BuildActions; menus, buttons and tests reach them here.
+struct MainWindowActions {
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* rename = nullptr;
+    QAction* nameFromTags = nullptr;
+    QAction* nameUnnamedFromTags = nullptr;
+    QAction* removeFile = nullptr;
+    QAction* moveUp = nullptr;
+    QAction* moveDown = nullptr;
+    QAction* clearList = nullptr;
+    QAction* removeDuplicates = nullptr;
+    QAction* removeUnplayable = nullptr;
+    QAction* copySelectedToMusic = nullptr;
+    QAction* copyUnplayableToMusic = nullptr;
+    QAction* sortByTrack = nullptr;
+    QAction* sortByName = nullptr;
+    QAction* shuffle = nullptr;
+    QAction* newPlaylist = nullptr;
+    QAction* loadPlayList = nullptr;
+    QAction* save = nullptr;
+    QAction* saveAs = nullptr;
+    QAction* deletePlayList = nullptr;
+    QAction* gameFolder = nullptr;
+    QAction* forgetGameFolder = nullptr;
+    QAction* exportPlayList = nullptr;
+    QAction* addFile = nullptr;
+    QAction* importM3U = nullptr;
+    QAction* importM3U8 = nullptr;
+    QAction* importPLS = nullptr;
+    QAction* importXSPF = nullptr;
+    QAction* quit = nullptr;
+    QAction* about = nullptr;
+    QAction* preview = nullptr;
+    QAction* goUp = nullptr;
+    QAction* goHome = nullptr;
+    QAction* goMusic = nullptr;
+    QAction* goGameBase = nullptr;
+    QAction* goGameMusic = nullptr;
+    QAction* goLocation = nullptr;
+    QAction* addOrImport = nullptr;
+    QAction* addOrImportEnter = nullptr;
+};
+
 // The editor's main window: the folder and file browser on top, the add and
 // import buttons in the middle, the track list with its commands below. A menu
 // bar above and a status bar below frame the designed area; the designed
@@ -42,6 +87,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    using Actions = MainWindowActions;
+
     explicit MainWindow(DialogBackend& dialogs, QWidget* parent = nullptr);
 
     // Start-up: finds the game, fixes the folders, points the browser at the base
@@ -60,6 +107,7 @@ public:
     TrackList& tracks() { return document_.tracks(); }
     UndoHistory& undoStack() { return document_.history(); }
     const TrackListPresentation& presentation() const { return *presentation_; }
+    const Actions& actions() const { return actions_; }
     // Runs the window's long batches (names from tags, copies) off the GUI thread.
     BatchRunner& batches() { return batches_; }
 
@@ -123,6 +171,8 @@ private:
     // Appends as one step; what says where they came from ends the status message.
     void AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from = {});
     void BuildActions();
+    static void AddItems(QMenu* menu, std::initializer_list<QAction*> items);
+    void RenameCurrent();
     void BuildMenus();
     void BuildNavigation();
     void PlaceChrome();
@@ -197,10 +247,7 @@ private:
     QLabel* summary_ = nullptr;
     TrackPreview* preview_ = nullptr;
     QTimer* summaryTimer_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
-    QList<QAction*> trackMenu_;
-    QList<QAction*> fileMenu_;
+    Actions actions_;
     QMenu* recentMenu_ = nullptr;
 
     QLabel* folderCaption_ = nullptr;
@@ -222,7 +269,6 @@ private:
     QPushButton* loadButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     GameFolderLine* gameLine_ = nullptr;
-    QAction* forgetGameFolder_ = nullptr;
 };
 
 }  // namespace tvx

@@ -1,11 +1,11 @@
 #include "ui/TrackListPresentation.h"
 
 #include "app/TrackFiles.h"
+#include "document/TrackCommands.h"
+#include "document/UndoHistory.h"
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
-#include "document/TrackCommands.h"
-#include "document/UndoHistory.h"
 
 #include <QApplication>
 #include <QFont>

@@ -183,13 +183,10 @@ TEST_F(PlaylistDocumentTest, SaveAsReplacesOnlyGamePlaylistsOrEmptyFiles)
         bool replaced;
     };
     const Case cases[] = {
-        {"two.mp3", kMp3Bytes, false},
-        {"mix.m3u", kM3u, false},
-        {"new.m3u", {}, false},
-        {"readme.tvl", "notes\n", false},
+        {"two.mp3", kMp3Bytes, false}, {"mix.m3u", kM3u, false},
+        {"new.m3u", {}, false},        {"readme.tvl", "notes\n", false},
         {"old.tvl", {}, true},  // written below as a playlist
-        {"old.t3u", {}, true},
-        {"empty.t3u", "", true},
+        {"old.t3u", {}, true},         {"empty.t3u", "", true},
     };
     document.Append(Tracks(QStringLiteral("a"), 2), QStringLiteral("Add"));
     for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 
 #include "document/UndoHistory.h"
 
+#include "document/TrackCommands.h"
 #include "tests/TestSupport.h"
 #include "tracks/TrackList.h"
-#include "document/TrackCommands.h"
 
 namespace tvx {
 namespace {
