@@ -125,15 +125,7 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
     const FileKind kind = PathKind(info);
     try {
         if (KindInfo(kind).imported) {
-            TrackVector tracks = ImportPlaylist(fileSystem_, HostPath(absolute), kind, gameBase_);
-            if (tracks.isEmpty()) {
-                return {false, {}, FileError(hostPath, tr("holds no tracks")).message()};
-            }
-            const qsizetype count = tracks.size();
-            Replace(std::move(tracks), std::make_shared<Identity>(),
-                    tr("Import %1").arg(QString(KindInfo(kind).extension)));
-            return Status(
-                tr("Imported %1 from %2 into a new playlist").arg(CountText(count, tr("track")), FileName(absolute)));
+            return OpenImported(ImportPlaylist(fileSystem_, HostPath(absolute), kind, gameBase_), kind, hostPath);
         }
         if (info.isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
@@ -151,6 +143,21 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
     } catch (const FileError& error) {
         return Failed(error);
     }
+}
+
+DocumentResult PlaylistDocument::OpenImported(TrackVector tracks, FileKind kind, const QString& hostPath)
+{
+    if (tracks.isEmpty()) {
+        return {false, {}, FileError(hostPath, tr("holds no tracks")).message()};
+    }
+    const qsizetype count = tracks.size();
+    Replace(std::move(tracks), std::make_shared<Identity>(), tr("Import %1").arg(QString(KindInfo(kind).extension)));
+    return Status(tr("Imported %1 from %2 into a new playlist").arg(CountText(count, tr("track")), FileName(hostPath)));
+}
+
+TrackVector PlaylistDocument::ReadImportEntries(const QString& hostPath, FileKind kind) const
+{
+    return ReadFileOfKind(fileSystem_, kind, hostPath);
 }
 
 DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStringList& errors)

@@ -70,6 +70,12 @@ public:
     DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors);
     // The entries of a playlist of another player appended to the list.
     DocumentResult Import(const QString& hostPath, FileKind kind);
+    // The entries of a playlist of another player as it writes them, stopped at
+    // the track limit; each becomes a track by PlayableImportEntry. A failure
+    // throws its FileError.
+    TrackVector ReadImportEntries(const QString& hostPath, FileKind kind) const;
+    // An import's tracks as a new untitled document, as Open makes it.
+    DocumentResult OpenImported(TrackVector tracks, FileKind kind, const QString& hostPath);
     // Tracks read by the caller appended as one step.
     DocumentResult Append(const TrackVector& tracks, const QString& undoText, const QString& from = {});
 

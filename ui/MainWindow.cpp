@@ -803,10 +803,46 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    if (Report(document_.Import(QDir(shownFolder_).filePath(name), kind))) {
+    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind);
+    if (!tracks) {
+        return;
+    }
+    if (tracks->isEmpty()) {
+        Tell(QStringLiteral("No tracks in ") + name);
+        return;
+    }
+    if (Report(document_.Append(*tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
         ReadLengths();
         trackList_->setFocus();
     }
+}
+
+std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind)
+{
+    // Finding each entry's file takes a while for many: past a few thousand the
+    // batch runner does it, with its progress and its Cancel.
+    constexpr qsizetype kBatchedImport = 2000;
+    TrackVector entries;
+    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind); })) {
+        return std::nullopt;
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (entries.size() <= kBatchedImport || batches_.running()) {
+        for (Track& entry : entries) {
+            entry = PlayableImportEntry(entry, folder, gameBase_);
+        }
+        return entries;
+    }
+    const BatchRunner::Outcome outcome =
+        batches_.Run(QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
+                     [&entries, &folder, home = gameBase_](qsizetype i) {
+                         entries[i] = PlayableImportEntry(entries[i], folder, home);
+                     });
+    if (outcome.cancelled) {
+        Tell(QStringLiteral("Import cancelled: the list is as it was"));
+        return std::nullopt;
+    }
+    return entries;
 }
 
 void MainWindow::FileListDoubleClicked()
@@ -882,7 +918,14 @@ void MainWindow::LoadPlaylistClicked()
 
 bool MainWindow::OpenFile(const QString& file)
 {
-    if (!Report(document_.Open(file))) {
+    const FileKind kind = PathKind(QFileInfo(file));
+    if (KindInfo(kind).imported) {
+        // Another player's playlist becomes a new untitled list.
+        const std::optional<TrackVector> tracks = ImportTracks(file, kind);
+        if (!tracks || !Report(document_.OpenImported(*tracks, kind, file))) {
+            return false;
+        }
+    } else if (!Report(document_.Open(file))) {
         return false;
     }
     if (!document_.untitled()) {

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -212,6 +214,9 @@ private:
     void AddFileClicked();
     void AddDirClicked();
     void ImportClicked(FileKind kind);
+    // The tracks of another player's playlist, many of them through the batch
+    // runner; none when the read failed (reported) or was cancelled.
+    std::optional<TrackVector> ImportTracks(const QString& file, FileKind kind);
     void FileListDoubleClicked();
     void ExportClicked();
     void LoadPlaylistClicked();

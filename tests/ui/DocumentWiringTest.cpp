@@ -152,5 +152,40 @@ TEST_F(DocumentWiring, OpenRecentListsWhatWasOpenedAndSavedAndDropsWhatIsGone)
     EXPECT_TRUE(form->currentFile().isEmpty());
 }
 
+TEST_F(DocumentWiring, LargeImportsRunAsABatchAndStopAtTheTrackLimit)
+{
+    QByteArray many;
+    for (int i = 0; i < 2500; ++i) {
+        many += "E:\\Music\\" + QByteArray::number(i) + ".mp3\r\n";
+    }
+    test::WriteBytes(rock + QStringLiteral("/many.m3u"), many);
+    QByteArray huge;
+    for (qsizetype i = 0; i <= kMaxTracks; ++i) {
+        huge += "E:\\a.mp3\n";
+    }
+    huge += QByteArray(kMaxLineLength + 10, 'x');
+    test::WriteBytes(rock + QStringLiteral("/huge.m3u"), huge);
+    ASSERT_TRUE(Open());
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    dialogs.cancelAt = 0;
+    SelectFile("many.m3u");
+    Trigger("actionImportM3U");
+    ASSERT_EQ(dialogs.progressTexts.size(), 1);
+    EXPECT_EQ(dialogs.progressTexts[0], QStringLiteral("Importing many.m3u..."));
+    EXPECT_EQ(form->tracks().count(), 2) << "a cancelled import adds nothing";
+    dialogs.cancelAt = -1;
+    Trigger("actionImportM3U");
+    EXPECT_EQ(form->tracks().count(), 2502);
+
+    SelectFile("huge.m3u");
+    Trigger("actionImportM3U");
+    EXPECT_EQ(form->tracks().count(), 2502);
+    EXPECT_EQ(dialogs.messages, QStringList{rock + QStringLiteral("/huge.m3u: ") + kTrackLimitMessage});
+    dialogs.saveChoices.append(SaveChoice::Discard);
+}
+
 }  // namespace
 }  // namespace tvx
