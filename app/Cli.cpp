@@ -154,7 +154,9 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     // An argument in the game's form is recognised here, where it is given.
     const QString target = HostPathOfTyped(AbsoluteInput(output)).text();
     const FileKind kind = OutputKind(target);
-    if (const std::optional<QString> problem = ReplaceProblem(fileSystem, target, kind)) {
+    // --format writes a game playlist whatever the name: what it replaces must be one.
+    const FileKind written = tvl.has_value() ? (*tvl ? FileKind::TvlPlaylist : FileKind::TmmsPlaylist) : kind;
+    if (const std::optional<QString> problem = ReplaceProblem(fileSystem, target, written)) {
         err << *problem << '\n';
         return 1;
     }
