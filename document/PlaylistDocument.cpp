@@ -113,8 +113,9 @@ DocumentResult PlaylistDocument::New()
     if (untitled() && tracks_.isEmpty()) {
         return Status(tr("A new playlist"));
     }
+    // The saved state stays where it was: an empty list has nothing to lose, and
+    // undoing New comes back to a list that may be as saved.
     Replace({}, std::make_shared<Identity>(), tr("New Playlist"));
-    history_.setClean();
     return Status(tr("A new playlist"));
 }
 

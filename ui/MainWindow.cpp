@@ -484,6 +484,10 @@ void MainWindow::OpenPaths(const QStringList& paths)
     if (result.done) {
         ReadLengths();
     }
+    if (!document_.untitled()) {
+        RecentFiles(settings_).Add(document_.file());
+        UpdateRecentMenu();
+    }
 }
 
 TrackVector MainWindow::ReadInputs(const QStringList& paths)

@@ -168,11 +168,12 @@ TEST_F(PlaylistDocumentTest, NewIsUntitledAndClearListStaysTheSameDocument)
     document.Append(Tracks(QStringLiteral("n"), 6), QStringLiteral("Add"));
     EXPECT_FALSE(document.Save().done);
     EXPECT_EQ(ReadPlaylist(FileSystem(), rock).size(), 25);
-    // Undo of New brings the playlist back with its file.
+    // Undo of New brings the playlist back with its file, as saved.
     document.history().undo();
     document.history().undo();
     EXPECT_EQ(document.file(), rock);
     EXPECT_EQ(document.tracks().count(), 25);
+    EXPECT_FALSE(document.hasUnsavedChanges());
 }
 
 TEST_F(PlaylistDocumentTest, SaveAsReplacesOnlyGamePlaylistsOrEmptyFiles)
