@@ -340,7 +340,7 @@ DocumentResult PlaylistDocument::Rename(int row, const QString& name)
     if (after == before) {
         return {};
     }
-    history_.push(new RenameCommand(tracks_, {{row, before, after}}, tr("Rename")));
+    history_.push(new RenameCommand(tracks_, {{row, before, after}}, tr("Rename Track")));
     return {true, {}, {}};
 }
 

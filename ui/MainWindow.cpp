@@ -197,7 +197,7 @@ void MainWindow::BuildControls()
                                   QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
-    presentation_ = new TrackListPresentation(document_.tracks(), document_.history(), this);
+    presentation_ = new TrackListPresentation(document_, this);
     trackList_->setModel(presentation_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
     connect(trackList_, &TrackListView::moveRequested, this,
