@@ -1205,8 +1205,8 @@ void MainWindow::BuildActions()
         void (*handler)(MainWindow& window);
     };
     using W = MainWindow;
-    const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
-    const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    const auto ctrlShift = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
     // Every command of the window, once: its object name (the tests find it by
     // that), its text, its keys and what it runs.
     const Row rows[] = {
