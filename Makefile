@@ -9,8 +9,10 @@ CMAKE_ARGS ?=
 
 # Debian packages each target needs.
 BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev \
+                qt6-tools-dev qt6-l10n-tools \
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
-RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
+# Qt's own catalogs (qtbase_de.qm...), so that its dialogs speak the editor's language.
+RUN_DEPS     := $(BUILD_DEPS) qt6-wayland qt6-translations-l10n
 # The Windows build cross-builds Qt and TagLib from Debian's source packages (see
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
 WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
@@ -38,7 +40,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
+.PHONY: all deps build test run translations windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
 
 all: build
 
@@ -55,6 +57,11 @@ test: build
 run: build
 	$(call install_missing,$(RUN_DEPS))
 	$(BUILD)/programs/tvx-playlist-editor
+
+# The .ts catalogs in translations/ refreshed from the sources (new texts come in
+# unfinished, texts gone from the sources go); translate them, then build.
+translations: build
+	cmake --build $(BUILD) --target update_translations
 
 # The Windows release under $(BUILD)-windows: the programs cross-built with
 # mingw-w64 against Qt and TagLib built once into a cache outside the clone

@@ -12,6 +12,7 @@
 #include "playlists/PlaylistFiles.h"
 #include "tracks/TrackList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,29 +23,34 @@ namespace tvx {
 
 namespace {
 
-const QString kUsage =
-    QStringLiteral("Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
-                   "\n"
-                   "Commands:\n"
-                   "  where                  print the game's base folder (game form, then host\n"
-                   "                         path), then the Wine prefix it was found in\n"
-                   "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
-                   "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
-                   "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
-                   "                         must end in .tvl (player script), .t3u (TMMS), or\n"
-                   "                         .m3u, .m3u8, .pls or .xspf (exported for other\n"
-                   "                         players), any case; an existing OUTPUT is replaced\n"
-                   "                         only when it is a playlist of that kind; OUTPUT \"-\"\n"
-                   "                         writes to standard output in the --format given (t3u\n"
-                   "                         when none is); no file may be named twice\n"
-                   "  show FILE              print each track of FILE: its path, a TAB, its name\n"
-                   "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
-                   "  check FILE...          read each playlist as the game does and print every\n"
-                   "                         track it will not read as shown or not find\n"
-                   "\n"
-                   "Options:\n"
-                   "  --help     show this help\n"
-                   "  --version  show the version\n");
+QString Usage()
+{
+    return QCoreApplication::translate(
+        "tvx::Cli",
+        "Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Commands:\n"
+        "  where                  print the game's base folder (game form, then host\n"
+        "                         path), then the Wine prefix it was found in\n"
+        "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
+        "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
+        "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
+        "                         must end in .tvl (player script), .t3u (TMMS), or\n"
+        "                         .m3u, .m3u8, .pls or .xspf (exported for other\n"
+        "                         players), any case; an existing OUTPUT is replaced\n"
+        "                         only when it is a playlist of that kind; OUTPUT \"-\"\n"
+        "                         writes to standard output in the --format given (t3u\n"
+        "                         when none is); no file may be named twice\n"
+        "  show FILE              print each track of FILE: its path, a TAB, its name\n"
+        "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
+        "  check FILE...          read each playlist as the game does and print every\n"
+        "                         track it will not read as shown or not find\n"
+        "\n"
+        "Options:\n"
+        "  --help       show this help\n"
+        "  --version    show the version\n"
+        "  --lang CODE  speak this language (de, fr, en), not the system's\n");
+}
 
 // An input that would take the list past the track limit is named as the one.
 void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase)
@@ -56,7 +62,10 @@ void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& i
     list.append(tracks);
 }
 
-const QString kStandardOutput = QStringLiteral("standard output");
+QString StandardOutput()
+{
+    return QCoreApplication::translate("tvx::Cli", "standard output");
+}
 
 // A failed write to standard output (a full disk, a closed pipe) fails the command.
 void CheckWritten(QTextStream& out)
@@ -64,7 +73,7 @@ void CheckWritten(QTextStream& out)
     out.flush();
     if (out.status() != QTextStream::Ok) {
         const auto* file = qobject_cast<const QFileDevice*>(out.device());
-        throw FileError(kStandardOutput,
+        throw FileError(StandardOutput(),
                         file != nullptr && file->error() != QFileDevice::NoError ? file->errorString()
                                                                                  : SystemErrorText(ENOSPC));
     }
@@ -78,8 +87,11 @@ int Where(QTextStream& out, QTextStream& err)
         if (!startup.warning.isEmpty()) {
             err << startup.warning << '\n';
         }
-        err << "The game's registry entry was not found in " << WhereLookedText(startup)
-            << ". Pick the game's folder with the editor's Game folder... command.\n";
+        err << QCoreApplication::translate("tvx::Cli",
+                                           "The game's registry entry was not found in %1. Pick the game's folder "
+                                           "with the editor's Game folder... command.")
+                   .arg(WhereLookedText(startup))
+            << '\n';
         return 1;
     }
     if (!startup.fatalMessage.isEmpty()) {
@@ -99,21 +111,25 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     std::optional<bool> tvl;  // the format --format names
     if (inputs.size() >= 2 && inputs[0] == QLatin1String("--format")) {
         if (inputs[1] != QLatin1String("tvl") && inputs[1] != QLatin1String("t3u")) {
-            err << "--format takes tvl or t3u.\n";
+            err << QCoreApplication::translate("tvx::Cli", "--format takes tvl or t3u.") << '\n';
             return 2;
         }
         tvl = inputs[1] == QLatin1String("tvl");
         inputs.remove(0, 2);
     }
     if (inputs.size() < 2) {
-        err << kUsage;
+        err << Usage();
         return 2;
     }
     const QString output = inputs.takeLast();
     const bool toStandardOutput = output == QLatin1String("-");
     if (!toStandardOutput && !IsPlaylistOutputName(output)) {
         // A glob's last file (an MP3) taken for the output must not be overwritten.
-        err << output << ": OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.\n";
+        err << QCoreApplication::translate("tvx::Cli",
+                                           "%1: OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls "
+                                           "or .xspf.")
+                   .arg(output)
+            << '\n';
         return 2;
     }
     // The same file twice, or an input as the output, is a mistake of the command
@@ -123,7 +139,10 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         const QFileInfo info(HostPathOfTyped(AbsoluteInput(name)).text());
         const QString key = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
         if (seen.contains(key)) {
-            err << name << ": named twice; an input may be given once and never as OUTPUT.\n";
+            err << QCoreApplication::translate("tvx::Cli",
+                                               "%1: named twice; an input may be given once and never as OUTPUT.")
+                       .arg(name)
+                << '\n';
             return 2;
         }
         seen.append(key);
@@ -136,7 +155,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         AppendInput(fileSystem, list, input, gameBase);
     }
     if (list.isEmpty()) {
-        err << kEmptyListMessage << '\n';
+        err << EmptyListMessage() << '\n';
         return 1;
     }
     if (toStandardOutput) {
@@ -144,9 +163,9 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         // between them and the device.
         out.flush();
         if (out.device() == nullptr) {
-            throw FileError(kStandardOutput, QStringLiteral("not a device"));
+            throw FileError(StandardOutput(), QCoreApplication::translate("tvx::Cli", "not a device"));
         }
-        TextWriter writer(kStandardOutput, *out.device());
+        TextWriter writer(StandardOutput(), *out.device());
         WritePlaylist(writer, tvl.value_or(false), list.tracks());
         writer.Close();
         return 0;
@@ -168,7 +187,8 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         return 0;
     }
     if (tvl.has_value() && *tvl != IsTvlName(target)) {
-        err << output << ": the name's ending does not match --format.\n";
+        err << QCoreApplication::translate("tvx::Cli", "%1: the name's ending does not match --format.").arg(output)
+            << '\n';
         return 2;
     }
     WritePlaylist(fileSystem, target, list.tracks());
@@ -206,7 +226,7 @@ void CheckPlaylistHeader(const FileSystem& fileSystem, const QString& file)
     const QString first = reader->atEnd() ? QString() : reader->readLine().trimmed();
     if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) &&
         !first.startsWith(QLatin1String("//---"))) {
-        throw FileError(file, QStringLiteral("not a playlist"));
+        throw FileError(file, QCoreApplication::translate("tvx::Cli", "not a playlist"));
     }
 }
 
@@ -256,7 +276,9 @@ QStringList ArgumentNameErrors([[maybe_unused]] const QList<QByteArray>& argumen
     for (const QByteArray& argument : arguments) {
         const QString text = QFile::decodeName(argument);
         if (QFile::encodeName(text) != argument) {
-            errors.append(FileError(text, QStringLiteral("the name cannot be read or written as given")).message());
+            errors.append(
+                FileError(text, QCoreApplication::translate("tvx::Cli", "the name cannot be read or written as given"))
+                    .message());
             if (unfaithful != nullptr) {
                 unfaithful->append(text);
             }
@@ -280,7 +302,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const QString command = arguments.value(0);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        out << kUsage;
+        out << Usage();
         return 0;
     }
     if (command == QLatin1String("--version")) {
@@ -304,7 +326,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << error.message() << '\n';
         return 1;
     }
-    err << kUsage;
+    err << Usage();
     return 2;
 }
 

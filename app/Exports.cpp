@@ -2,10 +2,12 @@
 
 #include "app/TrackFiles.h"
 #include "platform/CodePage.h"
+#include "platform/Plural.h"
 #include "playlists/Export.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -45,16 +47,25 @@ ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileNam
 
 QString ExportMessage(const QString& fileName, const ExportResult& result)
 {
-    QString message = QStringLiteral("Exported %1 tracks to %2.").arg(result.tracks).arg(fileName);
+    QString message = EnglishPlural(QCoreApplication::translate("tvx::Exports", "Exported %n track(s) to %1.", nullptr,
+                                                                static_cast<int>(result.tracks)),
+                                    result.tracks)
+                          .arg(fileName);
     if (result.notFound > 0) {
-        message += QStringLiteral(" %1 of them have no file where the game looks for them; they are written with "
-                                  "the path the game would try.")
-                       .arg(result.notFound);
+        message += QLatin1Char(' ') +
+            EnglishPlural(QCoreApplication::translate("tvx::Exports",
+                                                      "%n of them have no file where the game looks for them; they "
+                                                      "are written with the path the game would try.",
+                                                      nullptr, static_cast<int>(result.notFound)),
+                          result.notFound);
     }
     if (result.notEncodable > 0) {
-        message +=
-            QStringLiteral(" %1 of them have characters that M3U cannot hold in this code page; M3U8 keeps them.")
-                .arg(result.notEncodable);
+        message += QLatin1Char(' ') +
+            EnglishPlural(QCoreApplication::translate("tvx::Exports",
+                                                      "%n of them have characters that M3U cannot hold in this code "
+                                                      "page; M3U8 keeps them.",
+                                                      nullptr, static_cast<int>(result.notEncodable)),
+                          result.notEncodable);
     }
     return message;
 }

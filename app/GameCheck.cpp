@@ -6,6 +6,8 @@
 #include "playlists/GameScript.h"
 #include "playlists/PlaylistFiles.h"
 
+#include <QCoreApplication>
+
 namespace tvx {
 
 namespace {
@@ -45,26 +47,31 @@ QString ReadingProblem(const GameScript& game, const Arrays& arrays, PlaylistFor
     const QByteArray index = QByteArray::number(k);
     const GameAssignment* path = game.Find(arrays.paths, index);
     const GameAssignment* name = game.Find(arrays.names, index);
-    const QString stop = QStringLiteral("line %1: %2").arg(game.errorLine).arg(game.error);
+    const QString stop =
+        QCoreApplication::translate("tvx::GameCheck", "line %1: %2").arg(game.errorLine).arg(game.error);
     if (game.quits) {
-        return QStringLiteral("the game quits with a fatal error on this playlist (%1)").arg(stop);
+        return QCoreApplication::translate("tvx::GameCheck", "the game quits with a fatal error on this playlist (%1)")
+            .arg(stop);
     }
     if (path == nullptr || (name == nullptr && track.name != kUnnamedMarker)) {
-        return game.error.isEmpty() ? QStringLiteral("the game finds no entry %1 in the playlist").arg(k)
-                                    : QStringLiteral("the game stops reading the playlist before it (%1)").arg(stop);
+        return game.error.isEmpty()
+            ? QCoreApplication::translate("tvx::GameCheck", "the game finds no entry %1 in the playlist").arg(k)
+            : QCoreApplication::translate("tvx::GameCheck", "the game stops reading the playlist before it (%1)")
+                  .arg(stop);
     }
     const GameAssignment* count = game.Find(arrays.count);
     if (count == nullptr || count->value.toLongLong() < k) {
-        return QStringLiteral("the playlist's track count leaves it out");
+        return QCoreApplication::translate("tvx::GameCheck", "the playlist's track count leaves it out");
     }
     const QString gamePath = PathOfValue(path->value, format);
     if (gamePath != track.path) {
-        return QStringLiteral("the game reads the path as \"%1\"").arg(gamePath);
+        return QCoreApplication::translate("tvx::GameCheck", "the game reads the path as \"%1\"").arg(gamePath);
     }
     if (name != nullptr) {
         const QString gameName = DecodeGameText(name->value);
         if (gameName != track.name) {
-            return QStringLiteral("the game reads the name as \"%1\", not \"%2\"").arg(gameName, track.name);
+            return QCoreApplication::translate("tvx::GameCheck", "the game reads the name as \"%1\", not \"%2\"")
+                .arg(gameName, track.name);
         }
     }
     return {};
@@ -90,7 +97,10 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
             }
         }
         if (!problem.isEmpty()) {
-            problems.append(QStringLiteral("%1: entry %2 (%3): %4").arg(fileName).arg(k).arg(track.path, problem));
+            problems.append(QCoreApplication::translate("tvx::GameCheck", "%1: entry %2 (%3): %4")
+                                .arg(fileName)
+                                .arg(k)
+                                .arg(track.path, problem));
         }
     }
     return problems;

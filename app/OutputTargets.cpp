@@ -4,6 +4,7 @@
 #include "platform/FileError.h"
 #include "playlists/PlaylistFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,7 +54,8 @@ std::optional<QString> ReplaceProblem(const FileSystem& fileSystem, const QStrin
     if (!info.exists() || (info.isFile() && info.size() == 0)) {
         return std::nullopt;
     }
-    const QString notOne = QStringLiteral("not a playlist of this kind; it is left as it is");
+    const QString notOne =
+        QCoreApplication::translate("tvx::OutputTargets", "not a playlist of this kind; it is left as it is");
     if (!info.isFile()) {
         return FileError(hostPath, notOne).message();
     }

@@ -8,6 +8,7 @@
 #include "platform/GamePaths.h"
 #include "platform/WinePrefix.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tvx {
@@ -22,8 +23,9 @@ void FixSaveFolder(const FileSystem& fileSystem, bool createFolders, StartupResu
         return;
     }
     if (!fileSystem.FolderExists(result.gameBase)) {
-        result.warning =
-            FileError(result.gameBase.text(), QStringLiteral("the game's base folder does not exist")).message();
+        result.warning = FileError(result.gameBase.text(),
+                                   QCoreApplication::translate("tvx::Startup", "the game's base folder does not exist"))
+                             .message();
         return;
     }
     try {
@@ -43,8 +45,9 @@ bool UseChosenFolder(StartupResult& result)
     const QString base = BaseFolderOf(chosen);
     if (base.isEmpty()) {
         result.warning = FileError(chosen,
-                                   QStringLiteral("the chosen game folder no longer holds the game's base "
-                                                  "folder; the game is looked for as without it"))
+                                   QCoreApplication::translate("tvx::Startup",
+                                                               "the chosen game folder no longer holds the game's base "
+                                                               "folder; the game is looked for as without it"))
                              .message();
         return false;
     }
@@ -89,7 +92,9 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
         const QString registry = result.prefix + QStringLiteral("/system.reg");
         if (const QFileInfo info(registry); info.exists() && !info.isFile()) {
             result.warning =
-                FileError(registry, QStringLiteral("not a regular file; the registry was not read")).message();
+                FileError(registry,
+                          QCoreApplication::translate("tvx::Startup", "not a regular file; the registry was not read"))
+                    .message();
         }
 #endif
         return result;
@@ -103,7 +108,7 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
     const QString home =
         path.size() < kProgramNameLength ? QString() : path.left(path.size() - kProgramNameLength) + kBaseFolderName;
     if (!HasDriveLetter(home) || home.size() < 3 || (home[2] != QLatin1Char('\\') && home[2] != QLatin1Char('/'))) {
-        result.fatalMessage = kRegistryIncompleteMessage;
+        result.fatalMessage = RegistryIncompleteMessage();
         return result;
     }
     result.gameBase = GamePath(home);
@@ -115,15 +120,18 @@ QString WhereLookedText(const StartupResult& startup)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(startup)
-    return QStringLiteral("the Windows registry");
+    return QCoreApplication::translate("tvx::Startup", "the Windows registry");
 #else
     if (startup.looked.isEmpty()) {
-        return QStringLiteral("no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux "
-                              "or Steam keep theirs");
+        return QCoreApplication::translate(
+            "tvx::Startup",
+            "no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux "
+            "or Steam keep theirs");
     }
-    return (startup.looked.size() == 1 ? QStringLiteral("the registry of the Wine prefix ")
-                                       : QStringLiteral("the registry of the Wine prefixes ")) +
-        startup.looked.join(QStringLiteral(", "));
+    return (startup.looked.size() == 1
+                ? QCoreApplication::translate("tvx::Startup", "the registry of the Wine prefix %1")
+                : QCoreApplication::translate("tvx::Startup", "the registry of the Wine prefixes %1"))
+        .arg(startup.looked.join(QStringLiteral(", ")));
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tvx {
@@ -34,11 +35,14 @@ HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
 QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
 {
     if (HasUrlScheme(trackPath)) {
-        return QStringLiteral("The game plays files of this machine only, not the web link %1.").arg(trackPath);
+        return QCoreApplication::translate("tvx::TrackFiles",
+                                           "The game plays files of this machine only, not the web link %1.")
+            .arg(trackPath);
     }
     const QString file = TrackHostPath(trackPath, gameBase).text();
     if (file.isEmpty()) {
-        return QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.");
+        return QCoreApplication::translate("tvx::TrackFiles",
+                                           "The file cannot be found on this machine: the game's folder is unknown.");
     }
     if (QFileInfo(file).isFile()) {
         return {};
@@ -48,12 +52,15 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
     // prefix: the game has no way to it.
     if (trackPath.startsWith(QLatin1Char('/')) && QFileInfo(trackPath).isFile() &&
         !HasDriveLetter(ToGamePath(HostPath(trackPath)).text())) {
-        return QStringLiteral("No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
-                              "into the game's music folder.")
+        return QCoreApplication::translate(
+                   "tvx::TrackFiles",
+                   "No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
+                   "into the game's music folder.")
             .arg(trackPath);
     }
 #endif
-    return QStringLiteral("The file cannot be found where the game will look: %1").arg(file);
+    return QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1")
+        .arg(file);
 }
 
 }  // namespace tvx

@@ -7,6 +7,7 @@
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/PlaylistFiles.h"
 
 #include <QFileInfo>
@@ -69,9 +70,9 @@ bool IsGamePlaylistKind(FileKind kind)
 
 }  // namespace
 
-QString CountText(qsizetype count, const QString& noun)
+QString TrackCountText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 ") + noun : QStringLiteral("%1 %2s").arg(count).arg(noun);
+    return EnglishPlural(PlaylistDocument::tr("%n track(s)", nullptr, static_cast<int>(count)), count);
 }
 
 PlaylistDocument::PlaylistDocument(QObject* parent) : QObject(parent), identity_(std::make_shared<Identity>())
@@ -140,7 +141,7 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
         const qsizetype count = tracks.size();
         Replace(std::move(tracks), std::make_shared<Identity>(Identity{absolute, *format}), tr("Open Playlist"));
         history_.setClean();
-        return Status(tr("Loaded %1 from %2").arg(CountText(count, tr("track")), FileName(absolute)));
+        return Status(tr("Loaded %1 from %2").arg(TrackCountText(count), FileName(absolute)));
     } catch (const FileError& error) {
         return Failed(error);
     }
@@ -153,7 +154,7 @@ DocumentResult PlaylistDocument::OpenImported(TrackVector tracks, FileKind kind,
     }
     const qsizetype count = tracks.size();
     Replace(std::move(tracks), std::make_shared<Identity>(), tr("Import %1").arg(QString(KindInfo(kind).extension)));
-    return Status(tr("Imported %1 from %2 into a new playlist").arg(CountText(count, tr("track")), FileName(hostPath)));
+    return Status(tr("Imported %1 from %2 into a new playlist").arg(TrackCountText(count), FileName(hostPath)));
 }
 
 TrackVector PlaylistDocument::ReadImportEntries(const QString& hostPath, FileKind kind) const
@@ -207,7 +208,7 @@ DocumentResult PlaylistDocument::Import(const QString& hostPath, FileKind kind)
         return Failed(error);
     }
     if (tracks.isEmpty()) {
-        return {false, tr("No tracks in ") + FileName(hostPath), {}};
+        return {false, tr("No tracks in %1").arg(FileName(hostPath)), {}};
     }
     return Append(tracks, tr("Import %1").arg(QString(KindInfo(kind).extension)), FileName(hostPath));
 }
@@ -218,17 +219,18 @@ DocumentResult PlaylistDocument::Append(const TrackVector& tracks, const QString
         return {};
     }
     if (tracks_.count() + tracks.size() > kMaxTracks) {
-        return {false, {}, kTrackLimitMessage};
+        return {false, {}, TrackLimitMessage()};
     }
     history_.push(new AppendTracksCommand(tracks_, tracks, undoText, show_));
-    return Status(CountText(tracks.size(), tr("track")) + tr(" added") +
-                  (from.isEmpty() ? QString() : tr(" from ") + from));
+    const int count = static_cast<int>(tracks.size());
+    return Status(from.isEmpty() ? EnglishPlural(tr("%n track(s) added", nullptr, count), count)
+                                 : EnglishPlural(tr("%n track(s) added from %1", nullptr, count), count).arg(from));
 }
 
 std::optional<QString> PlaylistDocument::SaveTargetProblem(const QString& hostPath) const
 {
     if (tracks_.isEmpty()) {
-        return kEmptyListMessage;
+        return EmptyListMessage();
     }
     const QString absolute = QFileInfo(hostPath).absoluteFilePath();
     if (absolute == file()) {
@@ -249,7 +251,7 @@ DocumentResult PlaylistDocument::Save()
         return {false, {}, tr("The playlist has no file yet: save it with a name.")};
     }
     if (tracks_.isEmpty()) {
-        return {false, {}, kEmptyListMessage};
+        return {false, {}, EmptyListMessage()};
     }
     try {
         WritePlaylist(fileSystem_, file(), format(), tracks_.tracks());
@@ -257,7 +259,7 @@ DocumentResult PlaylistDocument::Save()
         return Failed(error);
     }
     history_.setClean();
-    return Status(tr("Saved %1 to %2").arg(CountText(tracks_.count(), tr("track")), FileName(file())));
+    return Status(tr("Saved %1 to %2").arg(TrackCountText(tracks_.count()), FileName(file())));
 }
 
 DocumentResult PlaylistDocument::SaveAs(const QString& hostPath)
@@ -277,13 +279,13 @@ DocumentResult PlaylistDocument::SaveAs(const QString& hostPath)
     identity_->format = format;
     emit fileChanged(absolute);
     history_.setClean();
-    return Status(tr("Saved %1 to %2").arg(CountText(tracks_.count(), tr("track")), FileName(absolute)));
+    return Status(tr("Saved %1 to %2").arg(TrackCountText(tracks_.count()), FileName(absolute)));
 }
 
 DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
 {
     if (tracks_.isEmpty()) {
-        return {false, {}, kEmptyListMessage};
+        return {false, {}, EmptyListMessage()};
     }
     if (const std::optional<QString> problem = ReplaceProblem(fileSystem_, hostPath, kind)) {
         return {false, {}, *problem};
@@ -307,7 +309,7 @@ DocumentResult PlaylistDocument::Remove(const QList<int>& rows)
         return {};
     }
     history_.push(new RemoveTracksCommand(tracks_, clean, tr("Remove File"), show_));
-    return Status(CountText(clean.size(), tr("track")) + tr(" removed"));
+    return Status(EnglishPlural(tr("%n track(s) removed", nullptr, static_cast<int>(clean.size())), clean.size()));
 }
 
 DocumentResult PlaylistDocument::Move(const QList<int>& rows, bool up)
@@ -361,7 +363,7 @@ DocumentResult PlaylistDocument::RemoveDuplicates()
         return {false, tr("No track stands in the list twice"), {}};
     }
     history_.push(new RemoveTracksCommand(tracks_, rows, tr("Remove Duplicates"), show_));
-    return Status(CountText(rows.size(), tr("duplicate")) + tr(" removed"));
+    return Status(EnglishPlural(tr("%n duplicate(s) removed", nullptr, static_cast<int>(rows.size())), rows.size()));
 }
 
 QList<int> PlaylistDocument::UnplayableRows() const
@@ -383,18 +385,23 @@ DocumentResult PlaylistDocument::RemoveUnplayable()
         return {false, tr("The game can play every track"), {}};
     }
     history_.push(new RemoveTracksCommand(tracks_, rows, tr("Remove Unplayable Tracks"), show_));
-    return Status(CountText(rows.size(), tr("track")) + tr(" the game cannot play removed"));
+    return Status(EnglishPlural(tr("%n track(s) the game cannot play removed", nullptr, static_cast<int>(rows.size())),
+                                rows.size()));
 }
 
 DocumentResult PlaylistDocument::Sort(SortKey key, bool ascending, const QList<int>& selected)
 {
-    const QString by = key == SortKey::Path ? tr("track") : tr("name");
+    const bool byPath = key == SortKey::Path;
     const QList<int> order = SortOrder(tracks_.tracks(), key, ascending);
     if (IsIdentityOrder(order)) {
-        return {false, tr("Already sorted by ") + by, {}};
+        return {false, byPath ? tr("Already sorted by track") : tr("Already sorted by name"), {}};
     }
-    history_.push(new ReorderCommand(tracks_, order, selected, tr("Sort by ") + by, show_));
-    return Status(tr("Sorted by ") + by + (ascending ? QString() : tr(", last first")));
+    history_.push(
+        new ReorderCommand(tracks_, order, selected, byPath ? tr("Sort by Track") : tr("Sort by Name"), show_));
+    if (ascending) {
+        return Status(byPath ? tr("Sorted by track") : tr("Sorted by name"));
+    }
+    return Status(byPath ? tr("Sorted by track, last first") : tr("Sorted by name, last first"));
 }
 
 DocumentResult PlaylistDocument::Shuffle(const QList<int>& selected)
@@ -404,7 +411,7 @@ DocumentResult PlaylistDocument::Shuffle(const QList<int>& selected)
         return {};
     }
     history_.push(new ReorderCommand(tracks_, order, selected, tr("Shuffle"), show_));
-    return Status(tr("Shuffled ") + CountText(order.size(), tr("track")));
+    return Status(EnglishPlural(tr("Shuffled %n track(s)", nullptr, static_cast<int>(order.size())), order.size()));
 }
 
 DocumentResult PlaylistDocument::SetNames(QList<RenameCommand::Rename> renames, const QString& undoText)

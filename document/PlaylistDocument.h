@@ -26,7 +26,7 @@ struct DocumentResult {
 };
 
 // "1 track", "12 tracks".
-QString CountText(qsizetype count, const QString& noun);
+QString TrackCountText(qsizetype count);
 
 // The playlist being edited: its tracks, its undo history, the game playlist it
 // belongs to (none while untitled) in its format, and whether it is saved. The

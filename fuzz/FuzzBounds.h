@@ -20,7 +20,7 @@ inline bool WithinFileBound(std::size_t size)
 
 inline void ExpectLineBound(const FileError& error)
 {
-    if (!error.message().endsWith(kLineTooLongMessage)) {
+    if (!error.message().endsWith(LineTooLongMessage())) {
         std::fprintf(stderr, "unexpected failure: %s\n", error.what());
         std::abort();
     }

@@ -4,6 +4,7 @@
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,10 @@ QString ErrorText(const std::error_code& error)
     return QString::fromLocal8Bit(error.message());
 }
 
-const QString kNotRegularFile = QStringLiteral("not a regular file");
+QString NotRegularFile()
+{
+    return QCoreApplication::translate("tvx::FileSystem", "not a regular file");
+}
 
 // A name the file system would store under other bytes than the ones given
 // (text that has no form in the system's encoding) is refused: the file written
@@ -53,7 +57,7 @@ void CheckWritableName([[maybe_unused]] const QString& path, [[maybe_unused]] co
 {
 #ifndef Q_OS_WIN
     if (QFile::decodeName(QFile::encodeName(host)) != host) {
-        throw FileError(path, QStringLiteral("the name cannot be written as given"));
+        throw FileError(path, QCoreApplication::translate("tvx::FileSystem", "the name cannot be written as given"));
     }
 #endif
 }
@@ -144,13 +148,13 @@ std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const HostPath& hostPath,
     if (info.exists()) {
         if (!info.isFile()) {
             // A device, a FIFO or a socket: replacing it with a file would be wrong.
-            throw FileError(path, kNotRegularFile);
+            throw FileError(path, NotRegularFile());
         }
         if (!overwrite) {
             throw FileError(path, SystemErrorText(EEXIST));
         }
         if (!info.isWritable()) {
-            throw FileError(path, QStringLiteral("the file is read-only"));
+            throw FileError(path, QCoreApplication::translate("tvx::FileSystem", "the file is read-only"));
         }
     }
     return std::make_unique<TextWriter>(path, hostPath);
@@ -172,7 +176,7 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
         throw FileError(path, SystemErrorText(EISDIR));
     }
     if (info.exists() && !info.isFile()) {
-        throw FileError(path, kNotRegularFile);
+        throw FileError(path, NotRegularFile());
     }
     if (!file->open(QIODevice::ReadOnly)) {
         throw FileError(path, file->errorString());
@@ -187,7 +191,7 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int reason = S_ISDIR(info.st_mode) ? EISDIR : 0;
         ::close(fd);
-        throw FileError(path, reason != 0 ? SystemErrorText(reason) : kNotRegularFile);
+        throw FileError(path, reason != 0 ? SystemErrorText(reason) : NotRegularFile());
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -197,7 +201,7 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
     const qint64 size = info.st_size;
 #endif
     if (size > kMaxFileSize) {
-        throw FileError(path, kFileTooLargeMessage);
+        throw FileError(path, FileTooLargeMessage());
     }
     return file;
 }
@@ -222,7 +226,7 @@ QByteArray FileSystem::ReadAll(const HostPath& hostPath) const
         }
         if (bytes.size() + got > kMaxFileSize) {
             // The file grew after it was opened.
-            throw FileError(path, kFileTooLargeMessage);
+            throw FileError(path, FileTooLargeMessage());
         }
         bytes.append(chunk.constData(), got);
     }

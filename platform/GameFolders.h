@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -20,7 +21,10 @@ inline const QString kMusicFolder = QStringLiteral("\\music");
 inline const QString kInstalledMusicFolder = QStringLiteral("GameData\\base\\music");
 // The music folder as the player script names it, from the game's own folder.
 inline constexpr QLatin1StringView kScriptMusicPrefix("base/music/");
-inline const QString kRegistryIncompleteMessage =
-    QStringLiteral("The Tribes 2 registry entry is incomplete. This shouldn't be happening.");
+inline QString RegistryIncompleteMessage()
+{
+    return QCoreApplication::translate("tvx::GameFolders",
+                                       "The Tribes 2 registry entry is incomplete. This shouldn't be happening.");
+}
 
 }  // namespace tvx

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ bool TextReader::Fill(qsizetype& scan)
     taken_ += got;
     if (taken_ > kMaxFileSize) {
         // The file grew after it was opened, or its size was not known.
-        throw FileError(fileName_, kFileTooLargeMessage);
+        throw FileError(fileName_, FileTooLargeMessage());
     }
     if (got == 0) {
         source_.reset();
@@ -115,7 +116,7 @@ bool TextReader::atEnd()
 QStringView TextReader::readLineView()
 {
     if (atEnd()) {
-        throw FileError(fileName_, QStringLiteral("read past the end of the file"));
+        throw FileError(fileName_, QCoreApplication::translate("tvx::TextStreams", "read past the end of the file"));
     }
     qsizetype scan = position_;
     for (;;) {
@@ -123,7 +124,7 @@ QStringView TextReader::readLineView()
         const qsizetype size = buffer_.size();
         qsizetype end = LineEnd(QStringView(buffer_), scan);
         if (end - position_ > kMaxLineLength) {
-            throw FileError(fileName_, kLineTooLongMessage);
+            throw FileError(fileName_, LineTooLongMessage());
         }
         if (end == size || (data[end] == QLatin1Char('\r') && end + 1 == size)) {
             // The line, or its CR LF, may go on in the next chunk.

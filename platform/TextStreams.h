@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
@@ -19,8 +20,14 @@ inline constexpr qsizetype kMaxLineLength = qsizetype{64} * 1024;
 inline constexpr qint64 kMaxFileSize = qint64{32767} * 2 * (4096 + 64) + qint64{64} * 1024;
 // A file is read this much at a time.
 inline constexpr qint64 kReadChunkSize = qint64{256} * 1024;
-inline const QString kLineTooLongMessage = QStringLiteral("a line is longer than 64 KiB: this is no playlist");
-inline const QString kFileTooLargeMessage = QStringLiteral("the file is larger than the largest playlist can be");
+inline QString LineTooLongMessage()
+{
+    return QCoreApplication::translate("tvx::TextStreams", "a line is longer than 64 KiB: this is no playlist");
+}
+inline QString FileTooLargeMessage()
+{
+    return QCoreApplication::translate("tvx::TextStreams", "the file is larger than the largest playlist can be");
+}
 
 // Lines of a text file. A line ends at CR LF, LF or a lone CR; the last line
 // needs no line end. A line longer than kMaxLineLength or a source longer than

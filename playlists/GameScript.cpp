@@ -3,6 +3,8 @@
 #include "platform/HexDigit.h"
 #include "playlists/ScriptString.h"
 
+#include <QCoreApplication>
+
 namespace tvx {
 
 namespace {
@@ -194,7 +196,8 @@ std::optional<QByteArray> GameStringValue(QByteArrayView written, QString* reaso
         return std::nullopt;
     };
     if (written.size() > kMaxScriptValue) {
-        return fail(QStringLiteral("a value of %1 characters as written, more than the game's %2")
+        return fail(QCoreApplication::translate("tvx::GameScript",
+                                                "a value of %1 characters as written, more than the game's %2")
                         .arg(written.size())
                         .arg(kMaxScriptValue));
     }

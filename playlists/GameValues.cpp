@@ -6,26 +6,30 @@
 #include "playlists/ScriptString.h"
 #include "tracks/Adding.h"
 
+#include <QCoreApplication>
+
 namespace tvx {
 
 namespace {
 
-QString TooLong(QLatin1StringView what, qsizetype length)
+// The path's or the name's text, with %1 the characters written and %2 the most.
+QString TooLong(const char* text, qsizetype length)
 {
-    return QStringLiteral("the %1 is too long for the game (%2 characters written, at most %3)")
-        .arg(what)
-        .arg(length)
-        .arg(kMaxScriptValue);
+    return QCoreApplication::translate("tvx::GameValues", text).arg(length).arg(kMaxScriptValue);
 }
 
 // The first problem of the path and name values written in one format.
 QString ValueProblem(const QByteArray& pathValue, const QByteArray& nameValue)
 {
     if (pathValue.size() > kMaxScriptValue) {
-        return TooLong(QLatin1StringView("path"), pathValue.size());
+        return TooLong(QT_TRANSLATE_NOOP("tvx::GameValues",
+                                         "the path is too long for the game (%1 characters written, at most %2)"),
+                       pathValue.size());
     }
     if (nameValue.size() > kMaxScriptValue) {
-        return TooLong(QLatin1StringView("name"), nameValue.size());
+        return TooLong(QT_TRANSLATE_NOOP("tvx::GameValues",
+                                         "the name is too long for the game (%1 characters written, at most %2)"),
+                       nameValue.size());
     }
     return {};
 }
@@ -69,10 +73,13 @@ QString GameReadProblem(const Track& track)
     // What the game stores from what is written must be what the list holds;
     // short of a value too long, only a NUL, which is left out, differs.
     if (!GameHolds(track.path, WrittenPathValue(track, PlaylistFormat::Tmms)) || !GameHolds(name, nameValue)) {
-        return QStringLiteral("The game cannot hold a NUL character; the track is saved without it.");
+        return QCoreApplication::translate("tvx::GameValues",
+                                           "The game cannot hold a NUL character; the track is saved without it.");
     }
     if (!FitsGameCodePage(track.path) || !FitsGameCodePage(name)) {
-        return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");
+        return QCoreApplication::translate(
+            "tvx::GameValues",
+            "The game's code page cannot hold a character of this track; it will be saved as \"?\".");
     }
     return {};
 }
@@ -83,7 +90,7 @@ QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& 
     if (problem.isEmpty()) {
         return {};
     }
-    return QStringLiteral("track %1 (%2): %3").arg(entry).arg(track.path, problem);
+    return QCoreApplication::translate("tvx::GameValues", "track %1 (%2): %3").arg(entry).arg(track.path, problem);
 }
 
 }  // namespace tvx

@@ -3,6 +3,7 @@
 #include "platform/FileError.h"
 #include "playlists/ReadTracks.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
@@ -152,7 +153,7 @@ TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
     QXmlStreamReader reader(xml);
     TrackVector tracks;
     if (reader.readNextStartElement() && reader.name() != QLatin1String("playlist")) {
-        reader.raiseError(QStringLiteral("this is not an XSPF playlist"));
+        reader.raiseError(QCoreApplication::translate("tvx::Import", "this is not an XSPF playlist"));
     }
     while (!reader.hasError() && reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("trackList")) {
@@ -173,7 +174,10 @@ TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
         reader.readNext();
     }
     if (reader.hasError()) {
-        throw FileError(fileName, QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+        throw FileError(fileName,
+                        QCoreApplication::translate("tvx::Import", "line %1: %2")
+                            .arg(reader.lineNumber())
+                            .arg(reader.errorString()));
     }
     return tracks;
 }

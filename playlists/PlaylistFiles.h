@@ -4,6 +4,8 @@
 #include "playlists/GameValues.h"
 #include "tracks/Track.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace tvx {
@@ -13,7 +15,10 @@ namespace tvx {
 bool IsTvlName(const QString& fileName);
 
 // What the programs answer when asked to save a list without tracks.
-inline const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
+inline QString EmptyListMessage()
+{
+    return QCoreApplication::translate("tvx::PlaylistFiles", "You must create a playlist before you can save it.");
+}
 
 // True when the last part of the path, in the game's or the host's form, has a
 // "." after its first character.

@@ -1,5 +1,6 @@
 #include "app/AppInfo.h"
 #include "app/Cli.h"
+#include "app/Translations.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogBackend.h"
@@ -12,34 +13,54 @@
 
 #include <cstdio>
 
+namespace {
+
+const char* const kContext = "tvx::EditorCommandLine";
+
+QString Text(const char* source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
+// The options the editor reads itself; Qt's own are taken by QApplication.
+struct EditorOptions {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Text("Show this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Text("Show the version.")};
+    QCommandLineOption language{QStringLiteral("lang"),
+                                Text("Show the editor in this language (de, fr, en), not the system's."), Text("CODE")};
+    QCommandLineOption quitWhenShown{QStringLiteral("quit-when-shown"),
+                                     Text("Quit once the window has first painted (install checks, timings).")};
+
+    void AddTo(QCommandLineParser& parser) const
+    {
+        parser.setApplicationDescription(Text("Playlist editor for the MP3 player scripts of Tribes 2."));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(language);
+        parser.addPositionalArgument(QStringLiteral("files"),
+                                     Text("Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, MP3 "
+                                          "files or folders to add."),
+                                     Text("[files...]"));
+        parser.addOption(quitWhenShown);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(tvx::kAppTitle);
     QCoreApplication::setApplicationVersion(tvx::VersionText());
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Playlist editor for the MP3 player scripts of Tribes 2."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, "
-                                                "MP3 files or folders to add."),
-                                 QStringLiteral("[files...]"));
-    const QCommandLineOption quitWhenShown(
-        QStringLiteral("quit-when-shown"),
-        QStringLiteral("Quit once the window has first painted (install checks, timings)."));
-    parser.addOption(quitWhenShown);
     // --help and --version are answered before the window system is asked for,
     // so they work without a display.
     QStringList early;
     for (int i = 0; i < argc; ++i) {
         early.append(QString::fromLocal8Bit(argv[i]));
     }
-    const auto asked = [&early](const QCommandLineOption& option) {
-        for (const QString& name : option.names()) {
+    const QString language = tvx::TakeLanguageOption(early);
+    const auto asked = [&early](const QStringList& names) {
+        for (const QString& name : names) {
             const QString dashed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
             if (early.mid(1).contains(dashed)) {
                 return true;
@@ -47,13 +68,17 @@ int main(int argc, char* argv[])
         }
         return false;
     };
-    if (asked(help)) {
+    if (asked({QStringLiteral("h"), QStringLiteral("help")})) {
+        const QCoreApplication core(argc, argv);
+        tvx::InstallTranslations(language);
+        QCommandLineParser parser;
+        EditorOptions().AddTo(parser);
         std::printf("%s",
                     qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                          QStringLiteral("tvx-playlist-editor"))));
         return 0;
     }
-    if (asked(version)) {
+    if (asked({QStringLiteral("v"), QStringLiteral("version")})) {
         std::printf("tvx-playlist-editor %s\n", qPrintable(tvx::VersionText()));
         return 0;
     }
@@ -61,7 +86,13 @@ int main(int argc, char* argv[])
     // QApplication takes Qt's own options (-style, -platform, -reverse...) out of
     // the arguments before the editor reads the rest.
     QApplication app(argc, argv);
-    if (!parser.parse(QCoreApplication::arguments())) {
+    tvx::InstallTranslations(language);
+    QCommandLineParser parser;
+    const EditorOptions options;
+    options.AddTo(parser);
+    QStringList arguments = QCoreApplication::arguments();
+    tvx::TakeLanguageOption(arguments);
+    if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return 2;
     }
@@ -90,7 +121,7 @@ int main(int argc, char* argv[])
         dialogs.Message(error);
     }
     form.OpenPaths(paths);
-    if (parser.isSet(quitWhenShown)) {
+    if (parser.isSet(options.quitWhenShown)) {
         tvx::QuitAfterFirstPaint(form);
     }
     form.show();

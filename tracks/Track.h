@@ -2,6 +2,7 @@
 
 #include "platform/FileError.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -23,14 +24,17 @@ inline const QString kUnnamedMarker = QStringLiteral("!");
 // Counts and entry numbers of the playlists are 16-bit signed.
 inline constexpr qsizetype kMaxTracks = 32767;
 
-inline const QString kTrackLimitMessage = QStringLiteral("A playlist holds at most 32767 tracks.");
+inline QString TrackLimitMessage()
+{
+    return QCoreApplication::translate("tvx::Track", "A playlist holds at most 32767 tracks.");
+}
 
 // More tracks than a playlist holds. The reading of a file throws it with the
 // file's name, so that it is reported as it comes; the track list itself, which
 // knows no file, throws it without one.
 class TrackLimitError : public FileError {
 public:
-    explicit TrackLimitError(const QString& file = {}) : FileError(file, kTrackLimitMessage) { }
+    explicit TrackLimitError(const QString& file = {}) : FileError(file, TrackLimitMessage()) { }
 };
 
 // Pairs paths and names read from a file by position: a name without a path is

@@ -59,9 +59,9 @@ QVariant TrackList::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     }
     switch (section) {
-    case PathColumn: return QStringLiteral("Track");
-    case NameColumn: return QStringLiteral("Name in the game");
-    default: return QStringLiteral("Length");
+    case PathColumn: return tr("Track");
+    case NameColumn: return tr("Name in the game");
+    default: return tr("Length");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/DesignUnits.h"
 #include "ui/Resources.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -29,13 +30,14 @@ const AboutCredits& Credits()
 QString CreditsText()
 {
     const AboutCredits& c = Credits();
+    const auto text = [](const char* source) { return QCoreApplication::translate("tvx::AboutBox", source); };
     return QStringList{
-        QStringLiteral("Written by Tarvex - ") + c.authorEmail,
-        QStringLiteral("Web: ") + c.webPage,
-        QStringLiteral("Tribes 2 Warrior Name: Tarvex"),
-        QStringLiteral("Registry Code by ") + c.registryCodeAuthor,
-        QStringLiteral("Source Code available at ") + c.sourceCodeSite,
-        QStringLiteral("Window Resize Source Code Provided By: ") + c.resizeCodeSite,
+        text("Written by Tarvex - %1").arg(c.authorEmail),
+        text("Web: %1").arg(c.webPage),
+        text("Tribes 2 Warrior Name: Tarvex"),
+        text("Registry Code by %1").arg(c.registryCodeAuthor),
+        text("Source Code available at %1").arg(c.sourceCodeSite),
+        text("Window Resize Source Code Provided By: %1").arg(c.resizeCodeSite),
     }
         .join(QLatin1Char('\n'));
 }
@@ -85,8 +87,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     versionLabel_ = Label(this, "lblVersion", place(1050, 480, 3885, 225));
     descriptionLabel_ = Label(this, "lblDescription", place(1050, 720, 3885, 570));
     descriptionLabel_->setWordWrap(true);
-    descriptionLabel_->setText(
-        QStringLiteral("Builds playlists for the MP3 player scripts of Tribes 2 from your own music."));
+    descriptionLabel_->setText(tr("Builds playlists for the MP3 player scripts of Tribes 2 from your own music."));
     for (QLabel* black : {titleLabel_, descriptionLabel_}) {
         QPalette palette = black->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -104,8 +105,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load: the texts are set anew every time the box opens.
-    setWindowTitle(QStringLiteral("About ") + kAppTitle);
-    versionLabel_->setText(QStringLiteral("Version ") + VersionText());
+    setWindowTitle(tr("About %1").arg(kAppTitle));
+    versionLabel_->setText(tr("Version %1").arg(VersionText()));
     titleLabel_->setText(kAppTitle);
     aboutLabel_->setText(CreditsText());
 

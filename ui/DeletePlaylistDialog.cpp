@@ -18,10 +18,7 @@ namespace tvx {
 
 namespace {
 const QString kProtectedPlaylist = QStringLiteral("TRIBES2 - MUSIC.TVL");
-const QString kProtectedMessage = QStringLiteral("But its Tribes 2 music, you can't delete that it would be wrong.");
 const QString kCompiledSuffix = QStringLiteral(".dso");
-const QString kNoGameMessage = QStringLiteral("Tribes 2 was not found: there are no playlists to delete.");
-const QString kUnreadableMark = QStringLiteral("  (name not valid text)");
 constexpr int kUnreadableRole = Qt::UserRole + 1;
 
 }  // namespace
@@ -31,11 +28,11 @@ DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dial
 {
     setObjectName(QStringLiteral("DeletePlayListForm"));
     UseDesignFont(this);
-    setWindowTitle(QStringLiteral("Delete PlayList"));
+    setWindowTitle(tr("Delete PlayList"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(DesignUnitsSize(6135, 3840));
 
-    trackFrame_ = new QGroupBox(QStringLiteral("Select PlayList To Delete:"), this);
+    trackFrame_ = new QGroupBox(tr("Select PlayList To Delete:"), this);
     trackFrame_->setObjectName(QStringLiteral("Frame1"));
     trackFrame_->setGeometry(DesignRect(120, 120, 5895, 2535));
     playlistList_ = new QListWidget(this);
@@ -44,12 +41,18 @@ DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dial
     filterCombo_ = new QComboBox(this);
     filterCombo_->setObjectName(QStringLiteral("filterCombo"));
     filterCombo_->setGeometry(DesignRect(480, 2880, 5175, 315));
-    filterCombo_->addItems({QStringLiteral("Tarvex's MP3 PlayLists"), QStringLiteral("TMMS PlayLists")});
-    deleteButton_ = new QPushButton(QStringLiteral("Delete PlayList"), this);
+    filterCombo_->addItems({tr("Tarvex's MP3 PlayLists"), tr("TMMS PlayLists")});
+    // The list's caption is its frame's title; the box has none of its own.
+    playlistList_->setAccessibleName(tr("Select PlayList To Delete:"));
+    filterCombo_->setAccessibleName(tr("Kind of playlist"));
+    setTabOrder(playlistList_, filterCombo_);
+    setTabOrder(filterCombo_, deleteButton_);
+    setTabOrder(deleteButton_, doneButton_);
+    deleteButton_ = new QPushButton(tr("&Delete PlayList"), this);
     deleteButton_->setObjectName(QStringLiteral("DeletePlayListButton"));
     deleteButton_->setGeometry(DesignRect(480, 3360, 2055, 375));
     deleteButton_->setAutoDefault(false);
-    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_ = new QPushButton(tr("D&one"), this);
     doneButton_->setObjectName(QStringLiteral("Done"));
     doneButton_->setGeometry(DesignRect(3600, 3360, 2055, 375));
     doneButton_->setAutoDefault(false);
@@ -62,7 +65,8 @@ DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dial
 
     if (gameBase_.isEmpty()) {
         // Without the game there is no folder of its playlists: none at the root.
-        auto* note = new QListWidgetItem(kNoGameMessage, playlistList_);
+        auto* note =
+            new QListWidgetItem(tr("Tribes 2 was not found: there are no playlists to delete."), playlistList_);
         note->setFlags(Qt::NoItemFlags);
         filterCombo_->setEnabled(false);
         deleteButton_->setEnabled(false);
@@ -95,19 +99,16 @@ void DeletePlaylistDialog::Refresh()
     for (const QString& name : unreadable) {
         // Shown, so the user knows it is there, but never acted on: as text
         // it would name another file.
-        auto* item = new QListWidgetItem(name + kUnreadableMark, playlistList_);
+        auto* item = new QListWidgetItem(tr("%1  (name not valid text)").arg(name), playlistList_);
         item->setData(kUnreadableRole, true);
         item->setFlags(Qt::NoItemFlags);
-        item->setToolTip(
-            QStringLiteral("The name is not valid text on this system; rename the file to delete it here."));
+        item->setToolTip(tr("The name is not valid text on this system; rename the file to delete it here."));
     }
 }
 
 void DeletePlaylistDialog::FilterChosen()
 {
-    ShowFolder(
-        GamePath(gameBase_ +
-                 (filterCombo_->currentText().contains(QLatin1String("Tarvex")) ? kPlayerScriptFolder : kTmmsFolder)));
+    ShowFolder(GamePath(gameBase_ + (filterCombo_->currentIndex() == 0 ? kPlayerScriptFolder : kTmmsFolder)));
 }
 
 bool IsProtectedPlaylistName(const QString& name)
@@ -131,7 +132,7 @@ void DeletePlaylistDialog::DeleteClicked()
     }
     const QString name = item->text();
     if (IsProtectedPlaylistName(name)) {
-        dialogs_.Message(kProtectedMessage);
+        dialogs_.Message(tr("But its Tribes 2 music, you can't delete that it would be wrong."));
         return;
     }
     // Only a file directly inside the listed folder, by the name it was listed under.
@@ -142,7 +143,7 @@ void DeletePlaylistDialog::DeleteClicked()
         name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')) ||
 #endif
         QFileInfo(file).absolutePath() != QFileInfo(hostFolder_.text()).absoluteFilePath()) {
-        dialogs_.Message(FileError(file, QStringLiteral("not a file of this folder")).message());
+        dialogs_.Message(FileError(file, tr("not a file of this folder")).message());
         return;
     }
     const HostPath compiled(file + kCompiledSuffix);
@@ -156,7 +157,7 @@ void DeletePlaylistDialog::DeleteClicked()
             if (fileSystem_.FileExists(compiled) && !MoveToTrash(compiled.text())) {
                 fileSystem_.DeleteFile(compiled, true);
             }
-        } else if (dialogs_.Confirm(QStringLiteral("%1 cannot be moved to the trash. Delete it for good?").arg(file))) {
+        } else if (dialogs_.Confirm(tr("%1 cannot be moved to the trash. Delete it for good?").arg(file))) {
             fileSystem_.DeleteFile(hostFile, true);
             if (fileSystem_.FileExists(compiled)) {
                 fileSystem_.DeleteFile(compiled, true);

@@ -10,18 +10,18 @@
 namespace tvx {
 
 GameFolderLine::GameFolderLine(QWidget* parent)
-    : QWidget(parent), text_(new QLabel(this)), choose_(new QPushButton(QStringLiteral("&Game folder..."), this)),
-      forget_(new QPushButton(QStringLiteral("F&orget Folder"), this))
+    : QWidget(parent), text_(new QLabel(this)), choose_(new QPushButton(tr("&Game folder..."), this)),
+      forget_(new QPushButton(tr("F&orget Folder"), this))
 {
     text_->setObjectName(QStringLiteral("gameText"));
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     choose_->setObjectName(QStringLiteral("GameFolderBtn"));
     choose_->setAutoDefault(false);
-    choose_->setToolTip(QStringLiteral("Pick the folder that holds the game's base folder"));
+    choose_->setToolTip(tr("Pick the folder that holds the game's base folder"));
     forget_->setObjectName(QStringLiteral("ForgetGameFolderBtn"));
     forget_->setAutoDefault(false);
-    forget_->setToolTip(QStringLiteral("Forget the chosen folder and find the game through its registry entry"));
+    forget_->setToolTip(tr("Forget the chosen folder and find the game through its registry entry"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_, 1);
@@ -35,16 +35,16 @@ void GameFolderLine::Show(const StartupResult& startup)
 {
     QString text;
     if (!startup.gameFound || startup.gameBase.isEmpty()) {
-        text = QStringLiteral("Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...")
+        text = tr("Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...")
                    .arg(WhereLookedText(startup));
     } else {
-        text = QStringLiteral("Tribes 2: %1").arg(ToHostPath(startup.gameBase).text());
+        text = tr("Tribes 2: %1").arg(ToHostPath(startup.gameBase).text());
         if (!startup.chosenFolder.isEmpty()) {
-            text += QStringLiteral(" (the folder you chose)");
+            text += tr(" (the folder you chose)");
         }
 #ifndef Q_OS_WIN
         else if (!startup.prefix.isEmpty()) {
-            text += QStringLiteral(", in the Wine prefix %1").arg(startup.prefix);
+            text += tr(", in the Wine prefix %1").arg(startup.prefix);
         }
 #endif
     }

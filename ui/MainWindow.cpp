@@ -11,6 +11,7 @@
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
 #include "tracks/Adding.h"
@@ -57,8 +58,17 @@ namespace tvx {
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
-const QString kPlaylistFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+const char* const kContext = "tvx::MainWindow";
+
+QString WindowTitle()
+{
+    return QCoreApplication::translate(kContext, "Tarvex's MP3 PlayList Editor");
+}
+
+QString PlaylistFilter()
+{
+    return QCoreApplication::translate(kContext, "Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+}
 
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
@@ -71,7 +81,7 @@ QString ExportFilter(QList<FileKind>& kinds)
     for (const FileKindInfo& info : FileKinds()) {
         if (info.exported) {
             const QString pattern = QStringLiteral("*.") + QString(info.extension).toLower();
-            parts << QStringLiteral("%1 Playlist (%2)").arg(info.extension, pattern) << pattern;
+            parts << QCoreApplication::translate(kContext, "%1 Playlist (%2)").arg(info.extension, pattern) << pattern;
             kinds.append(info.kind);
         }
     }
@@ -166,7 +176,7 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
 void MainWindow::BuildControls()
 {
     folderCaption_ = Control<QLabel>(designArea_, "Label1", QRect(120, 120, 3015, 255), scale_);
-    folderCaption_->setText(QStringLiteral("Directory:"));
+    folderCaption_->setText(tr("Directory:"));
 
     dirList_ = Control<FolderList>(designArea_, "dirList", QRect(120, 480, 3615, 1665), scale_);
     folderCaption_->setBuddy(dirList_);
@@ -174,26 +184,23 @@ void MainWindow::BuildControls()
     connect(dirList_, &FolderList::pathChanged, this, &MainWindow::ShowFolder);
 
     fileCaption_ = Control<QLabel>(designArea_, "Label2", QRect(4200, 120, 3015, 375), scale_);
-    fileCaption_->setText(QStringLiteral("MP3, M3U, PLS Files:"));
+    fileCaption_->setText(tr("MP3, M3U, PLS Files:"));
     fileCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fileList_ = Control<FileList>(designArea_, "fileList", QRect(4200, 480, 3735, 1650), scale_);
     // One line each: the list need not lay out every name's text to place it.
     fileList_->setUniformItemSizes(true);
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
-    addDirButton_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
-    addFileButton_ =
-        Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
-    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), QStringLiteral("About"),
+    addDirButton_ = Button(designArea_, "AddDirBtn", tr("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
+    addFileButton_ = Button(designArea_, "AddFileBtn", tr("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
+    showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), tr("About"),
                                      QRect(3600, 2280, 855, 495), scale_);
-    importM3uButton_ =
-        Button(designArea_, "ImportM3UBtn", QStringLiteral("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
-    importPlsButton_ =
-        Button(designArea_, "ImportPLSBtn", QStringLiteral("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
+    importM3uButton_ = Button(designArea_, "ImportM3UBtn", tr("Import &M3U"), QRect(4800, 2280, 1455, 495), scale_);
+    importPlsButton_ = Button(designArea_, "ImportPLSBtn", tr("Import &PLS"), QRect(6480, 2280, 1455, 495), scale_);
 
     trackFrame_ = Control<QGroupBox>(designArea_, "Frame1", QRect(120, 2880, 7815, 3255), scale_);
-    trackFrame_->setTitle(QStringLiteral("Playlist Tracks:"));
-    moveUpButton_ = PictureButton(trackFrame_, "MoveTrackUpBtn", QStringLiteral("arrow-up"), QStringLiteral("Move up"),
+    trackFrame_->setTitle(tr("Playlist Tracks:"));
+    moveUpButton_ = PictureButton(trackFrame_, "MoveTrackUpBtn", QStringLiteral("arrow-up"), tr("Move up"),
                                   QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
@@ -205,19 +212,15 @@ void MainWindow::BuildControls()
     trackList_->header()->setSectionsClickable(true);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
-    moveDownButton_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
-                                    QStringLiteral("Move down"), QRect(7440, 4800, 375, 375), scale_);
+    moveDownButton_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"), tr("Move down"),
+                                    QRect(7440, 4800, 375, 375), scale_);
 
-    removeButton_ =
-        Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
-    clearListButton_ =
-        Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
-    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
-                           QRect(3120, 5400, 1335, 495), scale_);
-    loadButton_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
-                         QRect(4560, 5400, 1335, 495), scale_);
-    saveButton_ = Button(designArea_, "SavePlayListBtn", QStringLiteral("&Save Playlist..."),
-                         QRect(6000, 5400, 1335, 495), scale_);
+    removeButton_ = Button(designArea_, "RemFileBtn", tr("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
+    clearListButton_ = Button(designArea_, "ClearListBtn", tr("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
+    deleteButton_ =
+        Button(designArea_, "DeletePlayListButton", tr("Delete PlayList..."), QRect(3120, 5400, 1335, 495), scale_);
+    loadButton_ = Button(designArea_, "LoadPlayLstBtn", tr("&Load PlayList..."), QRect(4560, 5400, 1335, 495), scale_);
+    saveButton_ = Button(designArea_, "SavePlayListBtn", tr("&Save Playlist..."), QRect(6000, 5400, 1335, 495), scale_);
 
     connect(addDirButton_, &QPushButton::clicked, this, &MainWindow::AddDirClicked);
     connect(addFileButton_, &QPushButton::clicked, this, &MainWindow::AddFileClicked);
@@ -298,7 +301,7 @@ void MainWindow::UseStartup(const StartupResult& startup)
 void MainWindow::GameFolderClicked()
 {
     FileDialogState dialog;
-    dialog.Title = QStringLiteral("Game folder: the folder that holds the game's base folder");
+    dialog.Title = tr("Game folder: the folder that holds the game's base folder");
     dialog.InitDir =
         gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath();
     if (!dialogs_.RunFolder(dialog)) {
@@ -306,8 +309,8 @@ void MainWindow::GameFolderClicked()
     }
     if (BaseFolderOf(dialog.FileName).isEmpty()) {
         dialogs_.Message(FileError(dialog.FileName,
-                                   QStringLiteral("holds no base folder of the game; pick the folder "
-                                                  "that holds base and the game's program"))
+                                   tr("holds no base folder of the game; pick the folder "
+                                      "that holds base and the game's program"))
                              .message());
         return;
     }
@@ -435,9 +438,8 @@ void MainWindow::BuildNavigation()
     row->setContentsMargins(4, 2, 4, 2);
     pathField_ = new QLineEdit(navigation_);
     pathField_->setObjectName(QStringLiteral("pathField"));
-    pathField_->setAccessibleName(QStringLiteral("Folder"));
-    pathField_->setToolTip(
-        QStringLiteral("The folder shown below. Type a folder (C:\\Dynamix works too) and press Enter."));
+    pathField_->setAccessibleName(tr("Folder"));
+    pathField_->setToolTip(tr("The folder shown below. Type a folder (C:\\Dynamix works too) and press Enter."));
     connect(pathField_, &QLineEdit::returnPressed, this, [this] {
         if (GoTo(pathField_->text())) {
             dirList_->setFocus();
@@ -464,7 +466,7 @@ bool MainWindow::GoTo(const QString& typed)
         path = QDir(shownFolder_).absoluteFilePath(path);
     }
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        Tell(QStringLiteral("No folder %1").arg(typed.trimmed()));
+        Tell(tr("No folder %1").arg(typed.trimmed()));
         return false;
     }
     setDirPath(path);
@@ -666,11 +668,10 @@ void MainWindow::ReadLengths()
         return;
     }
     std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-                                                      [&paths, &seconds, home = gameBase_](qsizetype i) {
-                                                          seconds[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
-                                                      });
+    const BatchRunner::Outcome outcome = batches_.Run(
+        tr("Reading the tracks' lengths..."), paths.size(), [&paths, &seconds, home = gameBase_](qsizetype i) {
+            seconds[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
+        });
     QHash<QString, std::optional<int>> lengths;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         lengths.insert(paths.at(i), seconds[static_cast<size_t>(i)]);
@@ -688,12 +689,15 @@ void MainWindow::UpdateSummary()
         }
         seconds += presentation_->Length(row).value_or(0);
     }
-    QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
+    QString text = TrackCountText(document_.tracks().count());
     if (seconds > 0) {
-        text += QStringLiteral(", ") + FormatLength(seconds);
+        text = tr("%1, %2", "the track count, the playing time").arg(text, FormatLength(seconds));
     }
     if (unplayable > 0) {
-        text += QStringLiteral(", %1 the game cannot play").arg(unplayable);
+        text = EnglishPlural(tr("%1, %n the game cannot play", "the track count and time, then the tracks' count",
+                                static_cast<int>(unplayable)),
+                             unplayable)
+                   .arg(text);
     }
     summary_->setText(text);
 }
@@ -746,7 +750,7 @@ void MainWindow::PreviewClicked()
 {
     if (preview_->playing()) {
         preview_->Stop();
-        Tell(QStringLiteral("Preview stopped"));
+        Tell(tr("Preview stopped"));
         return;
     }
     const QModelIndex current = trackList_->currentIndex();
@@ -758,11 +762,11 @@ void MainWindow::PreviewClicked()
     const Track& track = document_.tracks().at(row);
     const QString file = TrackHostPath(track.path, gameBase_).text();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        Tell(QStringLiteral("No file to play for ") + track.path);
+        Tell(tr("No file to play for %1").arg(track.path));
         return;
     }
     preview_->Play(file);
-    Tell(QStringLiteral("Playing ") + SavedName(track));
+    Tell(tr("Playing %1").arg(SavedName(track)));
 }
 
 void MainWindow::Shuffle()
@@ -788,17 +792,17 @@ void MainWindow::AddFileClicked()
             tracks.append(*track);
         }
     }
-    AppendTracks(tracks, QStringLiteral("Add File"));
+    AppendTracks(tracks, tr("Add File"));
 }
 
 void MainWindow::AddDirClicked()
 {
     const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
     if (tracks.isEmpty()) {
-        Tell(QStringLiteral("No MP3 files to add in ") + QDir::toNativeSeparators(shownFolder_));
+        Tell(tr("No MP3 files to add in %1").arg(QDir::toNativeSeparators(shownFolder_)));
         return;
     }
-    AppendTracks(tracks, QStringLiteral("Add Dir"));
+    AppendTracks(tracks, tr("Add Dir"));
 }
 
 void MainWindow::ImportClicked(FileKind kind)
@@ -812,10 +816,10 @@ void MainWindow::ImportClicked(FileKind kind)
         return;
     }
     if (tracks->isEmpty()) {
-        Tell(QStringLiteral("No tracks in ") + name);
+        Tell(tr("No tracks in %1").arg(name));
         return;
     }
-    if (Report(document_.Append(*tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
+    if (Report(document_.Append(*tracks, tr("Import %1").arg(QString(KindInfo(kind).extension)), name))) {
         ReadLengths();
         trackList_->setFocus();
     }
@@ -838,12 +842,12 @@ std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKin
         return entries;
     }
     const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
+        batches_.Run(tr("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
                      [&entries, &folder, home = gameBase_](qsizetype i) {
                          entries[i] = PlayableImportEntry(entries[i], folder, home);
                      });
     if (outcome.cancelled) {
-        Tell(QStringLiteral("Import cancelled: the list is as it was"));
+        Tell(tr("Import cancelled: the list is as it was"));
         return std::nullopt;
     }
     return entries;
@@ -866,13 +870,13 @@ void MainWindow::FileListDoubleClicked()
 void MainWindow::ExportClicked()
 {
     if (document_.tracks().isEmpty()) {
-        dialogs_.Message(kEmptyListMessage);
+        dialogs_.Message(EmptyListMessage());
         return;
     }
     QList<FileKind> kinds;
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Export Playlist");
+    dialog.Title = tr("Export Playlist");
     dialog.Filter = ExportFilter(kinds);
     dialog.InitDir = shownFolder_;
     dialog.FileName.clear();
@@ -907,8 +911,8 @@ void MainWindow::LoadPlaylistClicked()
     }
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Load PlayList");
-    dialog.Filter = kPlaylistFilter;
+    dialog.Title = tr("Load PlayList");
+    dialog.Filter = PlaylistFilter();
     dialog.InitDir = DialogFolder(gameBase_ + kPlayerScriptFolder);
     dialog.FileName.clear();
     dialog.DefaultExt.clear();
@@ -952,13 +956,13 @@ bool MainWindow::Save()
 bool MainWindow::SaveAs()
 {
     if (document_.tracks().isEmpty()) {
-        dialogs_.Message(kEmptyListMessage);
+        dialogs_.Message(EmptyListMessage());
         return false;
     }
     CommonDialog dialog(dialogs_);
     dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Save Playlist");
-    dialog.Filter = kPlaylistFilter;
+    dialog.Title = tr("Save Playlist");
+    dialog.Filter = PlaylistFilter();
     dialog.InitDir = DialogFolder(saveDir_);
     dialog.FileName.clear();
     try {
@@ -995,16 +999,15 @@ bool MainWindow::SaveAs()
 bool MainWindow::MayWriteAddedName(const QString& file)
 {
     return !fileSystem_.FileExists(HostPath(file)) ||
-        dialogs_.Confirm(
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
+        dialogs_.Confirm(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
 void MainWindow::UpdateTitle()
 {
     const QString& file = document_.file();
     setWindowFilePath(file);
-    setWindowTitle(file.isEmpty() ? kWindowTitle + QStringLiteral("[*]")
-                                  : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + kWindowTitle);
+    setWindowTitle(file.isEmpty() ? WindowTitle() + QStringLiteral("[*]")
+                                  : tr("%1[*] - %2").arg(QFileInfo(file).fileName(), WindowTitle()));
 }
 
 bool MainWindow::MaybeSave()
@@ -1014,8 +1017,8 @@ bool MainWindow::MaybeSave()
         return true;
     }
     const QString text = document_.untitled()
-        ? QStringLiteral("The track list has changes that are not saved. Save them first?")
-        : QStringLiteral("The track list has changes that are not saved to %1. Save them first?")
+        ? tr("The track list has changes that are not saved. Save them first?")
+        : tr("The track list has changes that are not saved to %1. Save them first?")
               .arg(QFileInfo(document_.file()).fileName());
     switch (dialogs_.AskToSave(text)) {
     case SaveChoice::Save: return Save();
@@ -1037,7 +1040,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
+    AppendTracks(ReadInputs(paths), tr("Drop Files"));
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1071,11 +1074,10 @@ void MainWindow::NameFromTags(const QList<int>& rows)
         paths.append(document_.tracks().at(row).path);
     }
     std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
-                                                      [&paths, &tags, home = gameBase_](qsizetype i) {
-                                                          tags[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text());
-                                                      });
+    const BatchRunner::Outcome outcome = batches_.Run(
+        tr("Naming tracks from their tags..."), paths.size(), [&paths, &tags, home = gameBase_](qsizetype i) {
+            tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
+        });
     // The same read gives the lengths.
     QHash<QString, std::optional<int>> lengths;
     for (qsizetype i = 0; i < outcome.done; ++i) {
@@ -1090,19 +1092,24 @@ void MainWindow::NameFromTags(const QList<int>& rows)
             renames.append({rows[i], track.name, *name});
         }
     }
-    document_.SetNames(renames, QStringLiteral("Name from Tags"));
+    document_.SetNames(renames, tr("Name from Tags"));
     if (outcome.cancelled) {
-        dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
-                                        "other tracks kept their names.")
-                             .arg(renames.size())
-                             .arg(rows.size()));
+        dialogs_.Message(EnglishPlural(tr("Named %1 of %n track(s) from their tags before the naming was "
+                                          "cancelled. The other tracks kept their names.",
+                                          nullptr, static_cast<int>(rows.size())),
+                                       rows.size())
+                             .arg(renames.size()));
         return;
     }
-    dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not "
-                                    "be found or have no title.")
-                         .arg(renames.size())
-                         .arg(rows.size())
-                         .arg(rows.size() - renames.size()));
+    const qsizetype kept = rows.size() - renames.size();
+    dialogs_.Message(
+        EnglishPlural(tr("Named %1 of %n track(s) from their tags.", nullptr, static_cast<int>(rows.size())),
+                      rows.size())
+            .arg(renames.size()) +
+        QLatin1Char(' ') +
+        EnglishPlural(tr("%n kept their names: their files could not be found or have no title.", nullptr,
+                         static_cast<int>(kept)),
+                      kept));
 }
 
 void MainWindow::CopyUnplayableIntoMusicFolder()
@@ -1122,8 +1129,8 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         return;
     }
     if (gameBase_.isEmpty()) {
-        dialogs_.Message(QStringLiteral("The game's folder is unknown, so there is no music folder to put the tracks "
-                                        "into. Point the editor at the game with Game Folder... first."));
+        dialogs_.Message(tr("The game's folder is unknown, so there is no music folder to put the tracks "
+                            "into. Point the editor at the game with Game Folder... first."));
         return;
     }
     QList<int> copied;
@@ -1136,9 +1143,8 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         }
     }
     if (copied.isEmpty()) {
-        dialogs_.Message(
-            QStringLiteral("No file to put into the music folder: the game finds the files of these tracks "
-                           "already, or they are on no folder of this machine."));
+        dialogs_.Message(tr("No file to put into the music folder: the game finds the files of these tracks "
+                            "already, or they are on no folder of this machine."));
         return;
     }
     const GamePath musicGame(gameBase_ + kMusicFolder);
@@ -1153,10 +1159,12 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     MusicCopyKind kind = MusicCopyKind::Copy;
 #ifndef Q_OS_WIN
     // Wine follows a symbolic link, and a link takes no room.
-    const int choice = dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
-                                                      "files stay where they are) or as copies?")
-                                           .arg(CountText(sources.size(), QStringLiteral("file")), music),
-                                       {QStringLiteral("&Link"), QStringLiteral("&Copy")});
+    const int choice = dialogs_.Choose(EnglishPlural(tr("Put %n file(s) into the game's music folder %1 as symbolic "
+                                                        "links (the files stay where they are) or as copies?",
+                                                        nullptr, static_cast<int>(sources.size())),
+                                                     sources.size())
+                                           .arg(music),
+                                       {tr("&Link"), tr("&Copy")});
     if (choice < 0) {
         return;
     }
@@ -1164,7 +1172,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
 #endif
     std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
     const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Putting files into the game's music folder..."), sources.size(), [&](qsizetype i) {
+        batches_.Run(tr("Putting files into the game's music folder..."), sources.size(), [&](qsizetype i) {
             results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
         });
     QList<ChangeTracksCommand::Change> changes;
@@ -1178,16 +1186,19 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
             changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
         }
     }
-    document_.ChangeTracks(changes, QStringLiteral("Put into Music Folder"));
-    QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
-                                  "Undo takes the tracks back, but the files stay in the music folder.")
+    document_.ChangeTracks(changes, tr("Put into Music Folder"));
+    QString text = EnglishPlural(tr("%1 of %n file(s) put into the game's music folder %2; their tracks name them "
+                                    "there now. Undo takes the tracks back, but the files stay in the music folder.",
+                                    nullptr, static_cast<int>(sources.size())),
+                                 sources.size())
                        .arg(changes.size())
-                       .arg(CountText(sources.size(), QStringLiteral("file")), music);
+                       .arg(music);
     if (outcome.cancelled) {
-        text += QStringLiteral("\nCancelled: the other tracks are as they were.");
+        text += QLatin1Char('\n') + tr("Cancelled: the other tracks are as they were.");
     }
     if (!errors.isEmpty()) {
-        text += QStringLiteral("\nThese could not be put there:\n") + errors.join(QLatin1Char('\n'));
+        text += QLatin1Char('\n') + tr("These could not be put there:") + QLatin1Char('\n') +
+            errors.join(QLatin1Char('\n'));
     }
     dialogs_.Message(text);
 }
@@ -1210,155 +1221,148 @@ void MainWindow::BuildActions()
     // Every command of the window, once: its object name (the tests find it by
     // that), its text, its keys and what it runs.
     const Row rows[] = {
-        {&Actions::rename, "actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), Scope::TrackList,
+        {&Actions::rename, "actionRename", tr("Re&name"), QKeySequence(Qt::Key_F2), Scope::TrackList,
          [](W& w) { w.RenameCurrent(); }},
-        {&Actions::nameFromTags, "actionNameFromTags", QStringLiteral("Name from &Tags"), ctrl(Qt::Key_T),
-         Scope::Window, [](W& w) { w.NameSelectedFromTags(); }},
-        {&Actions::nameUnnamedFromTags, "actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
+        {&Actions::nameFromTags, "actionNameFromTags", tr("Name from &Tags"), ctrl(Qt::Key_T), Scope::Window,
+         [](W& w) { w.NameSelectedFromTags(); }},
+        {&Actions::nameUnnamedFromTags, "actionNameUnnamedFromTags", tr("Name All &Unnamed from Tags"),
          ctrlShift(Qt::Key_T), Scope::Window, [](W& w) { w.NameUnnamedFromTags(); }},
-        {&Actions::removeFile, "actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
-         Scope::TrackList, [](W& w) { w.RemoveFileClicked(); }},
-        {&Actions::moveUp, "actionMoveUp", QStringLiteral("Move &Up"), ctrl(Qt::Key_Up), Scope::Window,
+        {&Actions::removeFile, "actionRemoveFile", tr("&Remove File"), QKeySequence(Qt::Key_Delete), Scope::TrackList,
+         [](W& w) { w.RemoveFileClicked(); }},
+        {&Actions::moveUp, "actionMoveUp", tr("Move &Up"), ctrl(Qt::Key_Up), Scope::Window,
          [](W& w) { w.MoveClicked(true); }},
-        {&Actions::moveDown, "actionMoveDown", QStringLiteral("Move &Down"), ctrl(Qt::Key_Down), Scope::Window,
+        {&Actions::moveDown, "actionMoveDown", tr("Move &Down"), ctrl(Qt::Key_Down), Scope::Window,
          [](W& w) { w.MoveClicked(false); }},
         {&Actions::clearList,
          "actionClearList",
-         QStringLiteral("Clear List"),
+         tr("Clear List"),
          {},
          Scope::Window,
          [](W& w) { w.ClearListClicked(); }},
         {&Actions::removeDuplicates,
          "actionRemoveDuplicates",
-         QStringLiteral("Remove &Duplicates"),
+         tr("Remove &Duplicates"),
          {},
          Scope::Window,
          [](W& w) { w.RemoveDuplicates(); }},
         {&Actions::removeUnplayable,
          "actionRemoveUnplayable",
-         QStringLiteral("Remove Tracks the Game &Cannot Play"),
+         tr("Remove Tracks the Game &Cannot Play"),
          {},
          Scope::Window,
          [](W& w) { w.RemoveUnplayable(); }},
         {&Actions::copySelectedToMusic,
          "actionCopySelectedToMusic",
-         QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."),
+         tr("Put Selected Tracks into the Game's &Music Folder..."),
          {},
          Scope::Window,
          [](W& w) { w.CopyIntoMusicFolder(w.selectedRows()); }},
         {&Actions::copyUnplayableToMusic,
          "actionCopyUnplayableToMusic",
-         QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."),
+         tr("Put Every Track the Game Cannot &Find into Its Music Folder..."),
          {},
          Scope::Window,
          [](W& w) { w.CopyUnplayableIntoMusicFolder(); }},
         {&Actions::sortByTrack,
          "actionSortByTrack",
-         QStringLiteral("Sort by T&rack"),
+         tr("Sort by T&rack"),
          {},
          Scope::Window,
          [](W& w) { w.Sort(SortKey::Path); }},
         {&Actions::sortByName,
          "actionSortByName",
-         QStringLiteral("Sort by &Name"),
+         tr("Sort by &Name"),
          {},
          Scope::Window,
          [](W& w) { w.Sort(SortKey::Name); }},
-        {&Actions::shuffle, "actionShuffle", QStringLiteral("S&huffle"), {}, Scope::Window, [](W& w) { w.Shuffle(); }},
-        {&Actions::newPlaylist, "actionNew", QStringLiteral("&New"), ctrl(Qt::Key_N), Scope::Window,
-         [](W& w) { w.NewClicked(); }},
-        {&Actions::loadPlayList, "actionLoadPlayList", QStringLiteral("&Load PlayList..."), ctrl(Qt::Key_O),
-         Scope::Window, [](W& w) { w.LoadPlaylistClicked(); }},
-        {&Actions::save, "actionSave", QStringLiteral("&Save"), ctrl(Qt::Key_S), Scope::Window, [](W& w) { w.Save(); }},
-        {&Actions::saveAs, "actionSaveAs", QStringLiteral("Save Playlist &As..."), ctrlShift(Qt::Key_S), Scope::Window,
+        {&Actions::shuffle, "actionShuffle", tr("S&huffle"), {}, Scope::Window, [](W& w) { w.Shuffle(); }},
+        {&Actions::newPlaylist, "actionNew", tr("&New"), ctrl(Qt::Key_N), Scope::Window, [](W& w) { w.NewClicked(); }},
+        {&Actions::loadPlayList, "actionLoadPlayList", tr("&Load PlayList..."), ctrl(Qt::Key_O), Scope::Window,
+         [](W& w) { w.LoadPlaylistClicked(); }},
+        {&Actions::save, "actionSave", tr("&Save"), ctrl(Qt::Key_S), Scope::Window, [](W& w) { w.Save(); }},
+        {&Actions::saveAs, "actionSaveAs", tr("Save Playlist &As..."), ctrlShift(Qt::Key_S), Scope::Window,
          [](W& w) { w.SaveAs(); }},
         {&Actions::deletePlayList,
          "actionDeletePlayList",
-         QStringLiteral("Delete PlayList..."),
+         tr("Delete PlayList..."),
          {},
          Scope::Window,
          [](W& w) { w.DeletePlaylistClicked(); }},
         {&Actions::gameFolder,
          "actionGameFolder",
-         QStringLiteral("&Game Folder..."),
+         tr("&Game Folder..."),
          {},
          Scope::Window,
          [](W& w) { w.GameFolderClicked(); }},
         {&Actions::forgetGameFolder,
          "actionForgetGameFolder",
-         QStringLiteral("&Forget Game Folder"),
+         tr("&Forget Game Folder"),
          {},
          Scope::Window,
          [](W& w) { w.ForgetGameFolderClicked(); }},
-        {&Actions::exportPlayList, "actionExportPlayList", QStringLiteral("&Export Playlist..."), ctrl(Qt::Key_E),
-         Scope::Window, [](W& w) { w.ExportClicked(); }},
-        {&Actions::addFile,
-         "actionAddFile",
-         QStringLiteral("&Add File"),
-         {},
-         Scope::FileList,
-         [](W& w) { w.AddFileClicked(); }},
+        {&Actions::exportPlayList, "actionExportPlayList", tr("&Export Playlist..."), ctrl(Qt::Key_E), Scope::Window,
+         [](W& w) { w.ExportClicked(); }},
+        {&Actions::addFile, "actionAddFile", tr("&Add File"), {}, Scope::FileList, [](W& w) { w.AddFileClicked(); }},
         {&Actions::importM3U,
          "actionImportM3U",
-         QStringLiteral("Import M3U"),
+         tr("Import M3U"),
          {},
          Scope::Window,
          [](W& w) { w.ImportClicked(FileKind::M3U); }},
         {&Actions::importM3U8,
          "actionImportM3U8",
-         QStringLiteral("Import M3U8"),
+         tr("Import M3U8"),
          {},
          Scope::Window,
          [](W& w) { w.ImportClicked(FileKind::M3U8); }},
         {&Actions::importPLS,
          "actionImportPLS",
-         QStringLiteral("Import PLS"),
+         tr("Import PLS"),
          {},
          Scope::Window,
          [](W& w) { w.ImportClicked(FileKind::PLS); }},
         {&Actions::importXSPF,
          "actionImportXSPF",
-         QStringLiteral("Import XSPF"),
+         tr("Import XSPF"),
          {},
          Scope::Window,
          [](W& w) { w.ImportClicked(FileKind::XSPF); }},
-        {&Actions::quit, "actionQuit", QStringLiteral("&Quit"), ctrl(Qt::Key_Q), Scope::Window,
-         [](W& w) { w.close(); }},
-        {&Actions::about, "actionAbout", QStringLiteral("&About"), {}, Scope::Window, [](W& w) { w.AboutClicked(); }},
-        {&Actions::preview, "actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space),
-         Scope::TrackList, [](W& w) { w.PreviewClicked(); }},
-        {&Actions::goUp, "actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), Scope::Window,
+        {&Actions::quit, "actionQuit", tr("&Quit"), ctrl(Qt::Key_Q), Scope::Window, [](W& w) { w.close(); }},
+        {&Actions::about, "actionAbout", tr("&About"), {}, Scope::Window, [](W& w) { w.AboutClicked(); }},
+        {&Actions::preview, "actionPreview", tr("&Play Preview"), QKeySequence(Qt::Key_Space), Scope::TrackList,
+         [](W& w) { w.PreviewClicked(); }},
+        {&Actions::goUp, "actionGoUp", tr("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), Scope::Window,
          [](W& w) { w.GoTo(QDir::cleanPath(w.shownFolder_ + QStringLiteral("/.."))); }},
-        {&Actions::goHome, "actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), Scope::Window,
+        {&Actions::goHome, "actionGoHome", tr("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), Scope::Window,
          [](W& w) { w.GoTo(QDir::homePath()); }},
         // The buttons' access keys hold Alt with a letter; the places keep off them.
         {&Actions::goMusic,
          "actionGoMusic",
-         QStringLiteral("&Music"),
+         tr("&Music"),
          {},
          Scope::Window,
          [](W& w) { w.GoTo(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)); }},
         {&Actions::goGameBase,
          "actionGoGameBase",
-         QStringLiteral("Game &Base Folder"),
+         tr("Game &Base Folder"),
          {},
          Scope::Window,
          [](W& w) { w.GoTo(w.gameBase_); }},
         {&Actions::goGameMusic,
          "actionGoGameMusic",
-         QStringLiteral("Game Mu&sic Folder"),
+         tr("Game Mu&sic Folder"),
          {},
          Scope::Window,
          [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
-        {&Actions::goLocation, "actionGoLocation", QStringLiteral("&Location..."), ctrl(Qt::Key_L), Scope::Window,
+        {&Actions::goLocation, "actionGoLocation", tr("&Location..."), ctrl(Qt::Key_L), Scope::Window,
          [](W& w) {
              w.pathField_->setFocus();
              w.pathField_->selectAll();
          }},
-        {&Actions::addOrImport, "actionAddOrImport", QStringLiteral("Add or Import"), QKeySequence(Qt::Key_Return),
+        {&Actions::addOrImport, "actionAddOrImport", tr("Add or Import"), QKeySequence(Qt::Key_Return), Scope::FileList,
+         [](W& w) { w.FileListDoubleClicked(); }},
+        {&Actions::addOrImportEnter, "actionAddOrImportEnter", tr("Add or Import"), QKeySequence(Qt::Key_Enter),
          Scope::FileList, [](W& w) { w.FileListDoubleClicked(); }},
-        {&Actions::addOrImportEnter, "actionAddOrImportEnter", QStringLiteral("Add or Import"),
-         QKeySequence(Qt::Key_Enter), Scope::FileList, [](W& w) { w.FileListDoubleClicked(); }},
     };
     for (const Row& row : rows) {
         QWidget* owner = row.scope == Scope::TrackList ? static_cast<QWidget*>(trackList_)
@@ -1373,17 +1377,17 @@ void MainWindow::BuildActions()
         actions_.*row.member = added;
     }
 
-    actions_.undo = document_.history().createUndoAction(this, QStringLiteral("&Undo"));
+    actions_.undo = document_.history().createUndoAction(this, tr("&Undo"));
     actions_.undo->setObjectName(QStringLiteral("actionUndo"));
     actions_.undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     // Each key once: two actions on one key would leave the key to neither.
-    actions_.redo = document_.history().createRedoAction(this, QStringLiteral("&Redo"));
+    actions_.redo = document_.history().createRedoAction(this, tr("&Redo"));
     actions_.redo->setObjectName(QStringLiteral("actionRedo"));
     actions_.redo->setShortcuts({ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)});
     connect(actions_.undo, &QAction::triggered, this,
-            [this] { Tell(QStringLiteral("Undone: ") + document_.history().redoText()); });
+            [this] { Tell(tr("Undone: %1").arg(document_.history().redoText())); });
     connect(actions_.redo, &QAction::triggered, this,
-            [this] { Tell(QStringLiteral("Redone: ") + document_.history().undoText()); });
+            [this] { Tell(tr("Redone: %1").arg(document_.history().undoText())); });
     addAction(actions_.undo);
     addAction(actions_.redo);
 
@@ -1392,11 +1396,11 @@ void MainWindow::BuildActions()
         QStyle::StandardPixmap icon;
         QString tip;
     } places[] = {
-        {&Actions::goUp, QStyle::SP_FileDialogToParent, QStringLiteral("The folder above (Alt+Up)")},
-        {&Actions::goHome, QStyle::SP_DirHomeIcon, QStringLiteral("Your home folder (Alt+Home)")},
-        {&Actions::goMusic, QStyle::SP_MediaVolume, QStringLiteral("Your music folder")},
-        {&Actions::goGameBase, QStyle::SP_ComputerIcon, QStringLiteral("The game's base folder")},
-        {&Actions::goGameMusic, QStyle::SP_DriveCDIcon, QStringLiteral("The game's music folder")},
+        {&Actions::goUp, QStyle::SP_FileDialogToParent, tr("The folder above (Alt+Up)")},
+        {&Actions::goHome, QStyle::SP_DirHomeIcon, tr("Your home folder (Alt+Home)")},
+        {&Actions::goMusic, QStyle::SP_MediaVolume, tr("Your music folder")},
+        {&Actions::goGameBase, QStyle::SP_ComputerIcon, tr("The game's base folder")},
+        {&Actions::goGameMusic, QStyle::SP_DriveCDIcon, tr("The game's music folder")},
     };
     for (const auto& place : places) {
         (actions_.*place.member)->setIcon(style()->standardIcon(place.icon));
@@ -1409,10 +1413,10 @@ void MainWindow::BuildActions()
         preview->setEnabled(false);
         preview->setToolTip(reason);
     } else {
-        preview->setToolTip(QStringLiteral("Play the track from its start, or stop it (Space)"));
+        preview->setToolTip(tr("Play the track from its start, or stop it (Space)"));
     }
     connect(preview_, &TrackPreview::playingChanged, this, [this, preview](bool playing) {
-        preview->setText(playing ? QStringLiteral("Stop &Preview") : QStringLiteral("&Play Preview"));
+        preview->setText(playing ? tr("Stop &Preview") : tr("&Play Preview"));
         preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
     });
     connect(preview_, &TrackPreview::failed, this, [this](const QString& message) { dialogs_.Message(message); });
@@ -1489,20 +1493,19 @@ void MainWindow::BuildMenus()
         AddItems(added, items);
         return added;
     };
-    QMenu* file = menu("menuFile", QStringLiteral("&File"),
+    QMenu* file = menu("menuFile", tr("&File"),
                        {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.importM3U, a.importM3U8,
                         a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr, a.gameFolder,
                         a.forgetGameFolder, nullptr, a.quit});
-    menu("menuEdit", QStringLiteral("&Edit"),
+    menu("menuEdit", tr("&Edit"),
          {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
           a.moveUp, a.moveDown, a.clearList});
-    menu("menuTools", QStringLiteral("&Tools"),
+    menu("menuTools", tr("&Tools"),
          {a.removeDuplicates, a.removeUnplayable, nullptr, a.copySelectedToMusic, a.copyUnplayableToMusic, nullptr,
           a.sortByTrack, a.sortByName, a.shuffle});
-    menu("menuGo", QStringLiteral("&Go"),
-         {a.goUp, a.goHome, a.goMusic, a.goGameBase, a.goGameMusic, nullptr, a.goLocation});
-    menu("menuHelp", QStringLiteral("&Help"), {a.about});
-    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
+    menu("menuGo", tr("&Go"), {a.goUp, a.goHome, a.goMusic, a.goGameBase, a.goGameMusic, nullptr, a.goLocation});
+    menu("menuHelp", tr("&Help"), {a.about});
+    recentMenu_ = new QMenu(tr("Open &Recent"), this);
     recentMenu_->setObjectName(QStringLiteral("menuRecent"));
     file->insertMenu(a.save, recentMenu_);
     UpdateRecentMenu();
@@ -1530,9 +1533,9 @@ void MainWindow::OpenRecent(const QString& file)
     if (!QFileInfo(file).isFile()) {
         RecentFiles(settings_).Remove(file);
         UpdateRecentMenu();
-        dialogs_.Message(FileError(QDir::toNativeSeparators(file),
-                                   QStringLiteral("no longer there; it is taken off the recent playlists"))
-                             .message());
+        dialogs_.Message(
+            FileError(QDir::toNativeSeparators(file), tr("no longer there; it is taken off the recent playlists"))
+                .message());
         return;
     }
     if (MaybeSave()) {

@@ -38,7 +38,7 @@ TrackPreview::~TrackPreview() = default;
 
 QString TrackPreview::unavailableReason() const
 {
-    return player_ ? QString() : QStringLiteral("Preview needs an audio output, and this system has none.");
+    return player_ ? QString() : tr("Preview needs an audio output, and this system has none.");
 }
 
 bool TrackPreview::playing() const
@@ -76,7 +76,7 @@ TrackPreview::~TrackPreview() = default;
 
 QString TrackPreview::unavailableReason() const
 {
-    return QStringLiteral("Preview needs Qt Multimedia, which this build of the editor does without.");
+    return tr("Preview needs Qt Multimedia, which this build of the editor does without.");
 }
 
 bool TrackPreview::playing() const

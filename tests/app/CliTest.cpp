@@ -211,7 +211,7 @@ TEST_F(CliTest, ImportsStopReadingAtTheTrackLimit)
                 : QStringList{command, file(c.name), file("out.t3u")};
             const CliRun run = Cli(arguments);
             EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.err, file(c.name) + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
+            EXPECT_EQ(run.err, file(c.name) + QStringLiteral(": ") + TrackLimitMessage() + QLatin1Char('\n'));
         }
     }
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
@@ -230,7 +230,7 @@ TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
     test::WriteBytes(file("other half.t3u"), test::TmmsPlaylistOf(20000));
     const CliRun twice = Cli({QStringLiteral("convert"), file("half.t3u"), file("other half.t3u"), file("out.t3u")});
     EXPECT_EQ(twice.status, 1);
-    EXPECT_EQ(twice.err, file("other half.t3u") + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
+    EXPECT_EQ(twice.err, file("other half.t3u") + QStringLiteral(": ") + TrackLimitMessage() + QLatin1Char('\n'));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     prefix.WriteSystemReg(QByteArray(100000, '\0') + "WINE REGISTRY Version 2\n");

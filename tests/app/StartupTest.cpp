@@ -29,7 +29,7 @@ TEST_P(StartupTable, HomeAndSaveFolderFromThePathValue)
     EXPECT_TRUE(result.gameFound);
     EXPECT_EQ(!result.fatalMessage.isEmpty(), c.fatal);
     if (c.fatal) {
-        EXPECT_EQ(result.fatalMessage, kRegistryIncompleteMessage);
+        EXPECT_EQ(result.fatalMessage, RegistryIncompleteMessage());
     } else {
         EXPECT_EQ(result.gameBase.text(), QString::fromUtf8(c.gameBase));
         EXPECT_EQ(result.saveDir.text(), QString::fromUtf8(c.gameBase) + QStringLiteral("\\tvxMP3"));

@@ -271,7 +271,7 @@ TEST_F(PlaylistDocumentTest, AnImportPastTheTrackLimitLeavesTheListAsItWas)
         SCOPED_TRACE(open ? "open" : "import");
         const DocumentResult result = open ? document.Open(file) : document.Import(file, FileKind::M3U);
         EXPECT_FALSE(result.done);
-        EXPECT_EQ(result.message, file + QStringLiteral(": ") + kTrackLimitMessage);
+        EXPECT_EQ(result.message, file + QStringLiteral(": ") + TrackLimitMessage());
         EXPECT_EQ(document.tracks().count(), 2);
     }
 }

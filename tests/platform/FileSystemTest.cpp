@@ -124,7 +124,7 @@ TEST_F(FileSystemTest, ReadsAreBounded)
                 }
                 ADD_FAILURE() << c.name << ": read to its end";
             } catch (const FileError& error) {
-                EXPECT_EQ(error.message(), file + QStringLiteral(": ") + kLineTooLongMessage) << c.name;
+                EXPECT_EQ(error.message(), file + QStringLiteral(": ") + LineTooLongMessage()) << c.name;
             }
         }
     }
@@ -146,7 +146,7 @@ TEST_F(FileSystemTest, ReadsAreBounded)
         QString file;
         QString reason;
     } refused[] = {
-        {sparse, kFileTooLargeMessage},
+        {sparse, FileTooLargeMessage()},
         {fifo, QStringLiteral("not a regular file")},
         {QStringLiteral("/dev/zero"), QStringLiteral("not a regular file")},
         {QStringLiteral("/dev/urandom"), QStringLiteral("not a regular file")},

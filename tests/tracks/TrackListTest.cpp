@@ -137,7 +137,7 @@ TEST(TrackList, AppendPastTheLimitAppendsNothing)
         list.append(Sample(1));
         ADD_FAILURE() << "no error past the limit";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.message(), kTrackLimitMessage);
+        EXPECT_EQ(error.message(), TrackLimitMessage());
     }
 }
 

@@ -183,7 +183,7 @@ TEST_F(DocumentWiring, LargeImportsRunAsABatchAndStopAtTheTrackLimit)
     SelectFile("huge.m3u");
     Trigger("actionImportM3U");
     EXPECT_EQ(form->tracks().count(), 2502);
-    EXPECT_EQ(dialogs.messages, QStringList{rock + QStringLiteral("/huge.m3u: ") + kTrackLimitMessage});
+    EXPECT_EQ(dialogs.messages, QStringList{rock + QStringLiteral("/huge.m3u: ") + TrackLimitMessage()});
     dialogs.saveChoices.append(SaveChoice::Discard);
 }
 

@@ -56,7 +56,7 @@ TEST_F(Faults, LoadingWhatIsNoPlaylist)
     test::WriteBytes(longFile, QByteArray(kReadChunkSize + 1024, 'x'));
     Load(longFile);
     EXPECT_EQ(form->tracks().tracks(), before);
-    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + kLineTooLongMessage});
+    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + LineTooLongMessage()});
 }
 
 TEST_F(Faults, FifosAndDevicesAreRefusedAtOnce)
@@ -90,7 +90,7 @@ TEST_F(Faults, TooManyTracksKeepsTheList)
     Load(big);
     EXPECT_EQ(form->tracks().tracks(), before);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0], big + QStringLiteral(": ") + kTrackLimitMessage);
+    EXPECT_EQ(dialogs.messages[0], big + QStringLiteral(": ") + TrackLimitMessage());
 }
 
 TEST_F(Faults, FileVanishingBeforeTheReadKeepsTheList)

@@ -369,7 +369,7 @@ TEST_F(MainWindow, TrackLimitIsReportedOncePerCommand)
     form->tracks().append(TrackVector(kMaxTracks - 1, Track{QStringLiteral("a.mp3"), kUnnamedMarker}));
     form->setDirPath(rock);
     Click("AddDirBtn");
-    EXPECT_EQ(dialogs.messages, QStringList{kTrackLimitMessage});
+    EXPECT_EQ(dialogs.messages, QStringList{TrackLimitMessage()});
     EXPECT_EQ(form->tracks().count(), kMaxTracks - 1);
 }
 
