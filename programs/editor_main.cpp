@@ -15,32 +15,35 @@
 
 namespace {
 
-const char* const kContext = "tvx::EditorCommandLine";
-
-QString Text(const char* source)
-{
-    return QCoreApplication::translate(kContext, source);
-}
-
 // The options the editor reads itself; Qt's own are taken by QApplication.
 struct EditorOptions {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Text("Show this help.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Text("Show the version.")};
-    QCommandLineOption language{QStringLiteral("lang"),
-                                Text("Show the editor in this language (de, fr, en), not the system's."), Text("CODE")};
-    QCommandLineOption quitWhenShown{QStringLiteral("quit-when-shown"),
-                                     Text("Quit once the window has first painted (install checks, timings).")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("tvx::EditorCommandLine", "Show this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QCoreApplication::translate("tvx::EditorCommandLine", "Show the version.")};
+    QCommandLineOption language{
+        QStringLiteral("lang"),
+        QCoreApplication::translate("tvx::EditorCommandLine",
+                                    "Show the editor in this language (de, fr, en), not the system's."),
+        QCoreApplication::translate("tvx::EditorCommandLine", "CODE")};
+    QCommandLineOption quitWhenShown{
+        QStringLiteral("quit-when-shown"),
+        QCoreApplication::translate("tvx::EditorCommandLine",
+                                    "Quit once the window has first painted (install checks, timings).")};
 
     void AddTo(QCommandLineParser& parser) const
     {
-        parser.setApplicationDescription(Text("Playlist editor for the MP3 player scripts of Tribes 2."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "tvx::EditorCommandLine", "Playlist editor for the MP3 player scripts of Tribes 2."));
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
-        parser.addPositionalArgument(QStringLiteral("files"),
-                                     Text("Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, MP3 "
-                                          "files or folders to add."),
-                                     Text("[files...]"));
+        parser.addPositionalArgument(
+            QStringLiteral("files"),
+            QCoreApplication::translate("tvx::EditorCommandLine",
+                                        "Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, MP3 "
+                                        "files or folders to add."),
+            QCoreApplication::translate("tvx::EditorCommandLine", "[files...]"));
         parser.addOption(quitWhenShown);
     }
 };

@@ -2,157 +2,1139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>tvx::AboutBox</name>
+    <message>
+        <source>Builds playlists for the MP3 player scripts of Tribes 2 from your own music.</source>
+        <translation>Erstellt aus deiner eigenen Musik Playlists für die MP3-Player-Skripte von Tribes 2.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Written by Tarvex - %1</source>
+        <translation>Geschrieben von Tarvex – %1</translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
+        <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>Tribes 2 Warrior Name: Tarvex</source>
+        <translation>Kriegername in Tribes 2: Tarvex</translation>
+    </message>
+    <message>
+        <source>Registry Code by %1</source>
+        <translation>Registry-Code von %1</translation>
+    </message>
+    <message>
+        <source>Source Code available at %1</source>
+        <translation>Quellcode erhältlich unter %1</translation>
+    </message>
+    <message>
+        <source>Window Resize Source Code Provided By: %1</source>
+        <translation>Quellcode für die Fenstergröße bereitgestellt von: %1</translation>
+    </message>
+</context>
+<context>
     <name>tvx::Cli</name>
     <message>
         <source>tvx-playlist: standard output is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>tvx-playlist: die Standardausgabe ist nicht geöffnet</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
+
+Commands:
+  where                  print the game&apos;s base folder (game form, then host
+                         path), then the Wine prefix it was found in
+  convert [--format tvl|t3u] INPUT... OUTPUT
+                         build a playlist from folders, MP3 files, M3U, M3U8,
+                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
+                         must end in .tvl (player script), .t3u (TMMS), or
+                         .m3u, .m3u8, .pls or .xspf (exported for other
+                         players), any case; an existing OUTPUT is replaced
+                         only when it is a playlist of that kind; OUTPUT &quot;-&quot;
+                         writes to standard output in the --format given (t3u
+                         when none is); no file may be named twice
+  show FILE              print each track of FILE: its path, a TAB, its name
+                         (TAB, CR, LF and backslash within them as \t \r \n \\)
+  check FILE...          read each playlist as the game does and print every
+                         track it will not read as shown or not find
+
+Options:
+  --help       show this help
+  --version    show the version
+  --lang CODE  speak this language (de, fr, en), not the system&apos;s
+</source>
+        <translation>Aufruf: tvx-playlist BEFEHL [ARGUMENTE]
+
+Befehle:
+  where                  den Basisordner des Spiels zeigen (in der Form des
+                         Spiels, dann als Pfad dieses Rechners), dann das
+                         Wine-Präfix, in dem er gefunden wurde
+  convert [--format tvl|t3u] EINGABE... AUSGABE
+                         eine Playlist aus Ordnern, MP3-Dateien, M3U-, M3U8-,
+                         PLS- und XSPF-Playlists und .tvl/.t3u-Playlists bauen;
+                         AUSGABE muss auf .tvl (Player-Skript), .t3u (TMMS)
+                         oder .m3u, .m3u8, .pls oder .xspf (für andere Player
+                         exportiert) enden, in beliebiger Schreibung; eine
+                         vorhandene AUSGABE wird nur ersetzt, wenn sie eine
+                         Playlist dieser Art ist; AUSGABE &quot;-&quot; schreibt auf die
+                         Standardausgabe im angegebenen --format (t3u, wenn
+                         keins angegeben ist); keine Datei darf zweimal genannt
+                         werden
+  show DATEI             jeden Titel von DATEI ausgeben: seinen Pfad, ein TAB,
+                         seinen Namen (TAB, CR, LF und Backslash darin als
+                         \t \r \n \\)
+  check DATEI...         jede Playlist lesen, wie das Spiel sie liest, und jeden
+                         Titel ausgeben, den es nicht wie gezeigt liest oder
+                         nicht findet
+
+Optionen:
+  --help       diese Hilfe zeigen
+  --version    die Version zeigen
+  --lang CODE  in dieser Sprache sprechen (de, fr, en), nicht in der des
+               Systems
+</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>The game&apos;s registry entry was not found in %1. Pick the game&apos;s folder with the editor&apos;s Game folder... command.</source>
+        <translation>Der Registry-Eintrag des Spiels wurde in %1 nicht gefunden. Wähle den Ordner des Spiels mit dem Befehl „Spielordner...“ des Editors.</translation>
+    </message>
+    <message>
+        <source>--format takes tvl or t3u.</source>
+        <translation>--format nimmt tvl oder t3u.</translation>
+    </message>
+    <message>
+        <source>%1: OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.</source>
+        <translation>%1: AUSGABE muss - sein oder ein Name, der auf .tvl, .t3u, .m3u, .m3u8, .pls oder .xspf endet.</translation>
+    </message>
+    <message>
+        <source>%1: named twice; an input may be given once and never as OUTPUT.</source>
+        <translation>%1: zweimal genannt; eine Eingabe darf nur einmal und nie als AUSGABE angegeben werden.</translation>
+    </message>
+    <message>
+        <source>not a device</source>
+        <translation>kein Gerät</translation>
+    </message>
+    <message>
+        <source>%1: the name&apos;s ending does not match --format.</source>
+        <translation>%1: die Endung des Namens passt nicht zu --format.</translation>
+    </message>
+    <message>
+        <source>not a playlist</source>
+        <translation>keine Playlist</translation>
+    </message>
+    <message>
+        <source>the name cannot be read or written as given</source>
+        <translation>der Name lässt sich nicht so lesen oder schreiben, wie er angegeben ist</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::DeletePlaylistDialog</name>
+    <message>
+        <source>Delete PlayList</source>
+        <translation>Playlist löschen</translation>
+    </message>
+    <message>
+        <source>Select PlayList To Delete:</source>
+        <translation>Zu löschende Playlist wählen:</translation>
+    </message>
+    <message>
+        <source>Tarvex&apos;s MP3 PlayLists</source>
+        <translation>Playlists von Tarvex&apos; MP3Player</translation>
+    </message>
+    <message>
+        <source>TMMS PlayLists</source>
+        <translation>TMMS-Playlists</translation>
+    </message>
+    <message>
+        <source>Kind of playlist</source>
+        <translation>Art der Playlist</translation>
+    </message>
+    <message>
+        <source>&amp;Delete PlayList</source>
+        <translation>Playlist &amp;löschen</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Tribes 2 was not found: there are no playlists to delete.</source>
+        <translation>Tribes 2 wurde nicht gefunden: Es gibt keine Playlists zu löschen.</translation>
+    </message>
+    <message>
+        <source>%1  (name not valid text)</source>
+        <translation>%1  (Name ist kein gültiger Text)</translation>
+    </message>
+    <message>
+        <source>The name is not valid text on this system; rename the file to delete it here.</source>
+        <translation>Der Name ist auf diesem System kein gültiger Text; benenne die Datei um, um sie hier zu löschen.</translation>
+    </message>
+    <message>
+        <source>But its Tribes 2 music, you can&apos;t delete that it would be wrong.</source>
+        <translation>Aber das ist die Musik von Tribes 2, die kannst du nicht löschen, das wäre falsch.</translation>
+    </message>
+    <message>
+        <source>not a file of this folder</source>
+        <translation>keine Datei dieses Ordners</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it for good?</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::EditorCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the editor in this language (de, fr, en), not the system&apos;s.</source>
+        <translation>Den Editor in dieser Sprache zeigen (de, fr, en), nicht in der des Systems.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Quit once the window has first painted (install checks, timings).</source>
+        <translation>Beenden, sobald das Fenster zum ersten Mal gezeichnet ist (Installationsprüfungen, Zeitmessungen).</translation>
+    </message>
+    <message>
+        <source>Playlist editor for the MP3 player scripts of Tribes 2.</source>
+        <translation>Playlist-Editor für die MP3-Player-Skripte von Tribes 2.</translation>
+    </message>
+    <message>
+        <source>Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, MP3 files or folders to add.</source>
+        <translation>Zu ladende Playlists (.tvl, .t3u), zu importierende M3U- oder PLS-Playlists, hinzuzufügende MP3-Dateien oder Ordner.</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[Dateien...]</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::FileSystem</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the name cannot be written as given</source>
+        <translation>der Name lässt sich nicht so schreiben, wie er angegeben ist</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameCheck</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the game quits with a fatal error on this playlist (%1)</source>
+        <translation>das Spiel bricht bei dieser Playlist mit einem fatalen Fehler ab (%1)</translation>
+    </message>
+    <message>
+        <source>the game finds no entry %1 in the playlist</source>
+        <translation>das Spiel findet keinen Eintrag %1 in der Playlist</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before it (%1)</source>
+        <translation>das Spiel hört vorher auf, die Playlist zu lesen (%1)</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s track count leaves it out</source>
+        <translation>die Titelzahl der Playlist lässt ihn aus</translation>
+    </message>
+    <message>
+        <source>the game reads the path as &quot;%1&quot;</source>
+        <translation>das Spiel liest den Pfad als „%1“</translation>
+    </message>
+    <message>
+        <source>the game reads the name as &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>das Spiel liest den Namen als „%1“, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 (%3): %4</source>
+        <translation>%1: Eintrag %2 (%3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameFolderLine</name>
+    <message>
+        <source>&amp;Game folder...</source>
+        <translation>Spiel&amp;ordner...</translation>
+    </message>
+    <message>
+        <source>F&amp;orget Folder</source>
+        <translation>Ordner &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>Pick the folder that holds the game&apos;s base folder</source>
+        <translation>Den Ordner wählen, der den Basisordner des Spiels enthält</translation>
+    </message>
+    <message>
+        <source>Forget the chosen folder and find the game through its registry entry</source>
+        <translation>Den gewählten Ordner vergessen und das Spiel über seinen Registry-Eintrag finden</translation>
+    </message>
+    <message>
+        <source>Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...</source>
+        <translation>Tribes 2 wurde nicht gefunden: gesucht in %1. Zeige dem Editor das Spiel mit „Spielordner...“</translation>
+    </message>
+    <message>
+        <source>Tribes 2: %1</source>
+        <translation>Tribes 2: %1</translation>
+    </message>
+    <message>
+        <source> (the folder you chose)</source>
+        <translation> (der Ordner, den du gewählt hast)</translation>
+    </message>
+    <message>
+        <source>, in the Wine prefix %1</source>
+        <translation>, im Wine-Präfix %1</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameFolders</name>
+    <message>
+        <source>The Tribes 2 registry entry is incomplete. This shouldn&apos;t be happening.</source>
+        <translation>Der Registry-Eintrag von Tribes 2 ist unvollständig. Das sollte nicht passieren.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameScript</name>
+    <message>
+        <source>a value of %1 characters as written, more than the game&apos;s %2</source>
+        <translation>ein Wert von %1 Zeichen, wie geschrieben, mehr als die %2 des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameValues</name>
+    <message>
+        <source>the path is too long for the game (%1 characters written, at most %2)</source>
+        <translation>der Pfad ist zu lang für das Spiel (%1 Zeichen geschrieben, höchstens %2)</translation>
+    </message>
+    <message>
+        <source>the name is too long for the game (%1 characters written, at most %2)</source>
+        <translation>der Name ist zu lang für das Spiel (%1 Zeichen geschrieben, höchstens %2)</translation>
+    </message>
+    <message>
+        <source>The game cannot hold a NUL character; the track is saved without it.</source>
+        <translation>Das Spiel kann kein NUL-Zeichen halten; der Titel wird ohne es gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s code page cannot hold a character of this track; it will be saved as &quot;?&quot;.</source>
+        <translation>Die Codepage des Spiels kann ein Zeichen dieses Titels nicht halten; es wird als „?“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>track %1 (%2): %3</source>
+        <translation>Titel %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::Import</name>
+    <message>
+        <source>this is not an XSPF playlist</source>
+        <translation>das ist keine XSPF-Playlist</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::MainWindow</name>
+    <message>
+        <source>Directory:</source>
+        <translation>Verzeichnis:</translation>
+    </message>
+    <message>
+        <source>MP3, M3U, PLS Files:</source>
+        <translation>MP3-, M3U-, PLS-Dateien:</translation>
+    </message>
+    <message>
+        <source>Add &amp;Dir</source>
+        <translation>Ord&amp;ner hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add File</source>
+        <translation>Dat&amp;ei hinzufügen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Import &amp;M3U</source>
+        <translation>&amp;M3U importieren</translation>
+    </message>
+    <message>
+        <source>Import &amp;PLS</source>
+        <translation>&amp;PLS importieren</translation>
+    </message>
+    <message>
+        <source>Playlist Tracks:</source>
+        <translation>Titel der Playlist:</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>Datei en&amp;tfernen</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Delete PlayList...</source>
+        <translation>Playlist löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Load PlayList...</source>
+        <translation>Playlist l&amp;aden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Playlist...</source>
+        <translation>Playlist &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Game folder: the folder that holds the game&apos;s base folder</source>
+        <translation>Spielordner: der Ordner, der den Basisordner des Spiels enthält</translation>
+    </message>
+    <message>
+        <source>holds no base folder of the game; pick the folder that holds base and the game&apos;s program</source>
+        <translation>enthält keinen Basisordner des Spiels; wähle den Ordner, der base und das Programm des Spiels enthält</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The folder shown below. Type a folder (C:\Dynamix works too) and press Enter.</source>
+        <translation>Der unten gezeigte Ordner. Tippe einen Ordner ein (C:\Dynamix geht auch) und drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>No folder %1</source>
+        <translation>Kein Ordner %1</translation>
+    </message>
+    <message>
+        <source>Reading the tracks&apos; lengths...</source>
+        <translation>Die Längen der Titel werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the track count, the playing time</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n the game cannot play</source>
+        <comment>the track count and time, then the tracks&apos; count</comment>
+        <translation>
+            <numerusform>%1, %n kann das Spiel nicht abspielen</numerusform>
+            <numerusform>%1, %n kann das Spiel nicht abspielen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preview stopped</source>
+        <translation>Vorhören angehalten</translation>
+    </message>
+    <message>
+        <source>No file to play for %1</source>
+        <translation>Keine Datei zum Abspielen für %1</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Spielt %1</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>No MP3 files to add in %1</source>
+        <translation>Keine MP3-Dateien zum Hinzufügen in %1</translation>
+    </message>
+    <message>
+        <source>Add Dir</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>No tracks in %1</source>
+        <translation>Keine Titel in %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 wird importiert...</translation>
+    </message>
+    <message>
+        <source>Import cancelled: the list is as it was</source>
+        <translation>Import abgebrochen: die Liste ist wie zuvor</translation>
+    </message>
+    <message>
+        <source>Export Playlist</source>
+        <translation>Playlist exportieren</translation>
+    </message>
+    <message>
+        <source>Load PlayList</source>
+        <translation>Playlist laden</translation>
+    </message>
+    <message>
+        <source>Save Playlist</source>
+        <translation>Playlist speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchtest du sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>The track list has changes that are not saved. Save them first?</source>
+        <translation>Die Titelliste hat Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>The track list has changes that are not saved to %1. Save them first?</source>
+        <translation>Die Titelliste hat Änderungen, die nicht in %1 gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Drop Files</source>
+        <translation>Dateien ablegen</translation>
+    </message>
+    <message>
+        <source>Naming tracks from their tags...</source>
+        <translation>Titel werden nach ihren Tags benannt...</translation>
+    </message>
+    <message>
+        <source>Name from Tags</source>
+        <translation>Name aus Tags</translation>
+    </message>
+    <message numerus="yes">
+        <source>Named %1 of %n track(s) from their tags before the naming was cancelled. The other tracks kept their names.</source>
+        <translation>
+            <numerusform>%1 von %n Titel nach seinen Tags benannt, bevor das Benennen abgebrochen wurde. Die anderen Titel behielten ihre Namen.</numerusform>
+            <numerusform>%1 von %n Titeln nach ihren Tags benannt, bevor das Benennen abgebrochen wurde. Die anderen Titel behielten ihre Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Named %1 of %n track(s) from their tags.</source>
+        <translation>
+            <numerusform>%1 von %n Titel nach seinen Tags benannt.</numerusform>
+            <numerusform>%1 von %n Titeln nach ihren Tags benannt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept their names: their files could not be found or have no title.</source>
+        <translation>
+            <numerusform>%n behielt seinen Namen: seine Datei wurde nicht gefunden oder hat keinen Titel.</numerusform>
+            <numerusform>%n behielten ihre Namen: ihre Dateien wurden nicht gefunden oder haben keinen Titel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
+        <translation>Der Ordner des Spiels ist unbekannt, also gibt es keinen Musikordner für die Titel. Zeige dem Editor zuerst das Spiel mit „Spielordner...“.</translation>
+    </message>
+    <message>
+        <source>No file to put into the music folder: the game finds the files of these tracks already, or they are on no folder of this machine.</source>
+        <translation>Keine Datei für den Musikordner: Das Spiel findet die Dateien dieser Titel schon, oder sie liegen in keinem Ordner dieses Rechners.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put %n file(s) into the game&apos;s music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
+        <translation>
+            <numerusform>%n Datei als symbolische Verknüpfung (die Datei bleibt, wo sie ist) oder als Kopie in den Musikordner des Spiels %1 legen?</numerusform>
+            <numerusform>%n Dateien als symbolische Verknüpfungen (die Dateien bleiben, wo sie sind) oder als Kopien in den Musikordner des Spiels %1 legen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Verknüpfen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Putting files into the game&apos;s music folder...</source>
+        <translation>Dateien werden in den Musikordner des Spiels gelegt...</translation>
+    </message>
+    <message>
+        <source>Put into Music Folder</source>
+        <translation>In den Musikordner legen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) put into the game&apos;s music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
+        <translation>
+            <numerusform>%1 von %n Datei in den Musikordner des Spiels %2 gelegt; ihre Titel verweisen jetzt dorthin. Rückgängig nimmt die Titel zurück, die Dateien bleiben aber im Musikordner.</numerusform>
+            <numerusform>%1 von %n Dateien in den Musikordner des Spiels %2 gelegt; ihre Titel verweisen jetzt dorthin. Rückgängig nimmt die Titel zurück, die Dateien bleiben aber im Musikordner.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: the other tracks are as they were.</source>
+        <translation>Abgebrochen: die anderen Titel sind wie zuvor.</translation>
+    </message>
+    <message>
+        <source>These could not be put there:</source>
+        <translation>Diese konnten nicht dorthin gelegt werden:</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Name from &amp;Tags</source>
+        <translation>Name aus &amp;Tags</translation>
+    </message>
+    <message>
+        <source>Name All &amp;Unnamed from Tags</source>
+        <translation>&amp;Alle unbenannten aus Tags benennen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach u&amp;nten</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Duplicates</source>
+        <translation>&amp;Doppelte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Tracks the Game &amp;Cannot Play</source>
+        <translation>Titel, die das Spiel nicht &amp;abspielen kann, entfernen</translation>
+    </message>
+    <message>
+        <source>Put Selected Tracks into the Game&apos;s &amp;Music Folder...</source>
+        <translation>Ausgewählte Titel in den &amp;Musikordner des Spiels legen...</translation>
+    </message>
+    <message>
+        <source>Put Every Track the Game Cannot &amp;Find into Its Music Folder...</source>
+        <translation>Alle Titel, die das Spiel nicht &amp;findet, in seinen Musikordner legen...</translation>
+    </message>
+    <message>
+        <source>Sort by T&amp;rack</source>
+        <translation>Nach &amp;Titel sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Nach &amp;Namen sortieren</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle</source>
+        <translation>Mi&amp;schen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save Playlist &amp;As...</source>
+        <translation>Playlist speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Folder...</source>
+        <translation>Spiel&amp;ordner...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Game Folder</source>
+        <translation>Spielordner &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Playlist...</source>
+        <translation>Playlist &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Import M3U</source>
+        <translation>M3U importieren</translation>
+    </message>
+    <message>
+        <source>Import M3U8</source>
+        <translation>M3U8 importieren</translation>
+    </message>
+    <message>
+        <source>Import PLS</source>
+        <translation>PLS importieren</translation>
+    </message>
+    <message>
+        <source>Import XSPF</source>
+        <translation>XSPF importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Play Preview</source>
+        <translation>&amp;Vorhören</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Nach oben</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musik</translation>
+    </message>
+    <message>
+        <source>Game &amp;Base Folder</source>
+        <translation>&amp;Basisordner des Spiels</translation>
+    </message>
+    <message>
+        <source>Game Mu&amp;sic Folder</source>
+        <translation>Musi&amp;kordner des Spiels</translation>
+    </message>
+    <message>
+        <source>&amp;Location...</source>
+        <translation>&amp;Adresse...</translation>
+    </message>
+    <message>
+        <source>Add or Import</source>
+        <translation>Hinzufügen oder importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>The folder above (Alt+Up)</source>
+        <translation>Der übergeordnete Ordner (Alt+Hoch)</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Dein persönlicher Ordner (Alt+Pos1)</translation>
+    </message>
+    <message>
+        <source>Your music folder</source>
+        <translation>Dein Musikordner</translation>
+    </message>
+    <message>
+        <source>The game&apos;s base folder</source>
+        <translation>Der Basisordner des Spiels</translation>
+    </message>
+    <message>
+        <source>The game&apos;s music folder</source>
+        <translation>Der Musikordner des Spiels</translation>
+    </message>
+    <message>
+        <source>Play the track from its start, or stop it (Space)</source>
+        <translation>Den Titel von Anfang an abspielen oder anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Preview</source>
+        <translation>Vorhören &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>no longer there; it is taken off the recent playlists</source>
+        <translation>nicht mehr vorhanden; sie wird von den zuletzt geöffneten Playlists genommen</translation>
+    </message>
+    <message>
+        <source>Tarvex&apos;s MP3 PlayList Editor</source>
+        <translation>Tarvex&apos; MP3-Playlist-Editor</translation>
+    </message>
+    <message>
+        <source>Tarvex&apos;s PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
+        <translation>Tarvex-Playlist (*.tvl)|*.tvl|TMMS-Playlist (*.t3u)|*.t3u</translation>
+    </message>
+    <message>
+        <source>%1 Playlist (%2)</source>
+        <translation>%1-Playlist (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>Delete Pla&amp;yList...</source>
+        <translation>Playlist &amp;löschen...</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::OutputTargets</name>
+    <message>
+        <source>not a playlist of this kind; it is left as it is</source>
+        <translation>keine Playlist dieser Art; sie bleibt, wie sie ist</translation>
     </message>
 </context>
 <context>
     <name>tvx::PlaylistDocument</name>
     <message>
         <source>A new playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Playlist</translation>
     </message>
     <message>
         <source>New Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Playlist</translation>
     </message>
     <message>
         <source>not a playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Playlist</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist öffnen</translation>
     </message>
     <message>
         <source>Loaded %1 from %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>track</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 geladen</translation>
     </message>
     <message>
         <source>holds no tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Titel</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importieren</translation>
     </message>
     <message>
         <source>Imported %1 from %2 into a new playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 in eine neue Playlist importiert</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No tracks in </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> from </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien öffnen</translation>
     </message>
     <message>
         <source>the name is one of another player&apos;s playlist; use Export Playlist for it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist der einer Playlist eines anderen Players; nimm dafür „Playlist exportieren“</translation>
     </message>
     <message>
         <source>The playlist has no file yet: save it with a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Playlist hat noch keine Datei: speichere sie unter einem Namen.</translation>
     </message>
     <message>
         <source>Saved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 gespeichert</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei entfernen</translation>
     </message>
     <message>
         <source>Move Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel verschieben</translation>
     </message>
     <message>
         <source>Rename Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel umbenennen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>List cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste geleert</translation>
     </message>
     <message>
         <source>No track stands in the list twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Titel steht doppelt in der Liste</translation>
     </message>
     <message>
         <source>Remove Duplicates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte entfernen</translation>
     </message>
     <message>
         <source>The game can play every track</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel kann jeden Titel abspielen</translation>
     </message>
     <message>
         <source>Remove Unplayable Tracks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> the game cannot play removed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already sorted by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sort by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sorted by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, last first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abspielbare Titel entfernen</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s)</source>
+        <translation>
+            <numerusform>%n Titel</numerusform>
+            <numerusform>%n Titel</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Shuffled </source>
-        <translation type="unfinished"></translation>
+        <source>No tracks in %1</source>
+        <translation>Keine Titel in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added</source>
+        <translation>
+            <numerusform>%n Titel hinzugefügt</numerusform>
+            <numerusform>%n Titel hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added from %1</source>
+        <translation>
+            <numerusform>%n Titel aus %1 hinzugefügt</numerusform>
+            <numerusform>%n Titel aus %1 hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) removed</source>
+        <translation>
+            <numerusform>%n Titel entfernt</numerusform>
+            <numerusform>%n Titel entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) removed</source>
+        <translation>
+            <numerusform>%n doppelter Titel entfernt</numerusform>
+            <numerusform>%n doppelte Titel entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) the game cannot play removed</source>
+        <translation>
+            <numerusform>%n Titel entfernt, den das Spiel nicht abspielen kann</numerusform>
+            <numerusform>%n Titel entfernt, die das Spiel nicht abspielen kann</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already sorted by track</source>
+        <translation>Schon nach Titel sortiert</translation>
+    </message>
+    <message>
+        <source>Already sorted by name</source>
+        <translation>Schon nach Namen sortiert</translation>
+    </message>
+    <message>
+        <source>Sort by Track</source>
+        <translation>Nach Titel sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Nach Namen sortieren</translation>
+    </message>
+    <message>
+        <source>Sorted by track</source>
+        <translation>Nach Titel sortiert</translation>
+    </message>
+    <message>
+        <source>Sorted by name</source>
+        <translation>Nach Namen sortiert</translation>
+    </message>
+    <message>
+        <source>Sorted by track, last first</source>
+        <translation>Nach Titel sortiert, letzter zuerst</translation>
+    </message>
+    <message>
+        <source>Sorted by name, last first</source>
+        <translation>Nach Namen sortiert, letzter zuerst</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shuffled %n track(s)</source>
+        <translation>
+            <numerusform>%n Titel gemischt</numerusform>
+            <numerusform>%n Titel gemischt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tvx::PlaylistFiles</name>
+    <message>
+        <source>You must create a playlist before you can save it.</source>
+        <translation>Du musst eine Playlist erstellen, bevor du sie speichern kannst.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::QtDialogBackend</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <comment>the work, the items done, all items</comment>
+        <translation>%1
+%2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::Startup</name>
+    <message>
+        <source>the game&apos;s base folder does not exist</source>
+        <translation>der Basisordner des Spiels existiert nicht</translation>
+    </message>
+    <message>
+        <source>the chosen game folder no longer holds the game&apos;s base folder; the game is looked for as without it</source>
+        <translation>der gewählte Spielordner enthält den Basisordner des Spiels nicht mehr; das Spiel wird gesucht, als gäbe es ihn nicht</translation>
+    </message>
+    <message>
+        <source>not a regular file; the registry was not read</source>
+        <translation>keine gewöhnliche Datei; die Registry wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the Windows registry</source>
+        <translation>der Windows-Registry</translation>
+    </message>
+    <message>
+        <source>no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux or Steam keep theirs</source>
+        <translation>keinem Wine-Präfix: keins unter $WINEPREFIX, ~/.wine oder dort, wo Lutris, Bottles, PlayOnLinux oder Steam ihre ablegen</translation>
+    </message>
+    <message>
+        <source>the registry of the Wine prefix %1</source>
+        <translation>der Registry des Wine-Präfixes %1</translation>
+    </message>
+    <message>
+        <source>the registry of the Wine prefixes %1</source>
+        <translation>den Registrys der Wine-Präfixe %1</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TextStreams</name>
+    <message>
+        <source>read past the end of the file</source>
+        <translation>über das Dateiende hinaus gelesen</translation>
+    </message>
+    <message>
+        <source>a line is longer than 64 KiB: this is no playlist</source>
+        <translation>eine Zeile ist länger als 64 KiB: das ist keine Playlist</translation>
+    </message>
+    <message>
+        <source>the file is larger than the largest playlist can be</source>
+        <translation>die Datei ist größer, als die größte Playlist sein kann</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::Track</name>
+    <message>
+        <source>A playlist holds at most 32767 tracks.</source>
+        <translation>Eine Playlist hält höchstens 32767 Titel.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackFiles</name>
+    <message>
+        <source>The game plays files of this machine only, not the web link %1.</source>
+        <translation>Das Spiel spielt nur Dateien dieses Rechners ab, nicht den Weblink %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be found on this machine: the game&apos;s folder is unknown.</source>
+        <translation>Die Datei lässt sich auf diesem Rechner nicht finden: der Ordner des Spiels ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>No drive of the game&apos;s Wine prefix reaches %1, so the game cannot play it; copy it into the game&apos;s music folder.</source>
+        <translation>Kein Laufwerk des Wine-Präfixes des Spiels erreicht %1, also kann das Spiel ihn nicht abspielen; kopiere ihn in den Musikordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>The file cannot be found where the game will look: %1</source>
+        <translation>Die Datei ist nicht dort, wo das Spiel suchen wird: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackList</name>
+    <message>
+        <source>Track</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Name in the game</source>
+        <translation>Name im Spiel</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackPreview</name>
+    <message>
+        <source>Preview needs an audio output, and this system has none.</source>
+        <translation>Vorhören braucht eine Audioausgabe, und dieses System hat keine.</translation>
+    </message>
+    <message>
+        <source>Preview needs Qt Multimedia, which this build of the editor does without.</source>
+        <translation>Vorhören braucht Qt Multimedia, ohne das dieser Build des Editors auskommt.</translation>
     </message>
 </context>
 </TS>

@@ -2,157 +2,1138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>tvx::AboutBox</name>
+    <message>
+        <source>Builds playlists for the MP3 player scripts of Tribes 2 from your own music.</source>
+        <translation>Crée, à partir de votre propre musique, des listes de lecture pour les scripts de lecteur MP3 de Tribes 2.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Written by Tarvex - %1</source>
+        <translation>Écrit par Tarvex – %1</translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
+        <translation>Web : %1</translation>
+    </message>
+    <message>
+        <source>Tribes 2 Warrior Name: Tarvex</source>
+        <translation>Nom de guerrier dans Tribes 2 : Tarvex</translation>
+    </message>
+    <message>
+        <source>Registry Code by %1</source>
+        <translation>Code du registre par %1</translation>
+    </message>
+    <message>
+        <source>Source Code available at %1</source>
+        <translation>Code source disponible sur %1</translation>
+    </message>
+    <message>
+        <source>Window Resize Source Code Provided By: %1</source>
+        <translation>Code source du redimensionnement de la fenêtre fourni par : %1</translation>
+    </message>
+</context>
+<context>
     <name>tvx::Cli</name>
     <message>
         <source>tvx-playlist: standard output is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>tvx-playlist : la sortie standard n&apos;est pas ouverte</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
+
+Commands:
+  where                  print the game&apos;s base folder (game form, then host
+                         path), then the Wine prefix it was found in
+  convert [--format tvl|t3u] INPUT... OUTPUT
+                         build a playlist from folders, MP3 files, M3U, M3U8,
+                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
+                         must end in .tvl (player script), .t3u (TMMS), or
+                         .m3u, .m3u8, .pls or .xspf (exported for other
+                         players), any case; an existing OUTPUT is replaced
+                         only when it is a playlist of that kind; OUTPUT &quot;-&quot;
+                         writes to standard output in the --format given (t3u
+                         when none is); no file may be named twice
+  show FILE              print each track of FILE: its path, a TAB, its name
+                         (TAB, CR, LF and backslash within them as \t \r \n \\)
+  check FILE...          read each playlist as the game does and print every
+                         track it will not read as shown or not find
+
+Options:
+  --help       show this help
+  --version    show the version
+  --lang CODE  speak this language (de, fr, en), not the system&apos;s
+</source>
+        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
+
+Commandes :
+  where                  afficher le dossier base du jeu (sous la forme du jeu,
+                         puis comme chemin de cette machine), puis le préfixe
+                         Wine où il a été trouvé
+  convert [--format tvl|t3u] ENTRÉE... SORTIE
+                         construire une liste de lecture à partir de dossiers,
+                         de fichiers MP3, de listes M3U, M3U8, PLS et XSPF et
+                         de listes .tvl/.t3u ; SORTIE doit finir par .tvl
+                         (script du lecteur), .t3u (TMMS), ou .m3u, .m3u8,
+                         .pls ou .xspf (exportée pour d&apos;autres lecteurs), en
+                         majuscules ou minuscules ; une SORTIE existante n&apos;est
+                         remplacée que si c&apos;est une liste de ce type ; SORTIE
+                         &quot;-&quot; écrit sur la sortie standard au --format donné
+                         (t3u sans --format) ; aucun fichier ne peut être
+                         nommé deux fois
+  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
+                         TAB, son nom (TAB, CR, LF et barre oblique inverse
+                         y sont écrits \t \r \n \\)
+  check FICHIER...       lire chaque liste comme le jeu la lit et afficher
+                         chaque piste qu&apos;il ne lira pas telle qu&apos;affichée ou
+                         ne trouvera pas
+
+Options :
+  --help       afficher cette aide
+  --version    afficher la version
+  --lang CODE  parler cette langue (de, fr, en), et non celle du système
+</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>The game&apos;s registry entry was not found in %1. Pick the game&apos;s folder with the editor&apos;s Game folder... command.</source>
+        <translation>L&apos;entrée de registre du jeu est introuvable dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>--format takes tvl or t3u.</source>
+        <translation>--format prend tvl ou t3u.</translation>
+    </message>
+    <message>
+        <source>%1: OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.</source>
+        <translation>%1 : SORTIE doit être - ou un nom finissant par .tvl, .t3u, .m3u, .m3u8, .pls ou .xspf.</translation>
+    </message>
+    <message>
+        <source>%1: named twice; an input may be given once and never as OUTPUT.</source>
+        <translation>%1 : nommé deux fois ; une entrée ne peut être donnée qu&apos;une fois, et jamais comme SORTIE.</translation>
+    </message>
+    <message>
+        <source>not a device</source>
+        <translation>pas un périphérique</translation>
+    </message>
+    <message>
+        <source>%1: the name&apos;s ending does not match --format.</source>
+        <translation>%1 : la fin du nom ne correspond pas à --format.</translation>
+    </message>
+    <message>
+        <source>not a playlist</source>
+        <translation>pas une liste de lecture</translation>
+    </message>
+    <message>
+        <source>the name cannot be read or written as given</source>
+        <translation>le nom ne peut être lu ou écrit tel qu&apos;il est donné</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::DeletePlaylistDialog</name>
+    <message>
+        <source>Delete PlayList</source>
+        <translation>Supprimer une liste de lecture</translation>
+    </message>
+    <message>
+        <source>Select PlayList To Delete:</source>
+        <translation>Liste de lecture à supprimer :</translation>
+    </message>
+    <message>
+        <source>Tarvex&apos;s MP3 PlayLists</source>
+        <translation>Listes de lecture de Tarvex&apos;s MP3Player</translation>
+    </message>
+    <message>
+        <source>TMMS PlayLists</source>
+        <translation>Listes de lecture TMMS</translation>
+    </message>
+    <message>
+        <source>Kind of playlist</source>
+        <translation>Type de liste de lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Delete PlayList</source>
+        <translation>&amp;Supprimer la liste</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Tribes 2 was not found: there are no playlists to delete.</source>
+        <translation>Tribes 2 est introuvable : il n&apos;y a aucune liste de lecture à supprimer.</translation>
+    </message>
+    <message>
+        <source>%1  (name not valid text)</source>
+        <translation>%1  (nom qui n&apos;est pas un texte valide)</translation>
+    </message>
+    <message>
+        <source>The name is not valid text on this system; rename the file to delete it here.</source>
+        <translation>Le nom n&apos;est pas un texte valide sur ce système ; renommez le fichier pour le supprimer ici.</translation>
+    </message>
+    <message>
+        <source>But its Tribes 2 music, you can&apos;t delete that it would be wrong.</source>
+        <translation>Mais c&apos;est la musique de Tribes 2, vous ne pouvez pas la supprimer, ce serait mal.</translation>
+    </message>
+    <message>
+        <source>not a file of this folder</source>
+        <translation>pas un fichier de ce dossier</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it for good?</source>
+        <translation>%1 ne peut pas être mis à la corbeille. Le supprimer définitivement ?</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::EditorCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Show the editor in this language (de, fr, en), not the system&apos;s.</source>
+        <translation>Afficher l&apos;éditeur dans cette langue (de, fr, en), et non celle du système.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Quit once the window has first painted (install checks, timings).</source>
+        <translation>Quitter dès que la fenêtre s&apos;est affichée une première fois (vérifications d&apos;installation, mesures).</translation>
+    </message>
+    <message>
+        <source>Playlist editor for the MP3 player scripts of Tribes 2.</source>
+        <translation>Éditeur de listes de lecture pour les scripts de lecteur MP3 de Tribes 2.</translation>
+    </message>
+    <message>
+        <source>Playlists (.tvl, .t3u) to load, M3U or PLS playlists to import, MP3 files or folders to add.</source>
+        <translation>Listes de lecture (.tvl, .t3u) à charger, listes M3U ou PLS à importer, fichiers MP3 ou dossiers à ajouter.</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[fichiers...]</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::FileSystem</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the name cannot be written as given</source>
+        <translation>le nom ne peut être écrit tel qu&apos;il est donné</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameCheck</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the game quits with a fatal error on this playlist (%1)</source>
+        <translation>le jeu quitte sur une erreur fatale avec cette liste de lecture (%1)</translation>
+    </message>
+    <message>
+        <source>the game finds no entry %1 in the playlist</source>
+        <translation>le jeu ne trouve pas d&apos;entrée %1 dans la liste de lecture</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before it (%1)</source>
+        <translation>le jeu cesse de lire la liste de lecture avant elle (%1)</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s track count leaves it out</source>
+        <translation>le nombre de pistes de la liste de lecture l&apos;omet</translation>
+    </message>
+    <message>
+        <source>the game reads the path as &quot;%1&quot;</source>
+        <translation>le jeu lit le chemin comme « %1 »</translation>
+    </message>
+    <message>
+        <source>the game reads the name as &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>le jeu lit le nom comme « %1 », et non « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 (%3): %4</source>
+        <translation>%1 : entrée %2 (%3) : %4</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameFolderLine</name>
+    <message>
+        <source>&amp;Game folder...</source>
+        <translation>Dossier du &amp;jeu...</translation>
+    </message>
+    <message>
+        <source>F&amp;orget Folder</source>
+        <translation>Ou&amp;blier le dossier</translation>
+    </message>
+    <message>
+        <source>Pick the folder that holds the game&apos;s base folder</source>
+        <translation>Choisir le dossier qui contient le dossier base du jeu</translation>
+    </message>
+    <message>
+        <source>Forget the chosen folder and find the game through its registry entry</source>
+        <translation>Oublier le dossier choisi et trouver le jeu par son entrée de registre</translation>
+    </message>
+    <message>
+        <source>Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...</source>
+        <translation>Tribes 2 est introuvable : cherché dans %1. Indiquez-le à l&apos;éditeur avec « Dossier du jeu... »</translation>
+    </message>
+    <message>
+        <source>Tribes 2: %1</source>
+        <translation>Tribes 2 : %1</translation>
+    </message>
+    <message>
+        <source> (the folder you chose)</source>
+        <translation> (le dossier que vous avez choisi)</translation>
+    </message>
+    <message>
+        <source>, in the Wine prefix %1</source>
+        <translation>, dans le préfixe Wine %1</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameFolders</name>
+    <message>
+        <source>The Tribes 2 registry entry is incomplete. This shouldn&apos;t be happening.</source>
+        <translation>L&apos;entrée de registre de Tribes 2 est incomplète. Cela ne devrait pas arriver.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameScript</name>
+    <message>
+        <source>a value of %1 characters as written, more than the game&apos;s %2</source>
+        <translation>une valeur de %1 caractères telle qu&apos;écrite, plus que les %2 du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::GameValues</name>
+    <message>
+        <source>the path is too long for the game (%1 characters written, at most %2)</source>
+        <translation>le chemin est trop long pour le jeu (%1 caractères écrits, au plus %2)</translation>
+    </message>
+    <message>
+        <source>the name is too long for the game (%1 characters written, at most %2)</source>
+        <translation>le nom est trop long pour le jeu (%1 caractères écrits, au plus %2)</translation>
+    </message>
+    <message>
+        <source>The game cannot hold a NUL character; the track is saved without it.</source>
+        <translation>Le jeu ne peut pas contenir de caractère NUL ; la piste est enregistrée sans lui.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s code page cannot hold a character of this track; it will be saved as &quot;?&quot;.</source>
+        <translation>La page de code du jeu ne peut pas contenir un caractère de cette piste ; il sera enregistré comme « ? ».</translation>
+    </message>
+    <message>
+        <source>track %1 (%2): %3</source>
+        <translation>piste %1 (%2) : %3</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::Import</name>
+    <message>
+        <source>this is not an XSPF playlist</source>
+        <translation>ce n&apos;est pas une liste de lecture XSPF</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::MainWindow</name>
+    <message>
+        <source>Directory:</source>
+        <translation>Répertoire :</translation>
+    </message>
+    <message>
+        <source>MP3, M3U, PLS Files:</source>
+        <translation>Fichiers MP3, M3U, PLS :</translation>
+    </message>
+    <message>
+        <source>Add &amp;Dir</source>
+        <translation>Ajouter le do&amp;ssier</translation>
+    </message>
+    <message>
+        <source>&amp;Add File</source>
+        <translation>Ajouter le fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Import &amp;M3U</source>
+        <translation>Importer &amp;M3U</translation>
+    </message>
+    <message>
+        <source>Import &amp;PLS</source>
+        <translation>Importer &amp;PLS</translation>
+    </message>
+    <message>
+        <source>Playlist Tracks:</source>
+        <translation>Pistes de la liste de lecture :</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>&amp;Retirer le fichier</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Delete PlayList...</source>
+        <translation>Supprimer une liste de lecture...</translation>
+    </message>
+    <message>
+        <source>&amp;Load PlayList...</source>
+        <translation>&amp;Charger une liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Playlist...</source>
+        <translation>&amp;Enregistrer la liste...</translation>
+    </message>
+    <message>
+        <source>Game folder: the folder that holds the game&apos;s base folder</source>
+        <translation>Dossier du jeu : le dossier qui contient le dossier base du jeu</translation>
+    </message>
+    <message>
+        <source>holds no base folder of the game; pick the folder that holds base and the game&apos;s program</source>
+        <translation>ne contient pas de dossier base du jeu ; choisissez le dossier qui contient base et le programme du jeu</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>The folder shown below. Type a folder (C:\Dynamix works too) and press Enter.</source>
+        <translation>Le dossier affiché ci-dessous. Tapez un dossier (C:\Dynamix fonctionne aussi) et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>No folder %1</source>
+        <translation>Pas de dossier %1</translation>
+    </message>
+    <message>
+        <source>Reading the tracks&apos; lengths...</source>
+        <translation>Lecture de la durée des pistes...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the track count, the playing time</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n the game cannot play</source>
+        <comment>the track count and time, then the tracks&apos; count</comment>
+        <translation>
+            <numerusform>%1, %n que le jeu ne peut pas lire</numerusform>
+            <numerusform>%1, %n que le jeu ne peut pas lire</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preview stopped</source>
+        <translation>Extrait arrêté</translation>
+    </message>
+    <message>
+        <source>No file to play for %1</source>
+        <translation>Aucun fichier à lire pour %1</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Ajouter le fichier</translation>
+    </message>
+    <message>
+        <source>No MP3 files to add in %1</source>
+        <translation>Aucun fichier MP3 à ajouter dans %1</translation>
+    </message>
+    <message>
+        <source>Add Dir</source>
+        <translation>Ajouter le dossier</translation>
+    </message>
+    <message>
+        <source>No tracks in %1</source>
+        <translation>Aucune piste dans %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importation de %1...</translation>
+    </message>
+    <message>
+        <source>Import cancelled: the list is as it was</source>
+        <translation>Importation annulée : la liste est restée telle quelle</translation>
+    </message>
+    <message>
+        <source>Export Playlist</source>
+        <translation>Exporter la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Load PlayList</source>
+        <translation>Charger une liste de lecture</translation>
+    </message>
+    <message>
+        <source>Save Playlist</source>
+        <translation>Enregistrer la liste de lecture</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>The track list has changes that are not saved. Save them first?</source>
+        <translation>La liste des pistes a des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>The track list has changes that are not saved to %1. Save them first?</source>
+        <translation>La liste des pistes a des modifications non enregistrées dans %1. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>Drop Files</source>
+        <translation>Déposer des fichiers</translation>
+    </message>
+    <message>
+        <source>Naming tracks from their tags...</source>
+        <translation>Nommage des pistes d&apos;après leurs tags...</translation>
+    </message>
+    <message>
+        <source>Name from Tags</source>
+        <translation>Nom d&apos;après les tags</translation>
+    </message>
+    <message numerus="yes">
+        <source>Named %1 of %n track(s) from their tags before the naming was cancelled. The other tracks kept their names.</source>
+        <translation>
+            <numerusform>%1 piste sur %n nommée d&apos;après ses tags avant l&apos;annulation. Les autres pistes ont gardé leur nom.</numerusform>
+            <numerusform>%1 pistes sur %n nommées d&apos;après leurs tags avant l&apos;annulation. Les autres pistes ont gardé leur nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Named %1 of %n track(s) from their tags.</source>
+        <translation>
+            <numerusform>%1 piste sur %n nommée d&apos;après ses tags.</numerusform>
+            <numerusform>%1 pistes sur %n nommées d&apos;après leurs tags.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept their names: their files could not be found or have no title.</source>
+        <translation>
+            <numerusform>%n a gardé son nom : son fichier est introuvable ou n&apos;a pas de titre.</numerusform>
+            <numerusform>%n ont gardé leur nom : leurs fichiers sont introuvables ou n&apos;ont pas de titre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
+        <translation>Le dossier du jeu est inconnu, il n&apos;y a donc pas de dossier musique où mettre les pistes. Indiquez d&apos;abord le jeu à l&apos;éditeur avec « Dossier du jeu... ».</translation>
+    </message>
+    <message>
+        <source>No file to put into the music folder: the game finds the files of these tracks already, or they are on no folder of this machine.</source>
+        <translation>Aucun fichier à mettre dans le dossier musique : le jeu trouve déjà les fichiers de ces pistes, ou ils ne sont dans aucun dossier de cette machine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put %n file(s) into the game&apos;s music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
+        <translation>
+            <numerusform>Mettre %n fichier dans le dossier musique du jeu %1 comme lien symbolique (le fichier reste où il est) ou comme copie ?</numerusform>
+            <numerusform>Mettre %n fichiers dans le dossier musique du jeu %1 comme liens symboliques (les fichiers restent où ils sont) ou comme copies ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Lien</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copie</translation>
+    </message>
+    <message>
+        <source>Putting files into the game&apos;s music folder...</source>
+        <translation>Mise des fichiers dans le dossier musique du jeu...</translation>
+    </message>
+    <message>
+        <source>Put into Music Folder</source>
+        <translation>Mettre dans le dossier musique</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) put into the game&apos;s music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
+        <translation>
+            <numerusform>%1 fichier sur %n mis dans le dossier musique du jeu %2 ; ses pistes le désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform>
+            <numerusform>%1 fichiers sur %n mis dans le dossier musique du jeu %2 ; leurs pistes les désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: the other tracks are as they were.</source>
+        <translation>Annulé : les autres pistes sont restées telles quelles.</translation>
+    </message>
+    <message>
+        <source>These could not be put there:</source>
+        <translation>Ceux-ci n&apos;ont pas pu y être mis :</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nommer</translation>
+    </message>
+    <message>
+        <source>Name from &amp;Tags</source>
+        <translation>Nom d&apos;après les &amp;tags</translation>
+    </message>
+    <message>
+        <source>Name All &amp;Unnamed from Tags</source>
+        <translation>Nommer toutes les pistes sans nom d&apos;après les ta&amp;gs</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Descen&amp;dre</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Duplicates</source>
+        <translation>Supprimer les &amp;doublons</translation>
+    </message>
+    <message>
+        <source>Remove Tracks the Game &amp;Cannot Play</source>
+        <translation>Retirer les pistes que le jeu ne peut pas &amp;lire</translation>
+    </message>
+    <message>
+        <source>Put Selected Tracks into the Game&apos;s &amp;Music Folder...</source>
+        <translation>Mettre les pistes choisies dans le dossier &amp;musique du jeu...</translation>
+    </message>
+    <message>
+        <source>Put Every Track the Game Cannot &amp;Find into Its Music Folder...</source>
+        <translation>Mettre toutes les pistes que le jeu ne &amp;trouve pas dans son dossier musique...</translation>
+    </message>
+    <message>
+        <source>Sort by T&amp;rack</source>
+        <translation>Trier par &amp;piste</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Trier par &amp;nom</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle</source>
+        <translation>Mél&amp;anger</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Playlist &amp;As...</source>
+        <translation>Enregistrer la liste &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Folder...</source>
+        <translation>Dossier du &amp;jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Game Folder</source>
+        <translation>&amp;Oublier le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Export Playlist...</source>
+        <translation>E&amp;xporter la liste de lecture...</translation>
+    </message>
+    <message>
+        <source>Import M3U</source>
+        <translation>Importer M3U</translation>
+    </message>
+    <message>
+        <source>Import M3U8</source>
+        <translation>Importer M3U8</translation>
+    </message>
+    <message>
+        <source>Import PLS</source>
+        <translation>Importer PLS</translation>
+    </message>
+    <message>
+        <source>Import XSPF</source>
+        <translation>Importer XSPF</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Play Preview</source>
+        <translation>&amp;Écouter un extrait</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Remonter</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>Dossier &amp;personnel</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musique</translation>
+    </message>
+    <message>
+        <source>Game &amp;Base Folder</source>
+        <translation>Dossier &amp;base du jeu</translation>
+    </message>
+    <message>
+        <source>Game Mu&amp;sic Folder</source>
+        <translation>Dossier m&amp;usique du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Location...</source>
+        <translation>&amp;Emplacement...</translation>
+    </message>
+    <message>
+        <source>Add or Import</source>
+        <translation>Ajouter ou importer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>The folder above (Alt+Up)</source>
+        <translation>Le dossier parent (Alt+Haut)</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Votre dossier personnel (Alt+Origine)</translation>
+    </message>
+    <message>
+        <source>Your music folder</source>
+        <translation>Votre dossier de musique</translation>
+    </message>
+    <message>
+        <source>The game&apos;s base folder</source>
+        <translation>Le dossier base du jeu</translation>
+    </message>
+    <message>
+        <source>The game&apos;s music folder</source>
+        <translation>Le dossier musique du jeu</translation>
+    </message>
+    <message>
+        <source>Play the track from its start, or stop it (Space)</source>
+        <translation>Lire la piste depuis le début, ou l&apos;arrêter (Espace)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Preview</source>
+        <translation>Arrêter l&apos;e&amp;xtrait</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Aller</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>no longer there; it is taken off the recent playlists</source>
+        <translation>n&apos;existe plus ; elle est retirée des listes de lecture récentes</translation>
+    </message>
+    <message>
+        <source>Tarvex&apos;s MP3 PlayList Editor</source>
+        <translation>Éditeur de listes de lecture MP3 de Tarvex</translation>
+    </message>
+    <message>
+        <source>Tarvex&apos;s PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
+        <translation>Liste de lecture Tarvex (*.tvl)|*.tvl|Liste de lecture TMMS (*.t3u)|*.t3u</translation>
+    </message>
+    <message>
+        <source>%1 Playlist (%2)</source>
+        <translation>Liste de lecture %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Delete Pla&amp;yList...</source>
+        <translation>Supprimer une &amp;liste...</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::OutputTargets</name>
+    <message>
+        <source>not a playlist of this kind; it is left as it is</source>
+        <translation>pas une liste de lecture de ce type ; elle est laissée telle quelle</translation>
     </message>
 </context>
 <context>
     <name>tvx::PlaylistDocument</name>
     <message>
         <source>A new playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle liste de lecture</translation>
     </message>
     <message>
         <source>New Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle liste de lecture</translation>
     </message>
     <message>
         <source>not a playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une liste de lecture</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste de lecture</translation>
     </message>
     <message>
         <source>Loaded %1 from %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>track</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 chargé : %1</translation>
     </message>
     <message>
         <source>holds no tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient aucune piste</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer %1</translation>
     </message>
     <message>
         <source>Imported %1 from %2 into a new playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé de %2 dans une nouvelle liste de lecture : %1</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No tracks in </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> from </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des fichiers</translation>
     </message>
     <message>
         <source>the name is one of another player&apos;s playlist; use Export Playlist for it</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est celui d&apos;une liste de lecture d&apos;un autre lecteur ; utilisez « Exporter la liste de lecture » pour cela</translation>
     </message>
     <message>
         <source>The playlist has no file yet: save it with a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de lecture n&apos;a pas encore de fichier : enregistrez-la sous un nom.</translation>
     </message>
     <message>
         <source>Saved %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 enregistré : %1</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le fichier</translation>
     </message>
     <message>
         <source>Move Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la piste</translation>
     </message>
     <message>
         <source>Rename Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la piste</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>List cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste vidée</translation>
     </message>
     <message>
         <source>No track stands in the list twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune piste ne figure deux fois dans la liste</translation>
     </message>
     <message>
         <source>Remove Duplicates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les doublons</translation>
     </message>
     <message>
         <source>The game can play every track</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu peut lire toutes les pistes</translation>
     </message>
     <message>
         <source>Remove Unplayable Tracks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> the game cannot play removed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already sorted by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sort by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sorted by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, last first</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les pistes illisibles</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s)</source>
+        <translation>
+            <numerusform>%n piste</numerusform>
+            <numerusform>%n pistes</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Shuffled </source>
-        <translation type="unfinished"></translation>
+        <source>No tracks in %1</source>
+        <translation>Aucune piste dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added</source>
+        <translation>
+            <numerusform>%n piste ajoutée</numerusform>
+            <numerusform>%n pistes ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added from %1</source>
+        <translation>
+            <numerusform>%n piste ajoutée depuis %1</numerusform>
+            <numerusform>%n pistes ajoutées depuis %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) removed</source>
+        <translation>
+            <numerusform>%n piste retirée</numerusform>
+            <numerusform>%n pistes retirées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) removed</source>
+        <translation>
+            <numerusform>%n doublon supprimé</numerusform>
+            <numerusform>%n doublons supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) the game cannot play removed</source>
+        <translation>
+            <numerusform>%n piste que le jeu ne peut pas lire retirée</numerusform>
+            <numerusform>%n pistes que le jeu ne peut pas lire retirées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already sorted by track</source>
+        <translation>Déjà triée par piste</translation>
+    </message>
+    <message>
+        <source>Already sorted by name</source>
+        <translation>Déjà triée par nom</translation>
+    </message>
+    <message>
+        <source>Sort by Track</source>
+        <translation>Trier par piste</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message>
+        <source>Sorted by track</source>
+        <translation>Triée par piste</translation>
+    </message>
+    <message>
+        <source>Sorted by name</source>
+        <translation>Triée par nom</translation>
+    </message>
+    <message>
+        <source>Sorted by track, last first</source>
+        <translation>Triée par piste, la dernière en premier</translation>
+    </message>
+    <message>
+        <source>Sorted by name, last first</source>
+        <translation>Triée par nom, la dernière en premier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shuffled %n track(s)</source>
+        <translation>
+            <numerusform>%n piste mélangée</numerusform>
+            <numerusform>%n pistes mélangées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tvx::PlaylistFiles</name>
+    <message>
+        <source>You must create a playlist before you can save it.</source>
+        <translation>Vous devez créer une liste de lecture avant de pouvoir l&apos;enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::QtDialogBackend</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <comment>the work, the items done, all items</comment>
+        <translation>%1
+%2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::Startup</name>
+    <message>
+        <source>the game&apos;s base folder does not exist</source>
+        <translation>le dossier base du jeu n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the chosen game folder no longer holds the game&apos;s base folder; the game is looked for as without it</source>
+        <translation>le dossier de jeu choisi ne contient plus le dossier base du jeu ; le jeu est cherché comme sans lui</translation>
+    </message>
+    <message>
+        <source>not a regular file; the registry was not read</source>
+        <translation>pas un fichier ordinaire ; le registre n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>the Windows registry</source>
+        <translation>le registre de Windows</translation>
+    </message>
+    <message>
+        <source>no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux or Steam keep theirs</source>
+        <translation>aucun préfixe Wine : aucun dans $WINEPREFIX, ~/.wine, ni là où Lutris, Bottles, PlayOnLinux ou Steam gardent les leurs</translation>
+    </message>
+    <message>
+        <source>the registry of the Wine prefix %1</source>
+        <translation>le registre du préfixe Wine %1</translation>
+    </message>
+    <message>
+        <source>the registry of the Wine prefixes %1</source>
+        <translation>les registres des préfixes Wine %1</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TextStreams</name>
+    <message>
+        <source>read past the end of the file</source>
+        <translation>lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a line is longer than 64 KiB: this is no playlist</source>
+        <translation>une ligne dépasse 64 Kio : ce n&apos;est pas une liste de lecture</translation>
+    </message>
+    <message>
+        <source>the file is larger than the largest playlist can be</source>
+        <translation>le fichier est plus grand que la plus grande liste de lecture possible</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::Track</name>
+    <message>
+        <source>A playlist holds at most 32767 tracks.</source>
+        <translation>Une liste de lecture contient au plus 32767 pistes.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackFiles</name>
+    <message>
+        <source>The game plays files of this machine only, not the web link %1.</source>
+        <translation>Le jeu ne lit que les fichiers de cette machine, pas le lien web %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be found on this machine: the game&apos;s folder is unknown.</source>
+        <translation>Le fichier est introuvable sur cette machine : le dossier du jeu est inconnu.</translation>
+    </message>
+    <message>
+        <source>No drive of the game&apos;s Wine prefix reaches %1, so the game cannot play it; copy it into the game&apos;s music folder.</source>
+        <translation>Aucun lecteur du préfixe Wine du jeu n&apos;atteint %1, le jeu ne peut donc pas la lire ; copiez-la dans le dossier musique du jeu.</translation>
+    </message>
+    <message>
+        <source>The file cannot be found where the game will look: %1</source>
+        <translation>Le fichier est introuvable là où le jeu cherchera : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackList</name>
+    <message>
+        <source>Track</source>
+        <translation>Piste</translation>
+    </message>
+    <message>
+        <source>Name in the game</source>
+        <translation>Nom dans le jeu</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackPreview</name>
+    <message>
+        <source>Preview needs an audio output, and this system has none.</source>
+        <translation>L&apos;extrait a besoin d&apos;une sortie audio, et ce système n&apos;en a pas.</translation>
+    </message>
+    <message>
+        <source>Preview needs Qt Multimedia, which this build of the editor does without.</source>
+        <translation>L&apos;extrait a besoin de Qt Multimedia, dont cette version de l&apos;éditeur se passe.</translation>
     </message>
 </context>
 </TS>

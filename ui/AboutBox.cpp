@@ -30,14 +30,13 @@ const AboutCredits& Credits()
 QString CreditsText()
 {
     const AboutCredits& c = Credits();
-    const auto text = [](const char* source) { return QCoreApplication::translate("tvx::AboutBox", source); };
     return QStringList{
-        text("Written by Tarvex - %1").arg(c.authorEmail),
-        text("Web: %1").arg(c.webPage),
-        text("Tribes 2 Warrior Name: Tarvex"),
-        text("Registry Code by %1").arg(c.registryCodeAuthor),
-        text("Source Code available at %1").arg(c.sourceCodeSite),
-        text("Window Resize Source Code Provided By: %1").arg(c.resizeCodeSite),
+        QCoreApplication::translate("tvx::AboutBox", "Written by Tarvex - %1").arg(c.authorEmail),
+        QCoreApplication::translate("tvx::AboutBox", "Web: %1").arg(c.webPage),
+        QCoreApplication::translate("tvx::AboutBox", "Tribes 2 Warrior Name: Tarvex"),
+        QCoreApplication::translate("tvx::AboutBox", "Registry Code by %1").arg(c.registryCodeAuthor),
+        QCoreApplication::translate("tvx::AboutBox", "Source Code available at %1").arg(c.sourceCodeSite),
+        QCoreApplication::translate("tvx::AboutBox", "Window Resize Source Code Provided By: %1").arg(c.resizeCodeSite),
     }
         .join(QLatin1Char('\n'));
 }

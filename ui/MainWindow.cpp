@@ -58,16 +58,15 @@ namespace tvx {
 
 namespace {
 
-const char* const kContext = "tvx::MainWindow";
-
 QString WindowTitle()
 {
-    return QCoreApplication::translate(kContext, "Tarvex's MP3 PlayList Editor");
+    return QCoreApplication::translate("tvx::MainWindow", "Tarvex's MP3 PlayList Editor");
 }
 
 QString PlaylistFilter()
 {
-    return QCoreApplication::translate(kContext, "Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+    return QCoreApplication::translate("tvx::MainWindow",
+                                       "Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
 }
 
 // The design placement in twips stays with the control, so the design can be
@@ -81,7 +80,8 @@ QString ExportFilter(QList<FileKind>& kinds)
     for (const FileKindInfo& info : FileKinds()) {
         if (info.exported) {
             const QString pattern = QStringLiteral("*.") + QString(info.extension).toLower();
-            parts << QCoreApplication::translate(kContext, "%1 Playlist (%2)").arg(info.extension, pattern) << pattern;
+            parts << QCoreApplication::translate("tvx::MainWindow", "%1 Playlist (%2)").arg(info.extension, pattern)
+                  << pattern;
             kinds.append(info.kind);
         }
     }
@@ -216,9 +216,9 @@ void MainWindow::BuildControls()
                                     QRect(7440, 4800, 375, 375), scale_);
 
     removeButton_ = Button(designArea_, "RemFileBtn", tr("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
-    clearListButton_ = Button(designArea_, "ClearListBtn", tr("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
+    clearListButton_ = Button(designArea_, "ClearListBtn", tr("&Clear List"), QRect(1680, 5400, 1335, 495), scale_);
     deleteButton_ =
-        Button(designArea_, "DeletePlayListButton", tr("Delete PlayList..."), QRect(3120, 5400, 1335, 495), scale_);
+        Button(designArea_, "DeletePlayListButton", tr("Delete Pla&yList..."), QRect(3120, 5400, 1335, 495), scale_);
     loadButton_ = Button(designArea_, "LoadPlayLstBtn", tr("&Load PlayList..."), QRect(4560, 5400, 1335, 495), scale_);
     saveButton_ = Button(designArea_, "SavePlayListBtn", tr("&Save Playlist..."), QRect(6000, 5400, 1335, 495), scale_);
 

@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "platform/GamePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -128,7 +129,7 @@ namespace {
 class QtProgress : public ProgressDialog {
 public:
     QtProgress(const QString& text, QWidget* parent)
-        : text_(text), dialog_(text, QStringLiteral("Cancel"), 0, 0, parent)
+        : text_(text), dialog_(text, QCoreApplication::translate("tvx::QtDialogBackend", "Cancel"), 0, 0, parent)
     {
         dialog_.setWindowTitle(kAppTitle);
         dialog_.setWindowModality(Qt::WindowModal);
@@ -141,7 +142,11 @@ public:
     bool Update(qsizetype done, qsizetype total) override
     {
         // The count in the label too: a bar alone does not say how far 32767 tracks are.
-        dialog_.setLabelText(QStringLiteral("%1\n%2 of %3").arg(text_).arg(done).arg(total));
+        dialog_.setLabelText(
+            QCoreApplication::translate("tvx::QtDialogBackend", "%1\n%2 of %3", "the work, the items done, all items")
+                .arg(text_)
+                .arg(done)
+                .arg(total));
         dialog_.setMaximum(static_cast<int>(total));
         dialog_.setValue(static_cast<int>(done));
         return !dialog_.wasCanceled();
