@@ -54,7 +54,7 @@
         <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
 
 Commands:
-  where                  print the game&apos;s base folder (game form, then host
+  where                  print the game's base folder (game form, then host
                          path), then the Wine prefix it was found in
   convert [--format tvl|t3u] INPUT... OUTPUT
                          build a playlist from folders, MP3 files, M3U, M3U8,
@@ -62,7 +62,7 @@ Commands:
                          must end in .tvl (player script), .t3u (TMMS), or
                          .m3u, .m3u8, .pls or .xspf (exported for other
                          players), any case; an existing OUTPUT is replaced
-                         only when it is a playlist of that kind; OUTPUT &quot;-&quot;
+                         only when it is a playlist of that kind; OUTPUT "-"
                          writes to standard output in the --format given (t3u
                          when none is); no file may be named twice
   show FILE              print each track of FILE: its path, a TAB, its name
@@ -73,7 +73,7 @@ Commands:
 Options:
   --help       show this help
   --version    show the version
-  --lang CODE  speak this language (de, fr, en), not the system&apos;s
+  --lang CODE  speak this language (de, fr, en), not the system's
 </source>
         <translation>Aufruf: tvx-playlist BEFEHL [ARGUMENTE]
 
@@ -88,7 +88,7 @@ Befehle:
                          oder .m3u, .m3u8, .pls oder .xspf (für andere Player
                          exportiert) enden, in beliebiger Schreibung; eine
                          vorhandene AUSGABE wird nur ersetzt, wenn sie eine
-                         Playlist dieser Art ist; AUSGABE &quot;-&quot; schreibt auf die
+                         Playlist dieser Art ist; AUSGABE "-" schreibt auf die
                          Standardausgabe im angegebenen --format (t3u, wenn
                          keins angegeben ist); keine Datei darf zweimal genannt
                          werden
@@ -111,7 +111,7 @@ Optionen:
         <translation>Standardausgabe</translation>
     </message>
     <message>
-        <source>The game&apos;s registry entry was not found in %1. Pick the game&apos;s folder with the editor&apos;s Game folder... command.</source>
+        <source>The game's registry entry was not found in %1. Pick the game's folder with the editor's Game folder... command.</source>
         <translation>Der Registry-Eintrag des Spiels wurde in %1 nicht gefunden. Wähle den Ordner des Spiels mit dem Befehl „Spielordner...“ des Editors.</translation>
     </message>
     <message>
@@ -131,7 +131,7 @@ Optionen:
         <translation>kein Gerät</translation>
     </message>
     <message>
-        <source>%1: the name&apos;s ending does not match --format.</source>
+        <source>%1: the name's ending does not match --format.</source>
         <translation>%1: die Endung des Namens passt nicht zu --format.</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ Optionen:
         <translation>Zu löschende Playlist wählen:</translation>
     </message>
     <message>
-        <source>Tarvex&apos;s MP3 PlayLists</source>
-        <translation>Playlists von Tarvex&apos; MP3Player</translation>
+        <source>Tarvex's MP3 PlayLists</source>
+        <translation>Playlists von Tarvex' MP3Player</translation>
     </message>
     <message>
         <source>TMMS PlayLists</source>
@@ -186,7 +186,7 @@ Optionen:
         <translation>Der Name ist auf diesem System kein gültiger Text; benenne die Datei um, um sie hier zu löschen.</translation>
     </message>
     <message>
-        <source>But its Tribes 2 music, you can&apos;t delete that it would be wrong.</source>
+        <source>But its Tribes 2 music, you can't delete that it would be wrong.</source>
         <translation>Aber das ist die Musik von Tribes 2, die kannst du nicht löschen, das wäre falsch.</translation>
     </message>
     <message>
@@ -209,7 +209,7 @@ Optionen:
         <translation>Die Version zeigen.</translation>
     </message>
     <message>
-        <source>Show the editor in this language (de, fr, en), not the system&apos;s.</source>
+        <source>Show the editor in this language (de, fr, en), not the system's.</source>
         <translation>Den Editor in dieser Sprache zeigen (de, fr, en), nicht in der des Systems.</translation>
     </message>
     <message>
@@ -267,15 +267,15 @@ Optionen:
         <translation>das Spiel hört vorher auf, die Playlist zu lesen (%1)</translation>
     </message>
     <message>
-        <source>the playlist&apos;s track count leaves it out</source>
+        <source>the playlist's track count leaves it out</source>
         <translation>die Titelzahl der Playlist lässt ihn aus</translation>
     </message>
     <message>
-        <source>the game reads the path as &quot;%1&quot;</source>
+        <source>the game reads the path as "%1"</source>
         <translation>das Spiel liest den Pfad als „%1“</translation>
     </message>
     <message>
-        <source>the game reads the name as &quot;%1&quot;, not &quot;%2&quot;</source>
+        <source>the game reads the name as "%1", not "%2"</source>
         <translation>das Spiel liest den Namen als „%1“, nicht „%2“</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@ Optionen:
         <translation>Ordner &amp;vergessen</translation>
     </message>
     <message>
-        <source>Pick the folder that holds the game&apos;s base folder</source>
+        <source>Pick the folder that holds the game's base folder</source>
         <translation>Den Ordner wählen, der den Basisordner des Spiels enthält</translation>
     </message>
     <message>
@@ -303,7 +303,7 @@ Optionen:
     </message>
     <message>
         <source>Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...</source>
-        <translation>Tribes 2 wurde nicht gefunden: gesucht in %1. Zeige dem Editor das Spiel mit „Spielordner...“</translation>
+        <translation>Tribes 2 nicht gefunden: gesucht in %1. Zeige dem Editor das Spiel mit „Spielordner...“</translation>
     </message>
     <message>
         <source>Tribes 2: %1</source>
@@ -321,14 +321,14 @@ Optionen:
 <context>
     <name>tvx::GameFolders</name>
     <message>
-        <source>The Tribes 2 registry entry is incomplete. This shouldn&apos;t be happening.</source>
+        <source>The Tribes 2 registry entry is incomplete. This shouldn't be happening.</source>
         <translation>Der Registry-Eintrag von Tribes 2 ist unvollständig. Das sollte nicht passieren.</translation>
     </message>
 </context>
 <context>
     <name>tvx::GameScript</name>
     <message>
-        <source>a value of %1 characters as written, more than the game&apos;s %2</source>
+        <source>a value of %1 characters as written, more than the game's %2</source>
         <translation>ein Wert von %1 Zeichen, wie geschrieben, mehr als die %2 des Spiels</translation>
     </message>
 </context>
@@ -347,7 +347,7 @@ Optionen:
         <translation>Das Spiel kann kein NUL-Zeichen halten; der Titel wird ohne es gespeichert.</translation>
     </message>
     <message>
-        <source>The game&apos;s code page cannot hold a character of this track; it will be saved as &quot;?&quot;.</source>
+        <source>The game's code page cannot hold a character of this track; it will be saved as "?".</source>
         <translation>Die Codepage des Spiels kann ein Zeichen dieses Titels nicht halten; es wird als „?“ gespeichert.</translation>
     </message>
     <message>
@@ -429,11 +429,11 @@ Optionen:
         <translation>Playlist &amp;speichern...</translation>
     </message>
     <message>
-        <source>Game folder: the folder that holds the game&apos;s base folder</source>
+        <source>Game folder: the folder that holds the game's base folder</source>
         <translation>Spielordner: der Ordner, der den Basisordner des Spiels enthält</translation>
     </message>
     <message>
-        <source>holds no base folder of the game; pick the folder that holds base and the game&apos;s program</source>
+        <source>holds no base folder of the game; pick the folder that holds base and the game's program</source>
         <translation>enthält keinen Basisordner des Spiels; wähle den Ordner, der base und das Programm des Spiels enthält</translation>
     </message>
     <message>
@@ -449,7 +449,7 @@ Optionen:
         <translation>Kein Ordner %1</translation>
     </message>
     <message>
-        <source>Reading the tracks&apos; lengths...</source>
+        <source>Reading the tracks' lengths...</source>
         <translation>Die Längen der Titel werden gelesen...</translation>
     </message>
     <message>
@@ -459,11 +459,8 @@ Optionen:
     </message>
     <message numerus="yes">
         <source>%1, %n the game cannot play</source>
-        <comment>the track count and time, then the tracks&apos; count</comment>
-        <translation>
-            <numerusform>%1, %n kann das Spiel nicht abspielen</numerusform>
-            <numerusform>%1, %n kann das Spiel nicht abspielen</numerusform>
-        </translation>
+        <comment>the track count and time, then the tracks' count</comment>
+        <translation><numerusform>%1, %n kann das Spiel nicht abspielen</numerusform><numerusform>%1, %n kann das Spiel nicht abspielen</numerusform></translation>
     </message>
     <message>
         <source>Preview stopped</source>
@@ -549,27 +546,18 @@ Möchtest du sie ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>Named %1 of %n track(s) from their tags before the naming was cancelled. The other tracks kept their names.</source>
-        <translation>
-            <numerusform>%1 von %n Titel nach seinen Tags benannt, bevor das Benennen abgebrochen wurde. Die anderen Titel behielten ihre Namen.</numerusform>
-            <numerusform>%1 von %n Titeln nach ihren Tags benannt, bevor das Benennen abgebrochen wurde. Die anderen Titel behielten ihre Namen.</numerusform>
-        </translation>
+        <translation><numerusform>%1 von %n Titel nach seinen Tags benannt, bevor das Benennen abgebrochen wurde. Die anderen Titel behielten ihre Namen.</numerusform><numerusform>%1 von %n Titeln nach ihren Tags benannt, bevor das Benennen abgebrochen wurde. Die anderen Titel behielten ihre Namen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Named %1 of %n track(s) from their tags.</source>
-        <translation>
-            <numerusform>%1 von %n Titel nach seinen Tags benannt.</numerusform>
-            <numerusform>%1 von %n Titeln nach ihren Tags benannt.</numerusform>
-        </translation>
+        <translation><numerusform>%1 von %n Titel nach seinen Tags benannt.</numerusform><numerusform>%1 von %n Titeln nach ihren Tags benannt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n kept their names: their files could not be found or have no title.</source>
-        <translation>
-            <numerusform>%n behielt seinen Namen: seine Datei wurde nicht gefunden oder hat keinen Titel.</numerusform>
-            <numerusform>%n behielten ihre Namen: ihre Dateien wurden nicht gefunden oder haben keinen Titel.</numerusform>
-        </translation>
+        <translation><numerusform>%n behielt seinen Namen: seine Datei wurde nicht gefunden oder hat keinen Titel.</numerusform><numerusform>%n behielten ihre Namen: ihre Dateien wurden nicht gefunden oder haben keinen Titel.</numerusform></translation>
     </message>
     <message>
-        <source>The game&apos;s folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
+        <source>The game's folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
         <translation>Der Ordner des Spiels ist unbekannt, also gibt es keinen Musikordner für die Titel. Zeige dem Editor zuerst das Spiel mit „Spielordner...“.</translation>
     </message>
     <message>
@@ -577,11 +565,8 @@ Möchtest du sie ersetzen?</translation>
         <translation>Keine Datei für den Musikordner: Das Spiel findet die Dateien dieser Titel schon, oder sie liegen in keinem Ordner dieses Rechners.</translation>
     </message>
     <message numerus="yes">
-        <source>Put %n file(s) into the game&apos;s music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
-        <translation>
-            <numerusform>%n Datei als symbolische Verknüpfung (die Datei bleibt, wo sie ist) oder als Kopie in den Musikordner des Spiels %1 legen?</numerusform>
-            <numerusform>%n Dateien als symbolische Verknüpfungen (die Dateien bleiben, wo sie sind) oder als Kopien in den Musikordner des Spiels %1 legen?</numerusform>
-        </translation>
+        <source>Put %n file(s) into the game's music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
+        <translation><numerusform>%n Datei als symbolische Verknüpfung (die Datei bleibt, wo sie ist) oder als Kopie in den Musikordner des Spiels %1 legen?</numerusform><numerusform>%n Dateien als symbolische Verknüpfungen (die Dateien bleiben, wo sie sind) oder als Kopien in den Musikordner des Spiels %1 legen?</numerusform></translation>
     </message>
     <message>
         <source>&amp;Link</source>
@@ -592,7 +577,7 @@ Möchtest du sie ersetzen?</translation>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Putting files into the game&apos;s music folder...</source>
+        <source>Putting files into the game's music folder...</source>
         <translation>Dateien werden in den Musikordner des Spiels gelegt...</translation>
     </message>
     <message>
@@ -600,11 +585,8 @@ Möchtest du sie ersetzen?</translation>
         <translation>In den Musikordner legen</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n file(s) put into the game&apos;s music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
-        <translation>
-            <numerusform>%1 von %n Datei in den Musikordner des Spiels %2 gelegt; ihre Titel verweisen jetzt dorthin. Rückgängig nimmt die Titel zurück, die Dateien bleiben aber im Musikordner.</numerusform>
-            <numerusform>%1 von %n Dateien in den Musikordner des Spiels %2 gelegt; ihre Titel verweisen jetzt dorthin. Rückgängig nimmt die Titel zurück, die Dateien bleiben aber im Musikordner.</numerusform>
-        </translation>
+        <source>%1 of %n file(s) put into the game's music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
+        <translation><numerusform>%1 von %n Datei in den Musikordner des Spiels %2 gelegt; ihre Titel verweisen jetzt dorthin. Rückgängig nimmt die Titel zurück, die Dateien bleiben aber im Musikordner.</numerusform><numerusform>%1 von %n Dateien in den Musikordner des Spiels %2 gelegt; ihre Titel verweisen jetzt dorthin. Rückgängig nimmt die Titel zurück, die Dateien bleiben aber im Musikordner.</numerusform></translation>
     </message>
     <message>
         <source>Cancelled: the other tracks are as they were.</source>
@@ -643,7 +625,7 @@ Möchtest du sie ersetzen?</translation>
         <translation>Titel, die das Spiel nicht &amp;abspielen kann, entfernen</translation>
     </message>
     <message>
-        <source>Put Selected Tracks into the Game&apos;s &amp;Music Folder...</source>
+        <source>Put Selected Tracks into the Game's &amp;Music Folder...</source>
         <translation>Ausgewählte Titel in den &amp;Musikordner des Spiels legen...</translation>
     </message>
     <message>
@@ -771,11 +753,11 @@ Möchtest du sie ersetzen?</translation>
         <translation>Dein Musikordner</translation>
     </message>
     <message>
-        <source>The game&apos;s base folder</source>
+        <source>The game's base folder</source>
         <translation>Der Basisordner des Spiels</translation>
     </message>
     <message>
-        <source>The game&apos;s music folder</source>
+        <source>The game's music folder</source>
         <translation>Der Musikordner des Spiels</translation>
     </message>
     <message>
@@ -815,11 +797,11 @@ Möchtest du sie ersetzen?</translation>
         <translation>nicht mehr vorhanden; sie wird von den zuletzt geöffneten Playlists genommen</translation>
     </message>
     <message>
-        <source>Tarvex&apos;s MP3 PlayList Editor</source>
-        <translation>Tarvex&apos; MP3-Playlist-Editor</translation>
+        <source>Tarvex's MP3 PlayList Editor</source>
+        <translation>Tarvex' MP3-Playlist-Editor</translation>
     </message>
     <message>
-        <source>Tarvex&apos;s PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
+        <source>Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
         <translation>Tarvex-Playlist (*.tvl)|*.tvl|TMMS-Playlist (*.t3u)|*.t3u</translation>
     </message>
     <message>
@@ -833,6 +815,18 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Delete Pla&amp;yList...</source>
         <translation>Playlist &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>MP3, M3U, PLS Files</source>
+        <translation>MP3-, M3U-, PLS-Dateien</translation>
+    </message>
+    <message>
+        <source>Playlist Tracks</source>
+        <translation>Titel der Playlist</translation>
     </message>
 </context>
 <context>
@@ -881,7 +875,7 @@ Möchtest du sie ersetzen?</translation>
         <translation>Dateien öffnen</translation>
     </message>
     <message>
-        <source>the name is one of another player&apos;s playlist; use Export Playlist for it</source>
+        <source>the name is one of another player's playlist; use Export Playlist for it</source>
         <translation>der Name ist der einer Playlist eines anderen Players; nimm dafür „Playlist exportieren“</translation>
     </message>
     <message>
@@ -934,10 +928,7 @@ Möchtest du sie ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s)</source>
-        <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
-        </translation>
+        <translation><numerusform>%n Titel</numerusform><numerusform>%n Titel</numerusform></translation>
     </message>
     <message>
         <source>No tracks in %1</source>
@@ -945,38 +936,23 @@ Möchtest du sie ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added</source>
-        <translation>
-            <numerusform>%n Titel hinzugefügt</numerusform>
-            <numerusform>%n Titel hinzugefügt</numerusform>
-        </translation>
+        <translation><numerusform>%n Titel hinzugefügt</numerusform><numerusform>%n Titel hinzugefügt</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added from %1</source>
-        <translation>
-            <numerusform>%n Titel aus %1 hinzugefügt</numerusform>
-            <numerusform>%n Titel aus %1 hinzugefügt</numerusform>
-        </translation>
+        <translation><numerusform>%n Titel aus %1 hinzugefügt</numerusform><numerusform>%n Titel aus %1 hinzugefügt</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) removed</source>
-        <translation>
-            <numerusform>%n Titel entfernt</numerusform>
-            <numerusform>%n Titel entfernt</numerusform>
-        </translation>
+        <translation><numerusform>%n Titel entfernt</numerusform><numerusform>%n Titel entfernt</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n duplicate(s) removed</source>
-        <translation>
-            <numerusform>%n doppelter Titel entfernt</numerusform>
-            <numerusform>%n doppelte Titel entfernt</numerusform>
-        </translation>
+        <translation><numerusform>%n doppelter Titel entfernt</numerusform><numerusform>%n doppelte Titel entfernt</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) the game cannot play removed</source>
-        <translation>
-            <numerusform>%n Titel entfernt, den das Spiel nicht abspielen kann</numerusform>
-            <numerusform>%n Titel entfernt, die das Spiel nicht abspielen kann</numerusform>
-        </translation>
+        <translation><numerusform>%n Titel entfernt, den das Spiel nicht abspielen kann</numerusform><numerusform>%n Titel entfernt, die das Spiel nicht abspielen kann</numerusform></translation>
     </message>
     <message>
         <source>Already sorted by track</source>
@@ -1012,10 +988,7 @@ Möchtest du sie ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>Shuffled %n track(s)</source>
-        <translation>
-            <numerusform>%n Titel gemischt</numerusform>
-            <numerusform>%n Titel gemischt</numerusform>
-        </translation>
+        <translation><numerusform>%n Titel gemischt</numerusform><numerusform>%n Titel gemischt</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1042,11 +1015,11 @@ Möchtest du sie ersetzen?</translation>
 <context>
     <name>tvx::Startup</name>
     <message>
-        <source>the game&apos;s base folder does not exist</source>
+        <source>the game's base folder does not exist</source>
         <translation>der Basisordner des Spiels existiert nicht</translation>
     </message>
     <message>
-        <source>the chosen game folder no longer holds the game&apos;s base folder; the game is looked for as without it</source>
+        <source>the chosen game folder no longer holds the game's base folder; the game is looked for as without it</source>
         <translation>der gewählte Spielordner enthält den Basisordner des Spiels nicht mehr; das Spiel wird gesucht, als gäbe es ihn nicht</translation>
     </message>
     <message>
@@ -1099,11 +1072,11 @@ Möchtest du sie ersetzen?</translation>
         <translation>Das Spiel spielt nur Dateien dieses Rechners ab, nicht den Weblink %1.</translation>
     </message>
     <message>
-        <source>The file cannot be found on this machine: the game&apos;s folder is unknown.</source>
+        <source>The file cannot be found on this machine: the game's folder is unknown.</source>
         <translation>Die Datei lässt sich auf diesem Rechner nicht finden: der Ordner des Spiels ist unbekannt.</translation>
     </message>
     <message>
-        <source>No drive of the game&apos;s Wine prefix reaches %1, so the game cannot play it; copy it into the game&apos;s music folder.</source>
+        <source>No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it into the game's music folder.</source>
         <translation>Kein Laufwerk des Wine-Präfixes des Spiels erreicht %1, also kann das Spiel ihn nicht abspielen; kopiere ihn in den Musikordner des Spiels.</translation>
     </message>
     <message>
@@ -1124,6 +1097,21 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Length</source>
         <translation>Länge</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackListPresentation</name>
+    <message>
+        <source>The name is derived from the file name when the playlist is saved.</source>
+        <translation>Der Name wird beim Speichern der Playlist aus dem Dateinamen abgeleitet.</translation>
+    </message>
+    <message>
+        <source>The name is stored in the playlist.</source>
+        <translation>Der Name ist in der Playlist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Warning: the game cannot play this track. %1 %2</source>
+        <translation>Warnung: Das Spiel kann diesen Titel nicht abspielen. %1 %2</translation>
     </message>
 </context>
 <context>

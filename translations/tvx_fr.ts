@@ -44,7 +44,7 @@
     <name>tvx::Cli</name>
     <message>
         <source>tvx-playlist: standard output is not open</source>
-        <translation>tvx-playlist : la sortie standard n&apos;est pas ouverte</translation>
+        <translation>tvx-playlist : la sortie standard n'est pas ouverte</translation>
     </message>
     <message>
         <source>standard output: %1</source>
@@ -54,7 +54,7 @@
         <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
 
 Commands:
-  where                  print the game&apos;s base folder (game form, then host
+  where                  print the game's base folder (game form, then host
                          path), then the Wine prefix it was found in
   convert [--format tvl|t3u] INPUT... OUTPUT
                          build a playlist from folders, MP3 files, M3U, M3U8,
@@ -62,7 +62,7 @@ Commands:
                          must end in .tvl (player script), .t3u (TMMS), or
                          .m3u, .m3u8, .pls or .xspf (exported for other
                          players), any case; an existing OUTPUT is replaced
-                         only when it is a playlist of that kind; OUTPUT &quot;-&quot;
+                         only when it is a playlist of that kind; OUTPUT "-"
                          writes to standard output in the --format given (t3u
                          when none is); no file may be named twice
   show FILE              print each track of FILE: its path, a TAB, its name
@@ -73,7 +73,7 @@ Commands:
 Options:
   --help       show this help
   --version    show the version
-  --lang CODE  speak this language (de, fr, en), not the system&apos;s
+  --lang CODE  speak this language (de, fr, en), not the system's
 </source>
         <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
 
@@ -86,17 +86,17 @@ Commandes :
                          de fichiers MP3, de listes M3U, M3U8, PLS et XSPF et
                          de listes .tvl/.t3u ; SORTIE doit finir par .tvl
                          (script du lecteur), .t3u (TMMS), ou .m3u, .m3u8,
-                         .pls ou .xspf (exportée pour d&apos;autres lecteurs), en
-                         majuscules ou minuscules ; une SORTIE existante n&apos;est
-                         remplacée que si c&apos;est une liste de ce type ; SORTIE
-                         &quot;-&quot; écrit sur la sortie standard au --format donné
+                         .pls ou .xspf (exportée pour d'autres lecteurs), en
+                         majuscules ou minuscules ; une SORTIE existante n'est
+                         remplacée que si c'est une liste de ce type ; SORTIE
+                         "-" écrit sur la sortie standard au --format donné
                          (t3u sans --format) ; aucun fichier ne peut être
                          nommé deux fois
   show FICHIER           afficher chaque piste de FICHIER : son chemin, une
                          TAB, son nom (TAB, CR, LF et barre oblique inverse
                          y sont écrits \t \r \n \\)
   check FICHIER...       lire chaque liste comme le jeu la lit et afficher
-                         chaque piste qu&apos;il ne lira pas telle qu&apos;affichée ou
+                         chaque piste qu'il ne lira pas telle qu'affichée ou
                          ne trouvera pas
 
 Options :
@@ -110,8 +110,8 @@ Options :
         <translation>sortie standard</translation>
     </message>
     <message>
-        <source>The game&apos;s registry entry was not found in %1. Pick the game&apos;s folder with the editor&apos;s Game folder... command.</source>
-        <translation>L&apos;entrée de registre du jeu est introuvable dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l&apos;éditeur.</translation>
+        <source>The game's registry entry was not found in %1. Pick the game's folder with the editor's Game folder... command.</source>
+        <translation>L'entrée de registre du jeu est introuvable dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l'éditeur.</translation>
     </message>
     <message>
         <source>--format takes tvl or t3u.</source>
@@ -123,14 +123,14 @@ Options :
     </message>
     <message>
         <source>%1: named twice; an input may be given once and never as OUTPUT.</source>
-        <translation>%1 : nommé deux fois ; une entrée ne peut être donnée qu&apos;une fois, et jamais comme SORTIE.</translation>
+        <translation>%1 : nommé deux fois ; une entrée ne peut être donnée qu'une fois, et jamais comme SORTIE.</translation>
     </message>
     <message>
         <source>not a device</source>
         <translation>pas un périphérique</translation>
     </message>
     <message>
-        <source>%1: the name&apos;s ending does not match --format.</source>
+        <source>%1: the name's ending does not match --format.</source>
         <translation>%1 : la fin du nom ne correspond pas à --format.</translation>
     </message>
     <message>
@@ -139,7 +139,7 @@ Options :
     </message>
     <message>
         <source>the name cannot be read or written as given</source>
-        <translation>le nom ne peut être lu ou écrit tel qu&apos;il est donné</translation>
+        <translation>le nom ne peut être lu ou écrit tel qu'il est donné</translation>
     </message>
 </context>
 <context>
@@ -153,8 +153,8 @@ Options :
         <translation>Liste de lecture à supprimer :</translation>
     </message>
     <message>
-        <source>Tarvex&apos;s MP3 PlayLists</source>
-        <translation>Listes de lecture de Tarvex&apos;s MP3Player</translation>
+        <source>Tarvex's MP3 PlayLists</source>
+        <translation>Listes de lecture de Tarvex's MP3Player</translation>
     </message>
     <message>
         <source>TMMS PlayLists</source>
@@ -174,19 +174,19 @@ Options :
     </message>
     <message>
         <source>Tribes 2 was not found: there are no playlists to delete.</source>
-        <translation>Tribes 2 est introuvable : il n&apos;y a aucune liste de lecture à supprimer.</translation>
+        <translation>Tribes 2 est introuvable : il n'y a aucune liste de lecture à supprimer.</translation>
     </message>
     <message>
         <source>%1  (name not valid text)</source>
-        <translation>%1  (nom qui n&apos;est pas un texte valide)</translation>
+        <translation>%1  (nom qui n'est pas un texte valide)</translation>
     </message>
     <message>
         <source>The name is not valid text on this system; rename the file to delete it here.</source>
-        <translation>Le nom n&apos;est pas un texte valide sur ce système ; renommez le fichier pour le supprimer ici.</translation>
+        <translation>Le nom n'est pas un texte valide sur ce système ; renommez le fichier pour le supprimer ici.</translation>
     </message>
     <message>
-        <source>But its Tribes 2 music, you can&apos;t delete that it would be wrong.</source>
-        <translation>Mais c&apos;est la musique de Tribes 2, vous ne pouvez pas la supprimer, ce serait mal.</translation>
+        <source>But its Tribes 2 music, you can't delete that it would be wrong.</source>
+        <translation>Mais c'est la musique de Tribes 2, vous ne pouvez pas la supprimer, ce serait mal.</translation>
     </message>
     <message>
         <source>not a file of this folder</source>
@@ -208,8 +208,8 @@ Options :
         <translation>Afficher la version.</translation>
     </message>
     <message>
-        <source>Show the editor in this language (de, fr, en), not the system&apos;s.</source>
-        <translation>Afficher l&apos;éditeur dans cette langue (de, fr, en), et non celle du système.</translation>
+        <source>Show the editor in this language (de, fr, en), not the system's.</source>
+        <translation>Afficher l'éditeur dans cette langue (de, fr, en), et non celle du système.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -217,7 +217,7 @@ Options :
     </message>
     <message>
         <source>Quit once the window has first painted (install checks, timings).</source>
-        <translation>Quitter dès que la fenêtre s&apos;est affichée une première fois (vérifications d&apos;installation, mesures).</translation>
+        <translation>Quitter dès que la fenêtre s'est affichée une première fois (vérifications d'installation, mesures).</translation>
     </message>
     <message>
         <source>Playlist editor for the MP3 player scripts of Tribes 2.</source>
@@ -240,7 +240,7 @@ Options :
     </message>
     <message>
         <source>the name cannot be written as given</source>
-        <translation>le nom ne peut être écrit tel qu&apos;il est donné</translation>
+        <translation>le nom ne peut être écrit tel qu'il est donné</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -259,22 +259,22 @@ Options :
     </message>
     <message>
         <source>the game finds no entry %1 in the playlist</source>
-        <translation>le jeu ne trouve pas d&apos;entrée %1 dans la liste de lecture</translation>
+        <translation>le jeu ne trouve pas d'entrée %1 dans la liste de lecture</translation>
     </message>
     <message>
         <source>the game stops reading the playlist before it (%1)</source>
         <translation>le jeu cesse de lire la liste de lecture avant elle (%1)</translation>
     </message>
     <message>
-        <source>the playlist&apos;s track count leaves it out</source>
-        <translation>le nombre de pistes de la liste de lecture l&apos;omet</translation>
+        <source>the playlist's track count leaves it out</source>
+        <translation>le nombre de pistes de la liste de lecture l'omet</translation>
     </message>
     <message>
-        <source>the game reads the path as &quot;%1&quot;</source>
+        <source>the game reads the path as "%1"</source>
         <translation>le jeu lit le chemin comme « %1 »</translation>
     </message>
     <message>
-        <source>the game reads the name as &quot;%1&quot;, not &quot;%2&quot;</source>
+        <source>the game reads the name as "%1", not "%2"</source>
         <translation>le jeu lit le nom comme « %1 », et non « %2 »</translation>
     </message>
     <message>
@@ -293,7 +293,7 @@ Options :
         <translation>Ou&amp;blier le dossier</translation>
     </message>
     <message>
-        <source>Pick the folder that holds the game&apos;s base folder</source>
+        <source>Pick the folder that holds the game's base folder</source>
         <translation>Choisir le dossier qui contient le dossier base du jeu</translation>
     </message>
     <message>
@@ -302,7 +302,7 @@ Options :
     </message>
     <message>
         <source>Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...</source>
-        <translation>Tribes 2 est introuvable : cherché dans %1. Indiquez-le à l&apos;éditeur avec « Dossier du jeu... »</translation>
+        <translation>Tribes 2 introuvable : cherché dans %1. Indiquez-le avec « Dossier du jeu... »</translation>
     </message>
     <message>
         <source>Tribes 2: %1</source>
@@ -320,15 +320,15 @@ Options :
 <context>
     <name>tvx::GameFolders</name>
     <message>
-        <source>The Tribes 2 registry entry is incomplete. This shouldn&apos;t be happening.</source>
-        <translation>L&apos;entrée de registre de Tribes 2 est incomplète. Cela ne devrait pas arriver.</translation>
+        <source>The Tribes 2 registry entry is incomplete. This shouldn't be happening.</source>
+        <translation>L'entrée de registre de Tribes 2 est incomplète. Cela ne devrait pas arriver.</translation>
     </message>
 </context>
 <context>
     <name>tvx::GameScript</name>
     <message>
-        <source>a value of %1 characters as written, more than the game&apos;s %2</source>
-        <translation>une valeur de %1 caractères telle qu&apos;écrite, plus que les %2 du jeu</translation>
+        <source>a value of %1 characters as written, more than the game's %2</source>
+        <translation>une valeur de %1 caractères telle qu'écrite, plus que les %2 du jeu</translation>
     </message>
 </context>
 <context>
@@ -346,7 +346,7 @@ Options :
         <translation>Le jeu ne peut pas contenir de caractère NUL ; la piste est enregistrée sans lui.</translation>
     </message>
     <message>
-        <source>The game&apos;s code page cannot hold a character of this track; it will be saved as &quot;?&quot;.</source>
+        <source>The game's code page cannot hold a character of this track; it will be saved as "?".</source>
         <translation>La page de code du jeu ne peut pas contenir un caractère de cette piste ; il sera enregistré comme « ? ».</translation>
     </message>
     <message>
@@ -358,7 +358,7 @@ Options :
     <name>tvx::Import</name>
     <message>
         <source>this is not an XSPF playlist</source>
-        <translation>ce n&apos;est pas une liste de lecture XSPF</translation>
+        <translation>ce n'est pas une liste de lecture XSPF</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -428,11 +428,11 @@ Options :
         <translation>&amp;Enregistrer la liste...</translation>
     </message>
     <message>
-        <source>Game folder: the folder that holds the game&apos;s base folder</source>
+        <source>Game folder: the folder that holds the game's base folder</source>
         <translation>Dossier du jeu : le dossier qui contient le dossier base du jeu</translation>
     </message>
     <message>
-        <source>holds no base folder of the game; pick the folder that holds base and the game&apos;s program</source>
+        <source>holds no base folder of the game; pick the folder that holds base and the game's program</source>
         <translation>ne contient pas de dossier base du jeu ; choisissez le dossier qui contient base et le programme du jeu</translation>
     </message>
     <message>
@@ -448,7 +448,7 @@ Options :
         <translation>Pas de dossier %1</translation>
     </message>
     <message>
-        <source>Reading the tracks&apos; lengths...</source>
+        <source>Reading the tracks' lengths...</source>
         <translation>Lecture de la durée des pistes...</translation>
     </message>
     <message>
@@ -458,11 +458,8 @@ Options :
     </message>
     <message numerus="yes">
         <source>%1, %n the game cannot play</source>
-        <comment>the track count and time, then the tracks&apos; count</comment>
-        <translation>
-            <numerusform>%1, %n que le jeu ne peut pas lire</numerusform>
-            <numerusform>%1, %n que le jeu ne peut pas lire</numerusform>
-        </translation>
+        <comment>the track count and time, then the tracks' count</comment>
+        <translation><numerusform>%1, %n que le jeu ne peut pas lire</numerusform><numerusform>%1, %n que le jeu ne peut pas lire</numerusform></translation>
     </message>
     <message>
         <source>Preview stopped</source>
@@ -528,11 +525,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The track list has changes that are not saved. Save them first?</source>
-        <translation>La liste des pistes a des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+        <translation>La liste des pistes a des modifications non enregistrées. Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>The track list has changes that are not saved to %1. Save them first?</source>
-        <translation>La liste des pistes a des modifications non enregistrées dans %1. Les enregistrer d&apos;abord ?</translation>
+        <translation>La liste des pistes a des modifications non enregistrées dans %1. Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Drop Files</source>
@@ -540,47 +537,35 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Naming tracks from their tags...</source>
-        <translation>Nommage des pistes d&apos;après leurs tags...</translation>
+        <translation>Nommage des pistes d'après leurs tags...</translation>
     </message>
     <message>
         <source>Name from Tags</source>
-        <translation>Nom d&apos;après les tags</translation>
+        <translation>Nom d'après les tags</translation>
     </message>
     <message numerus="yes">
         <source>Named %1 of %n track(s) from their tags before the naming was cancelled. The other tracks kept their names.</source>
-        <translation>
-            <numerusform>%1 piste sur %n nommée d&apos;après ses tags avant l&apos;annulation. Les autres pistes ont gardé leur nom.</numerusform>
-            <numerusform>%1 pistes sur %n nommées d&apos;après leurs tags avant l&apos;annulation. Les autres pistes ont gardé leur nom.</numerusform>
-        </translation>
+        <translation><numerusform>%1 piste sur %n nommée d'après ses tags avant l'annulation. Les autres pistes ont gardé leur nom.</numerusform><numerusform>%1 pistes sur %n nommées d'après leurs tags avant l'annulation. Les autres pistes ont gardé leur nom.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Named %1 of %n track(s) from their tags.</source>
-        <translation>
-            <numerusform>%1 piste sur %n nommée d&apos;après ses tags.</numerusform>
-            <numerusform>%1 pistes sur %n nommées d&apos;après leurs tags.</numerusform>
-        </translation>
+        <translation><numerusform>%1 piste sur %n nommée d'après ses tags.</numerusform><numerusform>%1 pistes sur %n nommées d'après leurs tags.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n kept their names: their files could not be found or have no title.</source>
-        <translation>
-            <numerusform>%n a gardé son nom : son fichier est introuvable ou n&apos;a pas de titre.</numerusform>
-            <numerusform>%n ont gardé leur nom : leurs fichiers sont introuvables ou n&apos;ont pas de titre.</numerusform>
-        </translation>
+        <translation><numerusform>%n a gardé son nom : son fichier est introuvable ou n'a pas de titre.</numerusform><numerusform>%n ont gardé leur nom : leurs fichiers sont introuvables ou n'ont pas de titre.</numerusform></translation>
     </message>
     <message>
-        <source>The game&apos;s folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
-        <translation>Le dossier du jeu est inconnu, il n&apos;y a donc pas de dossier musique où mettre les pistes. Indiquez d&apos;abord le jeu à l&apos;éditeur avec « Dossier du jeu... ».</translation>
+        <source>The game's folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
+        <translation>Le dossier du jeu est inconnu, il n'y a donc pas de dossier musique où mettre les pistes. Indiquez d'abord le jeu à l'éditeur avec « Dossier du jeu... ».</translation>
     </message>
     <message>
         <source>No file to put into the music folder: the game finds the files of these tracks already, or they are on no folder of this machine.</source>
         <translation>Aucun fichier à mettre dans le dossier musique : le jeu trouve déjà les fichiers de ces pistes, ou ils ne sont dans aucun dossier de cette machine.</translation>
     </message>
     <message numerus="yes">
-        <source>Put %n file(s) into the game&apos;s music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
-        <translation>
-            <numerusform>Mettre %n fichier dans le dossier musique du jeu %1 comme lien symbolique (le fichier reste où il est) ou comme copie ?</numerusform>
-            <numerusform>Mettre %n fichiers dans le dossier musique du jeu %1 comme liens symboliques (les fichiers restent où ils sont) ou comme copies ?</numerusform>
-        </translation>
+        <source>Put %n file(s) into the game's music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
+        <translation><numerusform>Mettre %n fichier dans le dossier musique du jeu %1 comme lien symbolique (le fichier reste où il est) ou comme copie ?</numerusform><numerusform>Mettre %n fichiers dans le dossier musique du jeu %1 comme liens symboliques (les fichiers restent où ils sont) ou comme copies ?</numerusform></translation>
     </message>
     <message>
         <source>&amp;Link</source>
@@ -591,7 +576,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Copie</translation>
     </message>
     <message>
-        <source>Putting files into the game&apos;s music folder...</source>
+        <source>Putting files into the game's music folder...</source>
         <translation>Mise des fichiers dans le dossier musique du jeu...</translation>
     </message>
     <message>
@@ -599,11 +584,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Mettre dans le dossier musique</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n file(s) put into the game&apos;s music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
-        <translation>
-            <numerusform>%1 fichier sur %n mis dans le dossier musique du jeu %2 ; ses pistes le désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform>
-            <numerusform>%1 fichiers sur %n mis dans le dossier musique du jeu %2 ; leurs pistes les désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform>
-        </translation>
+        <source>%1 of %n file(s) put into the game's music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
+        <translation><numerusform>%1 fichier sur %n mis dans le dossier musique du jeu %2 ; ses pistes le désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform><numerusform>%1 fichiers sur %n mis dans le dossier musique du jeu %2 ; leurs pistes les désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform></translation>
     </message>
     <message>
         <source>Cancelled: the other tracks are as they were.</source>
@@ -611,7 +593,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>These could not be put there:</source>
-        <translation>Ceux-ci n&apos;ont pas pu y être mis :</translation>
+        <translation>Ceux-ci n'ont pas pu y être mis :</translation>
     </message>
     <message>
         <source>Re&amp;name</source>
@@ -619,11 +601,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Name from &amp;Tags</source>
-        <translation>Nom d&apos;après les &amp;tags</translation>
+        <translation>Nom d'après les &amp;tags</translation>
     </message>
     <message>
         <source>Name All &amp;Unnamed from Tags</source>
-        <translation>Nommer toutes les pistes sans nom d&apos;après les ta&amp;gs</translation>
+        <translation>Nommer toutes les pistes sans nom d'après les ta&amp;gs</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
@@ -642,7 +624,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Retirer les pistes que le jeu ne peut pas &amp;lire</translation>
     </message>
     <message>
-        <source>Put Selected Tracks into the Game&apos;s &amp;Music Folder...</source>
+        <source>Put Selected Tracks into the Game's &amp;Music Folder...</source>
         <translation>Mettre les pistes choisies dans le dossier &amp;musique du jeu...</translation>
     </message>
     <message>
@@ -770,20 +752,20 @@ Voulez-vous le remplacer ?</translation>
         <translation>Votre dossier de musique</translation>
     </message>
     <message>
-        <source>The game&apos;s base folder</source>
+        <source>The game's base folder</source>
         <translation>Le dossier base du jeu</translation>
     </message>
     <message>
-        <source>The game&apos;s music folder</source>
+        <source>The game's music folder</source>
         <translation>Le dossier musique du jeu</translation>
     </message>
     <message>
         <source>Play the track from its start, or stop it (Space)</source>
-        <translation>Lire la piste depuis le début, ou l&apos;arrêter (Espace)</translation>
+        <translation>Lire la piste depuis le début, ou l'arrêter (Espace)</translation>
     </message>
     <message>
         <source>Stop &amp;Preview</source>
-        <translation>Arrêter l&apos;e&amp;xtrait</translation>
+        <translation>Arrêter l'e&amp;xtrait</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -811,14 +793,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>no longer there; it is taken off the recent playlists</source>
-        <translation>n&apos;existe plus ; elle est retirée des listes de lecture récentes</translation>
+        <translation>n'existe plus ; elle est retirée des listes de lecture récentes</translation>
     </message>
     <message>
-        <source>Tarvex&apos;s MP3 PlayList Editor</source>
+        <source>Tarvex's MP3 PlayList Editor</source>
         <translation>Éditeur de listes de lecture MP3 de Tarvex</translation>
     </message>
     <message>
-        <source>Tarvex&apos;s PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
+        <source>Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
         <translation>Liste de lecture Tarvex (*.tvl)|*.tvl|Liste de lecture TMMS (*.t3u)|*.t3u</translation>
     </message>
     <message>
@@ -832,6 +814,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Delete Pla&amp;yList...</source>
         <translation>Supprimer une &amp;liste...</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Répertoire</translation>
+    </message>
+    <message>
+        <source>MP3, M3U, PLS Files</source>
+        <translation>Fichiers MP3, M3U, PLS</translation>
+    </message>
+    <message>
+        <source>Playlist Tracks</source>
+        <translation>Pistes de la liste de lecture</translation>
     </message>
 </context>
 <context>
@@ -880,12 +874,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ouvrir des fichiers</translation>
     </message>
     <message>
-        <source>the name is one of another player&apos;s playlist; use Export Playlist for it</source>
-        <translation>le nom est celui d&apos;une liste de lecture d&apos;un autre lecteur ; utilisez « Exporter la liste de lecture » pour cela</translation>
+        <source>the name is one of another player's playlist; use Export Playlist for it</source>
+        <translation>le nom est celui d'une liste de lecture d'un autre lecteur ; utilisez « Exporter la liste de lecture » pour cela</translation>
     </message>
     <message>
         <source>The playlist has no file yet: save it with a name.</source>
-        <translation>La liste de lecture n&apos;a pas encore de fichier : enregistrez-la sous un nom.</translation>
+        <translation>La liste de lecture n'a pas encore de fichier : enregistrez-la sous un nom.</translation>
     </message>
     <message>
         <source>Saved %1 to %2</source>
@@ -933,10 +927,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s)</source>
-        <translation>
-            <numerusform>%n piste</numerusform>
-            <numerusform>%n pistes</numerusform>
-        </translation>
+        <translation><numerusform>%n piste</numerusform><numerusform>%n pistes</numerusform></translation>
     </message>
     <message>
         <source>No tracks in %1</source>
@@ -944,38 +935,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added</source>
-        <translation>
-            <numerusform>%n piste ajoutée</numerusform>
-            <numerusform>%n pistes ajoutées</numerusform>
-        </translation>
+        <translation><numerusform>%n piste ajoutée</numerusform><numerusform>%n pistes ajoutées</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added from %1</source>
-        <translation>
-            <numerusform>%n piste ajoutée depuis %1</numerusform>
-            <numerusform>%n pistes ajoutées depuis %1</numerusform>
-        </translation>
+        <translation><numerusform>%n piste ajoutée depuis %1</numerusform><numerusform>%n pistes ajoutées depuis %1</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) removed</source>
-        <translation>
-            <numerusform>%n piste retirée</numerusform>
-            <numerusform>%n pistes retirées</numerusform>
-        </translation>
+        <translation><numerusform>%n piste retirée</numerusform><numerusform>%n pistes retirées</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n duplicate(s) removed</source>
-        <translation>
-            <numerusform>%n doublon supprimé</numerusform>
-            <numerusform>%n doublons supprimés</numerusform>
-        </translation>
+        <translation><numerusform>%n doublon supprimé</numerusform><numerusform>%n doublons supprimés</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) the game cannot play removed</source>
-        <translation>
-            <numerusform>%n piste que le jeu ne peut pas lire retirée</numerusform>
-            <numerusform>%n pistes que le jeu ne peut pas lire retirées</numerusform>
-        </translation>
+        <translation><numerusform>%n piste que le jeu ne peut pas lire retirée</numerusform><numerusform>%n pistes que le jeu ne peut pas lire retirées</numerusform></translation>
     </message>
     <message>
         <source>Already sorted by track</source>
@@ -1011,17 +987,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>Shuffled %n track(s)</source>
-        <translation>
-            <numerusform>%n piste mélangée</numerusform>
-            <numerusform>%n pistes mélangées</numerusform>
-        </translation>
+        <translation><numerusform>%n piste mélangée</numerusform><numerusform>%n pistes mélangées</numerusform></translation>
     </message>
 </context>
 <context>
     <name>tvx::PlaylistFiles</name>
     <message>
         <source>You must create a playlist before you can save it.</source>
-        <translation>Vous devez créer une liste de lecture avant de pouvoir l&apos;enregistrer.</translation>
+        <translation>Vous devez créer une liste de lecture avant de pouvoir l'enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -1041,16 +1014,16 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>tvx::Startup</name>
     <message>
-        <source>the game&apos;s base folder does not exist</source>
-        <translation>le dossier base du jeu n&apos;existe pas</translation>
+        <source>the game's base folder does not exist</source>
+        <translation>le dossier base du jeu n'existe pas</translation>
     </message>
     <message>
-        <source>the chosen game folder no longer holds the game&apos;s base folder; the game is looked for as without it</source>
+        <source>the chosen game folder no longer holds the game's base folder; the game is looked for as without it</source>
         <translation>le dossier de jeu choisi ne contient plus le dossier base du jeu ; le jeu est cherché comme sans lui</translation>
     </message>
     <message>
         <source>not a regular file; the registry was not read</source>
-        <translation>pas un fichier ordinaire ; le registre n&apos;a pas été lu</translation>
+        <translation>pas un fichier ordinaire ; le registre n'a pas été lu</translation>
     </message>
     <message>
         <source>the Windows registry</source>
@@ -1077,7 +1050,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>a line is longer than 64 KiB: this is no playlist</source>
-        <translation>une ligne dépasse 64 Kio : ce n&apos;est pas une liste de lecture</translation>
+        <translation>une ligne dépasse 64 Kio : ce n'est pas une liste de lecture</translation>
     </message>
     <message>
         <source>the file is larger than the largest playlist can be</source>
@@ -1098,12 +1071,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le jeu ne lit que les fichiers de cette machine, pas le lien web %1.</translation>
     </message>
     <message>
-        <source>The file cannot be found on this machine: the game&apos;s folder is unknown.</source>
+        <source>The file cannot be found on this machine: the game's folder is unknown.</source>
         <translation>Le fichier est introuvable sur cette machine : le dossier du jeu est inconnu.</translation>
     </message>
     <message>
-        <source>No drive of the game&apos;s Wine prefix reaches %1, so the game cannot play it; copy it into the game&apos;s music folder.</source>
-        <translation>Aucun lecteur du préfixe Wine du jeu n&apos;atteint %1, le jeu ne peut donc pas la lire ; copiez-la dans le dossier musique du jeu.</translation>
+        <source>No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it into the game's music folder.</source>
+        <translation>Aucun lecteur du préfixe Wine du jeu n'atteint %1, le jeu ne peut donc pas la lire ; copiez-la dans le dossier musique du jeu.</translation>
     </message>
     <message>
         <source>The file cannot be found where the game will look: %1</source>
@@ -1126,14 +1099,29 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tvx::TrackListPresentation</name>
+    <message>
+        <source>The name is derived from the file name when the playlist is saved.</source>
+        <translation>Le nom est tiré du nom du fichier à l'enregistrement de la liste de lecture.</translation>
+    </message>
+    <message>
+        <source>The name is stored in the playlist.</source>
+        <translation>Le nom est enregistré dans la liste de lecture.</translation>
+    </message>
+    <message>
+        <source>Warning: the game cannot play this track. %1 %2</source>
+        <translation>Attention : le jeu ne peut pas lire cette piste. %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tvx::TrackPreview</name>
     <message>
         <source>Preview needs an audio output, and this system has none.</source>
-        <translation>L&apos;extrait a besoin d&apos;une sortie audio, et ce système n&apos;en a pas.</translation>
+        <translation>L'extrait a besoin d'une sortie audio, et ce système n'en a pas.</translation>
     </message>
     <message>
         <source>Preview needs Qt Multimedia, which this build of the editor does without.</source>
-        <translation>L&apos;extrait a besoin de Qt Multimedia, dont cette version de l&apos;éditeur se passe.</translation>
+        <translation>L'extrait a besoin de Qt Multimedia, dont cette version de l'éditeur se passe.</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,7 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
            designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
                statusBar_->sizeHint().height());
     PlaceChrome();
+    OrderTabs();
     connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.
@@ -241,6 +242,16 @@ void MainWindow::BuildControls()
     gameLine_->setObjectName(QStringLiteral("gameLine"));
     connect(gameLine_, &GameFolderLine::chooseClicked, this, &MainWindow::GameFolderClicked);
     connect(gameLine_, &GameFolderLine::forgetClicked, this, &MainWindow::ForgetGameFolderClicked);
+
+    // Screen readers name each list by its caption; the captions' access keys
+    // reach them too.
+    fileCaption_->setBuddy(fileList_);
+    dirList_->setAccessibleName(tr("Directory"));
+    fileList_->setAccessibleName(tr("MP3, M3U, PLS Files"));
+    trackList_->setAccessibleName(tr("Playlist Tracks"));
+    // The About box is in the Help menu: the picture button takes no stop of
+    // the action row's Tab chain.
+    showAboutButton_->setFocusPolicy(Qt::ClickFocus);
 
     // Every control that keeps its proportions, in a fixed order.
     controls_ = {folderCaption_,   dirList_,         fileCaption_,     fileList_,     addDirButton_, addFileButton_,
@@ -452,6 +463,26 @@ void MainWindow::BuildNavigation()
         button->setObjectName(go->objectName().sliced(6) + QStringLiteral("Button"));
         button->setAutoRaise(true);
         row->addWidget(button);
+    }
+}
+
+void MainWindow::OrderTabs()
+{
+    // Tab follows the window from the top: where the browser is and the places
+    // to go, the two lists, the action row, the track list with its buttons,
+    // then the line at the foot.
+    QList<QWidget*> order{pathField_};
+    for (QToolButton* place : navigation_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        order.append(place);
+    }
+    order << dirList_ << fileList_ << addDirButton_ << addFileButton_ << importM3uButton_ << importPlsButton_
+          << trackList_ << moveUpButton_ << moveDownButton_ << removeButton_ << clearListButton_ << deleteButton_
+          << loadButton_ << saveButton_;
+    for (const char* name : {"ForgetGameFolderBtn", "GameFolderBtn"}) {
+        order.append(gameLine_->findChild<QPushButton*>(QLatin1String(name)));
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 

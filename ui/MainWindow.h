@@ -177,6 +177,7 @@ private:
     void RenameCurrent();
     void BuildMenus();
     void BuildNavigation();
+    void OrderTabs();
     void PlaceChrome();
     QRect Place(int left, int top, int width, int height) const;
     // The smallest window at which every caption of the designed area fits.

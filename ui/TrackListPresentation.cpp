@@ -104,6 +104,14 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         const QString problem = PlayProblem(index.row());
         return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
     }
+    case Qt::AccessibleDescriptionRole: {
+        // What the icon and the italics show, for a screen reader: every cell
+        // of the row says it, wherever the reader stands.
+        const QString kind = unnamed ? tr("The name is derived from the file name when the playlist is saved.")
+                                     : tr("The name is stored in the playlist.");
+        const QString problem = PlayProblem(index.row());
+        return problem.isEmpty() ? kind : tr("Warning: the game cannot play this track. %1 %2").arg(problem, kind);
+    }
     default: break;
     }
     return QIdentityProxyModel::data(index, role);
