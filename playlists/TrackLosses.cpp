@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playlists/TrackLosses.h"
+
+#include "platform/CodePage.h"
+#include "platform/Transliteration.h"
+#include "platform/WindowsNames.h"
+#include "tracks/Adding.h"
+
+#include <QCoreApplication>
+
+namespace tvx {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("tvx::TrackLosses", text);
+}
+
+bool IsUrl(const QString& path)
+{
+    const qsizetype colon = path.indexOf(QLatin1String("://"));
+    return colon > 1;
+}
+
+bool EndsAsMp3(const QString& path)
+{
+    return path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QList<TrackLoss> TrackLosses(const Track& track, std::optional<PlaylistFormat> format)
+{
+    QList<TrackLoss> losses;
+    if (!FitsGameCodePage(SavedName(track))) {
+        losses.append(TrackLoss::NameOutsideCodePage);
+    }
+    if (!FitsGameCodePage(track.path)) {
+        losses.append(TrackLoss::PathOutsideCodePage);
+    }
+    // A web link is no file name; it has a mark of its own.
+    if (!IsUrl(track.path) && !WindowsPathProblem(track.path).isEmpty()) {
+        losses.append(TrackLoss::WindowsName);
+    }
+    if (format != PlaylistFormat::Tmms && !IsUrl(track.path) && !EndsAsMp3(track.path)) {
+        losses.append(TrackLoss::NotMp3);
+    }
+    return losses;
+}
+
+QString TrackLossText(TrackLoss loss, const Track& track)
+{
+    switch (loss) {
+    case TrackLoss::NameOutsideCodePage:
+        return Tr("The game's code page cannot hold a character of the name; the game shows \"%1\".")
+            .arg(DecodeGameText(EncodeGameText(SavedName(track))));
+    case TrackLoss::PathOutsideCodePage:
+        return Tr("The game's code page cannot hold a character of the path, so the game cannot open the file where "
+                  "it is; put it into the game's music folder.");
+    case TrackLoss::WindowsName:
+        return WindowsPathProblem(track.path) + Tr("; put it into the game's music folder.");
+    case TrackLoss::NotMp3: {
+        const QString played = ShortenedPath(track.path).toString() + QLatin1String(".mp3");
+        return Tr("Not an MP3 file: a player-script playlist (.tvl) drops the extension and the player plays "
+                  "\"%1\" in its place.")
+            .arg(played);
+    }
+    }
+    return {};
+}
+
+QString TrackLossesText(const Track& track, std::optional<PlaylistFormat> format)
+{
+    QStringList reasons;
+    for (const TrackLoss loss : TrackLosses(track, format)) {
+        reasons.append(TrackLossText(loss, track));
+    }
+    return reasons.join(QLatin1Char('\n'));
+}
+
+QList<LostTrack> LossReport(const TrackVector& tracks, PlaylistFormat format)
+{
+    QList<LostTrack> report;
+    for (qsizetype row = 0; row < tracks.size(); ++row) {
+        const Track& track = tracks[row];
+        QList<TrackLoss> losses = TrackLosses(track, format);
+        if (losses.isEmpty()) {
+            continue;
+        }
+        const QString saved = SavedName(track);
+        report.append(LostTrack{row, std::move(losses), saved, ClosestGameText(saved)});
+    }
+    return report;
+}
+
+Track WithClosestName(const Track& track)
+{
+    const QString saved = SavedName(track);
+    if (FitsGameCodePage(saved)) {
+        return track;
+    }
+    return Track{track.path, ClosestGameText(saved)};
+}
+
+qsizetype CountLosingCharacters(const TrackVector& tracks)
+{
+    qsizetype count = 0;
+    for (const Track& track : tracks) {
+        if (!FitsGameCodePage(SavedName(track)) || !FitsGameCodePage(track.path)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace tvx
