@@ -9,8 +9,10 @@
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/TrackList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,14 +29,16 @@ const QString kUsage =
                    "Commands:\n"
                    "  where                  print the game's base folder (game form, then host\n"
                    "                         path), then the Wine prefix it was found in\n"
-                   "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
+                   "  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT\n"
                    "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
                    "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
                    "                         ending in .m3u, .m3u8, .pls or .xspf (any case) is\n"
                    "                         exported for other players, one ending in \"tvl\" is\n"
                    "                         written for the player script, any other as TMMS;\n"
                    "                         OUTPUT \"-\" writes to standard output in the --format\n"
-                   "                         given (t3u when none is)\n"
+                   "                         given (t3u when none is); --transliterate writes the\n"
+                   "                         names the game's code page cannot hold in the\n"
+                   "                         closest letters it can, not with \"?\"\n"
                    "  show FILE              print each track of FILE: its path, a TAB, its name\n"
                    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
                    "  check FILE...          read each playlist as the game does and print every\n"
@@ -92,11 +96,40 @@ int Where(QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// What a game playlist is written with: the closest names the game can show, or
+// (said on standard error) the names as they are, characters lost to "?".
+TrackVector GameTracks(const TrackVector& tracks, bool transliterate, QTextStream& err)
+{
+    if (transliterate) {
+        TrackVector closest;
+        closest.reserve(tracks.size());
+        for (const Track& track : tracks) {
+            closest.append(WithClosestName(track));
+        }
+        return closest;
+    }
+    const qsizetype losing = CountLosingCharacters(tracks);
+    if (losing > 0) {
+        err << QCoreApplication::translate("tvx::Cli",
+                                           "%n track(s) lost characters the game's code page cannot hold; they are "
+                                           "written as \"?\" (--transliterate writes the closest letters).",
+                                           nullptr, static_cast<int>(losing))
+            << '\n';
+    }
+    return tracks;
+}
+
 int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
 {
     std::optional<bool> tvl;  // the format --format names
-    if (inputs.size() >= 2 && inputs[0] == QLatin1String("--format")) {
-        if (inputs[1] != QLatin1String("tvl") && inputs[1] != QLatin1String("t3u")) {
+    bool transliterate = false;
+    while (!inputs.isEmpty() && (inputs[0] == QLatin1String("--format") || inputs[0] == QLatin1String("--transliterate"))) {
+        if (inputs[0] == QLatin1String("--transliterate")) {
+            transliterate = true;
+            inputs.remove(0);
+            continue;
+        }
+        if (inputs.size() < 2 || (inputs[1] != QLatin1String("tvl") && inputs[1] != QLatin1String("t3u"))) {
             err << "--format takes tvl or t3u.\n";
             return 2;
         }
@@ -127,7 +160,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
             throw FileError(kStandardOutput, QStringLiteral("not a device"));
         }
         TextWriter writer(kStandardOutput, *out.device());
-        WritePlaylist(writer, tvl.value_or(false), list.tracks());
+        WritePlaylist(writer, tvl.value_or(false), GameTracks(list.tracks(), transliterate, err));
         writer.Close();
         return 0;
     }
@@ -145,7 +178,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         err << output << ": the name's ending does not match --format.\n";
         return 2;
     }
-    WritePlaylist(fileSystem, target, list.tracks());
+    WritePlaylist(fileSystem, target, GameTracks(list.tracks(), transliterate, err));
     return 0;
 }
 

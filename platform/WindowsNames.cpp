@@ -56,6 +56,9 @@ QString VisibleCharacter(QChar c)
     if (c.unicode() == u'\n') {
         return Tr("a line break");
     }
+    if (c.unicode() == u'?') {
+        return Tr("\"?\" (which also stands for a character the code page could not hold)");
+    }
     if (c.unicode() < 0x20) {
         return Tr("the control character %1").arg(QStringLiteral("0x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')));
     }

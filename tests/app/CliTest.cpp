@@ -402,6 +402,59 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
     EXPECT_EQ(Cli({QStringLiteral("check")}).status, 2);
 }
 
+TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)
+{
+    const QString m3u8 = music + QStringLiteral("/names.m3u8");
+    test::WriteBytes(m3u8, "#EXTINF:1,YOASOBI - \xE5\xA4\x9C\xE3\x81\xAB\r\n/MP3/Rock/b.mp3\r\n"
+                           "#EXTINF:1,Mot\xC3\xB6rhead\r\n/MP3/Rock/a.MP3\r\n");
+    const CliRun plain = Cli({QStringLiteral("convert"), m3u8, file("plain.t3u")});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.err.contains(QLatin1String("1 track"))) << plain.err.toStdString();
+    EXPECT_TRUE(plain.err.contains(QLatin1String("--transliterate")));
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("plain.t3u")}).out,
+              QStringLiteral("/MP3/Rock/b.mp3\tYOASOBI - ??\n/MP3/Rock/a.MP3\tMot\u00f6rhead\n"));
+
+    const CliRun closest =
+        Cli({QStringLiteral("convert"), QStringLiteral("--transliterate"), m3u8, file("closest.tvl")});
+    EXPECT_EQ(closest.status, 0);
+    EXPECT_EQ(closest.err, QString());
+    const QString shown = Cli({QStringLiteral("show"), file("closest.tvl")}).out;
+    EXPECT_FALSE(shown.contains(QLatin1Char('?'))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tMot\u00f6rhead\n"))) << "a name that fits keeps its letters";
+}
+
+// Each reason the game cannot open or show a track counts in check.
+TEST_F(CliTest, CheckNamesEachReasonATrackDoesNotArrive)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows itself refuses to make these file names";
+#endif
+    prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+    for (const char* name : {"What?.mp3", "song.ogg", "song.mp3", "tune.flac"}) {
+        test::WriteBytes(music + QLatin1Char('/') + QLatin1String(name), "x");
+    }
+    // A name that lost characters to "?" is lost in the file already: the game
+    // shows what the file holds. A path with "?" is one no file has on Windows.
+    struct Case {
+        const char* file;
+        Track track;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"forbidden.t3u", {QStringLiteral("/MP3/Rock/What?.mp3"), QStringLiteral("w")}, "\"?\""},
+        {"ogg.tvl", {QStringLiteral("/MP3/Rock/song.ogg"), QStringLiteral("s")}, "song.ogg is not an MP3 file"},
+        {"flac.tvl", {QStringLiteral("/MP3/Rock/tune.flac"), QStringLiteral("t")}, "tune.flac is not an MP3 file"},
+        {"path.t3u", {QStringLiteral("/MP3/Rock/\u591c.mp3"), QStringLiteral("p")}, "\"?\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WritePlaylist(FileSystem(), file(c.file), {c.track});
+        const CliRun run = Cli({QStringLiteral("check"), file(c.file)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.reason))) << run.out.toStdString();
+    }
+}
+
 TEST_F(CliTest, UsageErrors)
 {
     EXPECT_EQ(Cli({}).status, 2);
