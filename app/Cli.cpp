@@ -49,9 +49,15 @@ const QString kUsage =
                    "  --version  show the version\n");
 
 // An input that would take the list past the track limit is named as the one.
-void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase)
+// An imported playlist's entries that were not tracks are named on standard error.
+void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase,
+                 QTextStream* err = nullptr)
 {
-    const TrackVector tracks = ReadInput(fileSystem, input, gameBase);
+    qsizetype notTracks = 0;
+    const TrackVector tracks = ReadInput(fileSystem, input, gameBase, &notTracks);
+    if (err != nullptr && notTracks > 0) {
+        *err << input << ": " << NotTracksText(notTracks) << '\n';
+    }
     if (list.count() + tracks.size() > kMaxTracks) {
         throw TrackLimitError(input);
     }
@@ -146,7 +152,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     const QString gameBase = RunStartup(fileSystem, false).gameBase.text();
     TrackList list;
     for (const QString& input : inputs) {
-        AppendInput(fileSystem, list, input, gameBase);
+        AppendInput(fileSystem, list, input, gameBase, &err);
     }
     if (list.isEmpty()) {
         err << kEmptyListMessage << '\n';

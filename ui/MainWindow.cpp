@@ -480,7 +480,9 @@ bool MainWindow::GoTo(const QString& typed)
 
 void MainWindow::OpenPaths(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Open Files"));
+    qsizetype notTracks = 0;
+    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Open Files"));
+    TellNotTracks(notTracks);
     // What the editor was started with is where its changes begin.
     undoStack_.setClean();
     // Opened with one saved playlist: Save writes back to it.
@@ -493,13 +495,21 @@ void MainWindow::OpenPaths(const QStringList& paths)
     }
 }
 
-TrackVector MainWindow::ReadInputs(const QStringList& paths)
+TrackVector MainWindow::ReadInputs(const QStringList& paths, qsizetype* notTracks)
 {
     TrackVector tracks;
     for (const QString& path : paths) {
-        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_)); });
+        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_, notTracks)); });
     }
     return tracks;
+}
+
+void MainWindow::TellNotTracks(qsizetype notTracks)
+{
+    if (notTracks > 0) {
+        const QString told = statusMessage();
+        Tell((told.isEmpty() ? QString() : told + QStringLiteral("; ")) + NotTracksText(notTracks));
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -845,14 +855,16 @@ void MainWindow::ImportClicked(FileKind kind)
         return;
     }
     const QString file = QDir(shownFolder_).filePath(name);
-    TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlaylist(fileSystem_, HostPath(file), kind, gameBase_); })) {
+    ImportedEntries entries;
+    if (!ReportFileErrors(dialogs_,
+                          [&] { entries = ImportPlaylistEntries(fileSystem_, HostPath(file), kind, gameBase_); })) {
         return;
     }
-    if (tracks.isEmpty()) {
+    if (entries.tracks.isEmpty()) {
         Tell(QStringLiteral("No tracks in ") + name);
     }
-    AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
+    AppendTracks(entries.tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
+    TellNotTracks(entries.notTracks);
 }
 
 void MainWindow::FileListDoubleClicked()
@@ -1046,7 +1058,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
+    qsizetype notTracks = 0;
+    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Drop Files"));
+    TellNotTracks(notTracks);
 }
 
 void MainWindow::NameSelectedFromTags()

@@ -144,7 +144,9 @@ private:
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
-    TrackVector ReadInputs(const QStringList& paths);
+    TrackVector ReadInputs(const QStringList& paths, qsizetype* notTracks = nullptr);
+    // Adds to the status bar's message how many entries of an import were not tracks.
+    void TellNotTracks(qsizetype notTracks);
     // The folder dialogs start in: a game folder, or the user's home without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
