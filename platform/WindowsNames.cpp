@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowsNames.h"
 
+#include "platform/WindowsHeaders.h"
+
 #include <QCoreApplication>
+#include <QDir>
 
 #include <array>
+#include <string>
 
 namespace tvx {
 
@@ -124,6 +128,28 @@ QString SafeWindowsName(QStringView fileName)
         name.prepend(QLatin1Char('_'));
     }
     return name;
+}
+
+QString WindowsShortPath([[maybe_unused]] const QString& path)
+{
+#ifdef Q_OS_WIN
+    const std::wstring wide = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD size = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (size == 0) {
+        return {};
+    }
+    std::wstring shortPath(size, L'\0');
+    const DWORD written = GetShortPathNameW(wide.c_str(), shortPath.data(), size);
+    if (written == 0 || written >= size) {
+        return {};
+    }
+    shortPath.resize(written);
+    const QString result = QString::fromStdWString(shortPath);
+    // A volume without short names gives the long path back.
+    return result == QDir::toNativeSeparators(path) ? QString() : result;
+#else
+    return {};
+#endif
 }
 
 }  // namespace tvx

@@ -19,4 +19,9 @@ QString WindowsPathProblem(QStringView path);
 // trailing dots and blanks go, and a device name gets a "_" in front.
 QString SafeWindowsName(QStringView fileName);
 
+// The short (8.3) form of an existing file's path on Windows, which an ANSI
+// program can open whatever the characters of its long name; empty where the
+// volume keeps none, and on other systems.
+QString WindowsShortPath(const QString& path);
+
 }  // namespace tvx
