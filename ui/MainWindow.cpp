@@ -49,6 +49,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -1153,11 +1154,13 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     }
     QList<int> copied;
     QStringList sources;
+    QList<MusicCopyReason> reasons;
     for (const int row : rows) {
-        const QString source = TrackSourceFile(trackListModel_.at(row).path, gameBase_);
-        if (!source.isEmpty()) {
+        const MusicSource source = TrackMusicSource(trackListModel_.at(row).path, gameBase_);
+        if (!source.file.isEmpty()) {
             copied.append(row);
-            sources.append(source);
+            sources.append(source.file);
+            reasons.append(source.reason);
         }
     }
     if (copied.isEmpty()) {
@@ -1194,6 +1197,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         });
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
+    std::array<int, 4> done{};  // by MusicCopyReason
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const MusicCopyResult& result = results[static_cast<size_t>(i)];
         const Track& track = trackListModel_.at(copied[i]);
@@ -1201,6 +1205,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
             errors.append(result.error);
         } else {
             changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
+            ++done[static_cast<size_t>(reasons[i])];
         }
     }
     if (!changes.isEmpty()) {
@@ -1211,6 +1216,23 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
                        .arg(Count(sources.size(), QStringLiteral("file")), music);
+    // What was done for each reason the game could not open a file where it was.
+    const struct {
+        MusicCopyReason reason;
+        const char* text;
+    } kinds[] = {
+        {MusicCopyReason::Unreachable, QT_TR_N_NOOP("%n on a drive the game cannot reach.")},
+        {MusicCopyReason::OutsideCodePage,
+         QT_TR_N_NOOP("%n with a path the game's code page cannot hold, now under the closest letters it can.")},
+        {MusicCopyReason::WindowsName,
+         QT_TR_N_NOOP("%n with a name Windows cannot open, now with \"_\" for what Windows refuses.")},
+    };
+    for (const auto& kind : kinds) {
+        const int count = done[static_cast<size_t>(kind.reason)];
+        if (count > 0) {
+            text += QLatin1Char('\n') + tr(kind.text, nullptr, count);
+        }
+    }
     if (outcome.cancelled) {
         text += QStringLiteral("\nCancelled: the other tracks are as they were.");
     }
