@@ -103,6 +103,58 @@ Track WithClosestName(const Track& track)
     return Track{track.path, ClosestGameText(saved)};
 }
 
+QList<ClosestNameEdit> ClosestNameEdits(const TrackVector& tracks)
+{
+    QList<ClosestNameEdit> edits;
+    for (qsizetype row = 0; row < tracks.size(); ++row) {
+        Track after = WithClosestName(tracks[row]);
+        if (after != tracks[row]) {
+            edits.append({row, std::move(after)});
+        }
+    }
+    return edits;
+}
+
+QString LossReportText(const QList<LostTrack>& report, const TrackVector& tracks)
+{
+    // A message box taller than the screen hides its buttons.
+    constexpr qsizetype kShown = 12;
+    QString text = QCoreApplication::translate("tvx::TrackLosses",
+                                               "The game will not get %n track(s) of this playlist as the list shows "
+                                               "them:",
+                                               nullptr, static_cast<int>(report.size()));
+    for (qsizetype i = 0; i < report.size() && i < kShown; ++i) {
+        const LostTrack& lost = report[i];
+        const Track& track = tracks[lost.row];
+        text += QStringLiteral("\n\n%1. %2").arg(lost.row + 1).arg(lost.savedName);
+        for (const TrackLoss loss : lost.losses) {
+            text += QStringLiteral("\n    ") + TrackLossText(loss, track);
+        }
+        if (lost.closestName != lost.savedName) {
+            text += QStringLiteral("\n    ") + Tr("With the closest letters: \"%1\"").arg(lost.closestName);
+        }
+    }
+    if (report.size() > kShown) {
+        text += QStringLiteral("\n\n") +
+            QCoreApplication::translate("tvx::TrackLosses", "...and %n more.", nullptr,
+                                        static_cast<int>(report.size() - kShown));
+    }
+    text += QStringLiteral("\n\n") +
+        Tr("The closest letters rename these tracks in the list as well (Undo takes them back); a path keeps its "
+           "letters, since it names the file.");
+    return text;
+}
+
+QString UseClosestLettersChoice()
+{
+    return Tr("Use the closest letters the game can show");
+}
+
+QString SaveWithQuestionMarksChoice()
+{
+    return Tr("Save with \"?\"");
+}
+
 qsizetype CountLosingCharacters(const TrackVector& tracks)
 {
     qsizetype count = 0;

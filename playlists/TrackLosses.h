@@ -48,6 +48,23 @@ QList<LostTrack> LossReport(const TrackVector& tracks, PlaylistFormat format);
 // names the file on this machine. The track as it is when its name fits.
 Track WithClosestName(const Track& track);
 
+// The rows whose saved name the game cannot show, each with the track as it is
+// to be: the edit that "Use the closest letters the game can show" makes.
+struct ClosestNameEdit {
+    qsizetype row = 0;
+    Track after;
+};
+QList<ClosestNameEdit> ClosestNameEdits(const TrackVector& tracks);
+
+// The question Save asks before writing a list that loses tracks: each track of
+// the report (the first few when there are many) with its reasons and the name
+// the closest letters give. tracks is the list the report was made of.
+QString LossReportText(const QList<LostTrack>& report, const TrackVector& tracks);
+
+// The choices of that question, in their order; Cancel is the dialog's own.
+QString UseClosestLettersChoice();
+QString SaveWithQuestionMarksChoice();
+
 // How many of the tracks have a name or path that loses characters in the
 // game's code page.
 qsizetype CountLosingCharacters(const TrackVector& tracks);

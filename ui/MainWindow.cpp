@@ -11,6 +11,7 @@
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 #include "ui/AboutBox.h"
@@ -1015,6 +1016,9 @@ bool MainWindow::MayWriteAddedName(const QString& file)
 
 bool MainWindow::WriteTo(const QString& file)
 {
+    if (!AskAboutLosses(file)) {
+        return false;
+    }
     if (!ReportFileErrors(dialogs_, [&] { WritePlaylist(fileSystem_, file, trackListModel_.tracks()); })) {
         return false;
     }
@@ -1022,6 +1026,33 @@ bool MainWindow::WriteTo(const QString& file)
     SetCurrentFile(file);
     Tell(QStringLiteral("Saved %1 to %2")
              .arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
+    return true;
+}
+
+bool MainWindow::AskAboutLosses(const QString& file)
+{
+    const TrackVector& tracks = trackListModel_.tracks();
+    const QList<LostTrack> report =
+        LossReport(tracks, IsTvlName(file) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms);
+    if (report.isEmpty()) {
+        return true;
+    }
+    const int choice =
+        dialogs_.Choose(LossReportText(report, tracks), {UseClosestLettersChoice(), SaveWithQuestionMarksChoice()});
+    if (choice < 0) {
+        return false;
+    }
+    if (choice == 0) {
+        QList<ChangeTracksCommand::Change> changes;
+        for (const ClosestNameEdit& edit : ClosestNameEdits(tracks)) {
+            const int row = static_cast<int>(edit.row);
+            changes.append({row, tracks[row], edit.after});
+        }
+        if (!changes.isEmpty()) {
+            undoStack_.push(
+                new ChangeTracksCommand(trackListModel_, changes, tr("Use the Closest Letters"), showRows_));
+        }
+    }
     return true;
 }
 

@@ -137,6 +137,9 @@ private:
     void ReadLengths();
     void SetCurrentFile(const QString& file);
     bool WriteTo(const QString& file);
+    // Before a save: names what the game will not get of the list and lets the
+    // user take the closest letters, save as it is, or cancel (false).
+    bool AskAboutLosses(const QString& file);
     // The dialog asked before replacing only the name it was given: a file the
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);

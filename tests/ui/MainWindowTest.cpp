@@ -1,6 +1,8 @@
 #include "platform/FileSystem.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
+#include "tests/GameOracleCheck.h"
+#include "tracks/Adding.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/TrackListPresentation.h"
 
@@ -156,6 +158,67 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     Click("SavePlayListBtn");
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(dialogs.messages.size(), 1) << "a cancel is quiet";
+}
+
+// Save names what the game will not get, and the user picks: the closest
+// letters (one undo step, the game shows them), the names with "?", or nothing.
+TEST_F(MainWindow, SaveAsksAboutWhatTheGameWillNotGet)
+{
+    ASSERT_TRUE(Open());
+    const QString japanese = QStringLiteral("YOASOBI - \u591c\u306b\u99c6\u3051\u308b");
+    const TrackVector library{
+        {QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("Alpha")},
+        {QStringLiteral("/MP3/Rock/Ace.mp3"), QStringLiteral("Mot\u00f6rhead - Ace")},
+        {QStringLiteral("/MP3/Rock/y.mp3"), japanese},
+        {QStringLiteral("/MP3/Rock/What?.mp3"), kUnnamedMarker},
+        {QStringLiteral("/MP3/Rock/song.ogg"), kUnnamedMarker},
+    };
+    form->tracks().append(library);
+    const QString tvl = base + QStringLiteral("/tvxMP3/mix.tvl");
+
+    dialogs.Choose(tvl, 1);
+    dialogs.choices = {-1};
+    Click("SavePlayListBtn");
+    EXPECT_FALSE(QFileInfo::exists(tvl)) << "cancelled";
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    const QString question = dialogs.questions.last();
+    EXPECT_TRUE(question.contains(QStringLiteral("3. ") + japanese)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QLatin1String("4. What?"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QLatin1String("5. song"))) << question.toStdString();
+    EXPECT_FALSE(question.contains(QLatin1String("2. Mot"))) << "a name the code page holds is no loss";
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Use the closest letters the game can show/Save with \"?\"")));
+    EXPECT_EQ(form->tracks().tracks(), library);
+
+    dialogs.Choose(tvl, 1);
+    dialogs.choices = {1};
+    Click("SavePlayListBtn");
+    EXPECT_EQ(form->tracks().tracks(), library) << "saved as it is";
+    EXPECT_TRUE(ReadBytes(tvl).contains("\"YOASOBI - ?????\""));
+
+    const int steps = form->undoStack().count();
+    dialogs.Choose(tvl, 1);
+    dialogs.choices = {0};
+    Click("SavePlayListBtn");
+    EXPECT_EQ(form->undoStack().count(), steps + 1);
+    const QString closest = form->tracks().at(2).name;
+    EXPECT_FALSE(closest.contains(QLatin1Char('?')));
+    EXPECT_TRUE(closest.startsWith(QLatin1String("YOASOBI - ")));
+    EXPECT_TRUE(question.contains(closest)) << "the question showed the name it writes";
+    EXPECT_EQ(form->tracks().at(1), library[1]);
+    QStringList shown;
+    for (const Track& track : form->tracks().tracks()) {
+        shown.append(track.name == kUnnamedMarker ? NameFromPath(ShortenedPath(track.path)) : track.name);
+    }
+    EXPECT_EQ(test::GameShowsOtherNames(ReadBytes(tvl), shown), QString());
+    EXPECT_FALSE(form->isWindowModified());
+    form->undoStack().undo();
+    EXPECT_EQ(form->tracks().tracks(), library);
+
+    // A list the game gets whole asks nothing.
+    form->tracks().replaceAll({library[0], library[1]});
+    dialogs.Choose(tvl, 1);
+    Click("SavePlayListBtn");
+    EXPECT_EQ(dialogs.questions.size(), 3);
 }
 
 TEST_F(MainWindow, FailedSaveSaysWhy)
