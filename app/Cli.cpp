@@ -117,8 +117,12 @@ TrackVector GameTracks(const TrackVector& tracks, bool transliterate, QTextStrea
     const qsizetype losing = CountLosingCharacters(tracks);
     if (losing > 0) {
         err << QCoreApplication::translate("tvx::Cli",
-                                           "%n track(s) lost characters the game's code page cannot hold; they are "
-                                           "written as \"?\" (--transliterate writes the closest letters).",
+                                           losing == 1 ? "%n track lost characters the game's code page cannot hold; "
+                                                         "they are written as \"?\" (--transliterate writes the "
+                                                         "closest letters)."
+                                                       : "%n tracks lost characters the game's code page cannot "
+                                                         "hold; they are written as \"?\" (--transliterate writes "
+                                                         "the closest letters).",
                                            nullptr, static_cast<int>(losing))
             << '\n';
     }
@@ -129,7 +133,8 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
 {
     std::optional<bool> tvl;  // the format --format names
     bool transliterate = false;
-    while (!inputs.isEmpty() && (inputs[0] == QLatin1String("--format") || inputs[0] == QLatin1String("--transliterate"))) {
+    while (!inputs.isEmpty() &&
+           (inputs[0] == QLatin1String("--format") || inputs[0] == QLatin1String("--transliterate"))) {
         if (inputs[0] == QLatin1String("--transliterate")) {
             transliterate = true;
             inputs.remove(0);

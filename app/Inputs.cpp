@@ -102,8 +102,7 @@ TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, F
     return ImportPlaylistEntries(fileSystem, file, kind, gameBase).tracks;
 }
 
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase,
-                      qsizetype* notTracks)
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase, qsizetype* notTracks)
 {
     // An argument in the game's form is recognised here, where it is given.
     const HostPath path = HostPathOfTyped(AbsoluteInput(input));

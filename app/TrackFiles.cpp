@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-
 #include <QFileInfo>
 
 namespace tvx {
@@ -80,11 +79,11 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QSt
     for (const QString& sibling : siblings) {
         if (sibling.size() == stem.size() + 4 && !sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) &&
             sibling.startsWith(stem, Qt::CaseInsensitive)) {
-            const QString reason = QCoreApplication::translate(
-                                       "tvx::TrackFiles",
-                                       "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "
-                                       "plays %2 instead")
-                                       .arg(sibling, played.fileName());
+            const QString reason =
+                QCoreApplication::translate("tvx::TrackFiles",
+                                            "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "
+                                            "plays %2 instead")
+                    .arg(sibling, played.fileName());
             return text.isEmpty() ? reason : text + QLatin1String("; ") + reason;
         }
     }

@@ -115,8 +115,10 @@ QString NotTracksText(qsizetype notTracks)
     if (notTracks <= 0) {
         return {};
     }
-    return QCoreApplication::translate("tvx::Import", "%n entries were not tracks", nullptr,
-                                       static_cast<int>(notTracks));
+    // Two texts, so that the English reads right without a translation loaded.
+    return QCoreApplication::translate("tvx::Import",
+                                       notTracks == 1 ? "%n entry was not a track" : "%n entries were not tracks",
+                                       nullptr, static_cast<int>(notTracks));
 }
 
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)

@@ -58,8 +58,7 @@ QString TrackLossText(TrackLoss loss, const Track& track)
     case TrackLoss::PathOutsideCodePage:
         return Tr("The game's code page cannot hold a character of the path, so the game cannot open the file where "
                   "it is; put it into the game's music folder.");
-    case TrackLoss::WindowsName:
-        return WindowsPathProblem(track.path) + Tr("; put it into the game's music folder.");
+    case TrackLoss::WindowsName: return WindowsPathProblem(track.path) + Tr("; put it into the game's music folder.");
     case TrackLoss::NotMp3: {
         const QString played = ShortenedPath(track.path).toString() + QLatin1String(".mp3");
         return Tr("Not an MP3 file: a player-script playlist (.tvl) drops the extension and the player plays "
@@ -119,10 +118,13 @@ QString LossReportText(const QList<LostTrack>& report, const TrackVector& tracks
 {
     // A message box taller than the screen hides its buttons.
     constexpr qsizetype kShown = 12;
-    QString text = QCoreApplication::translate("tvx::TrackLosses",
-                                               "The game will not get %n track(s) of this playlist as the list shows "
-                                               "them:",
-                                               nullptr, static_cast<int>(report.size()));
+    QString text =
+        QCoreApplication::translate("tvx::TrackLosses",
+                                    report.size() == 1 ? "The game will not get %n track of this playlist as the list "
+                                                         "shows it:"
+                                                       : "The game will not get %n tracks of this playlist as the list "
+                                                         "shows them:",
+                                    nullptr, static_cast<int>(report.size()));
     for (qsizetype i = 0; i < report.size() && i < kShown; ++i) {
         const LostTrack& lost = report[i];
         const Track& track = tracks[lost.row];

@@ -1032,8 +1032,7 @@ bool MainWindow::WriteTo(const QString& file)
 bool MainWindow::AskAboutLosses(const QString& file)
 {
     const TrackVector& tracks = trackListModel_.tracks();
-    const QList<LostTrack> report =
-        LossReport(tracks, IsTvlName(file) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms);
+    const QList<LostTrack> report = LossReport(tracks, IsTvlName(file) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms);
     if (report.isEmpty()) {
         return true;
     }

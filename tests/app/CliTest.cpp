@@ -405,8 +405,9 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
 TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)
 {
     const QString m3u8 = music + QStringLiteral("/names.m3u8");
-    test::WriteBytes(m3u8, "#EXTINF:1,YOASOBI - \xE5\xA4\x9C\xE3\x81\xAB\r\n/MP3/Rock/b.mp3\r\n"
-                           "#EXTINF:1,Mot\xC3\xB6rhead\r\n/MP3/Rock/a.MP3\r\n");
+    test::WriteBytes(m3u8,
+                     "#EXTINF:1,YOASOBI - \xE5\xA4\x9C\xE3\x81\xAB\r\n/MP3/Rock/b.mp3\r\n"
+                     "#EXTINF:1,Mot\xC3\xB6rhead\r\n/MP3/Rock/a.MP3\r\n");
     const CliRun plain = Cli({QStringLiteral("convert"), m3u8, file("plain.t3u")});
     EXPECT_EQ(plain.status, 0);
     EXPECT_TRUE(plain.err.contains(QLatin1String("1 track"))) << plain.err.toStdString();
@@ -421,6 +422,20 @@ TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)
     const QString shown = Cli({QStringLiteral("show"), file("closest.tvl")}).out;
     EXPECT_FALSE(shown.contains(QLatin1Char('?'))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("\tMot\u00f6rhead\n"))) << "a name that fits keeps its letters";
+}
+
+// A plain M3U of names beside it imports whole; what is no track is counted.
+TEST_F(CliTest, ConvertTakesEveryM3uEntryAndCountsWhatIsNoTrack)
+{
+    test::WriteBytes(music + QStringLiteral("/plain.m3u"),
+                     "Alpha Song.mp3\r\nb.mp3\r\n# C:\\old\\list\r\nhttp://radio.example/live\r\n#EXTINF:1,Lost\r\n");
+    test::WriteBytes(music + QStringLiteral("/Alpha Song.mp3"), "x");
+    const CliRun convert = Cli({QStringLiteral("convert"), music + QStringLiteral("/plain.m3u"), file("plain.t3u")});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_EQ(convert.err, music + QStringLiteral("/plain.m3u: 1 entry was not a track\n"));
+    EXPECT_EQ(
+        Cli({QStringLiteral("show"), file("plain.t3u")}).out,
+        QStringLiteral("/MP3/Rock/Alpha Song.mp3\tAlpha Song\n/MP3/Rock/b.mp3\tb\nhttp://radio.example/live\t\n"));
 }
 
 // Each reason the game cannot open or show a track counts in check.

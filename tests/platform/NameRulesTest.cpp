@@ -2,7 +2,6 @@
 #include "platform/CodePage.h"
 #include "platform/Transliteration.h"
 #include "platform/WindowsNames.h"
-
 #include "tests/TestSupport.h"
 
 namespace tvx {

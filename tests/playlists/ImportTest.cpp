@@ -11,7 +11,6 @@ namespace {
 
 #define XSPF_HEAD "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
 
-
 struct ImportCase {
     const char* name;
     QByteArray content;
@@ -73,11 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"furtherCommas", "#EXTINF:1,a,b\nD:\\a.mp3\n", {T("D:/a.mp3", "a,b")}},
         // An empty line is no entry: the title waits for the next one.
         ImportCase{"titleThenEmptyLine", "#EXTINF:1,T\n\nD:\\b.mp3\n", {T("D:/b.mp3", "T")}},
-        ImportCase{"lowerCaseKey", "#extinf:1,T\nno-backslash.mp3\nD:\\b.mp3\n",
+        ImportCase{"lowerCaseKey",
+                   "#extinf:1,T\nno-backslash.mp3\nD:\\b.mp3\n",
                    {T("no-backslash.mp3", "!"), T("D:/b.mp3", "!")}},
-        ImportCase{"entryWithoutBackslash", "Alpha Song.mp3\n/x/b.mp3\n#EXTINF:1,T\nc.mp3\n",
+        ImportCase{"entryWithoutBackslash",
+                   "Alpha Song.mp3\n/x/b.mp3\n#EXTINF:1,T\nc.mp3\n",
                    {T("Alpha Song.mp3", "!"), T("/x/b.mp3", "!"), T("c.mp3", "T")}},
-        ImportCase{"uriAndWebLink", "file:///C:/MP3/Rock%20Hits/Zeta.mp3\nhttp://radio.example/live\n",
+        ImportCase{"uriAndWebLink",
+                   "file:///C:/MP3/Rock%20Hits/Zeta.mp3\nhttp://radio.example/live\n",
                    {T("file:///C:/MP3/Rock%20Hits/Zeta.mp3", "!"), T("http://radio.example/live", "!")}},
         ImportCase{"commentWithBackslash", "# C:\\old\\list\n  #EXTINF:1,T\nD:\\a.mp3\n", {T("D:/a.mp3", "T")}},
         ImportCase{"titleAfterTitle", "#EXTINF:1,A\n#EXTINF:2,B\nD:\\a.mp3\n", {T("D:/a.mp3", "B")}},

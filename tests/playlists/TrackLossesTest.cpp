@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "playlists/TrackLosses.h"
+
 #include "platform/Transliteration.h"
 #include "playlists/GameValues.h"
 #include "playlists/PlaylistFiles.h"
-#include "playlists/TrackLosses.h"
 #include "tests/GameOracleCheck.h"
 #include "tests/TestSupport.h"
 
@@ -24,21 +25,27 @@ TEST(TrackLosses, EachReasonOfATrack)
     };
     const Case cases[] = {
         {"fine", {QStringLiteral("/MP3/Mot\u00f6rhead/Ace.mp3"), QStringLiteral("Mot\u00f6rhead")}, std::nullopt, {}},
-        {"name", {QStringLiteral("/MP3/a.mp3"), QStringLiteral("YOASOBI - ") + kJapanese}, PlaylistFormat::Tmms,
+        {"name",
+         {QStringLiteral("/MP3/a.mp3"), QStringLiteral("YOASOBI - ") + kJapanese},
+         PlaylistFormat::Tmms,
          {L::NameOutsideCodePage}},
         {"path of an unnamed track",
          {QStringLiteral("/MP3/01 - ") + kJapanese + QStringLiteral(".mp3"), kUnnamedMarker},
          PlaylistFormat::Tvl,
          {L::NameOutsideCodePage, L::PathOutsideCodePage}},
-        {"path only", {QStringLiteral("/MP3/") + kJapanese + QStringLiteral("/a.mp3"), kUnnamedMarker},
-         PlaylistFormat::Tvl, {L::PathOutsideCodePage}},
+        {"path only",
+         {QStringLiteral("/MP3/") + kJapanese + QStringLiteral("/a.mp3"), kUnnamedMarker},
+         PlaylistFormat::Tvl,
+         {L::PathOutsideCodePage}},
         {"windows name", {QStringLiteral("/MP3/What?.mp3"), kUnnamedMarker}, PlaylistFormat::Tmms, {L::WindowsName}},
         {"ogg in tvl", {QStringLiteral("/MP3/song.ogg"), kUnnamedMarker}, PlaylistFormat::Tvl, {L::NotMp3}},
         {"ogg in t3u", {QStringLiteral("/MP3/song.ogg"), kUnnamedMarker}, PlaylistFormat::Tmms, {}},
         {"flac marked", {QStringLiteral("/MP3/song.flac"), kUnnamedMarker}, std::nullopt, {L::NotMp3}},
         {"MP3 in capitals", {QStringLiteral("/MP3/SONG.MP3"), kUnnamedMarker}, PlaylistFormat::Tvl, {}},
         {"web link", {QStringLiteral("http://radio.example/live?x=1"), kUnnamedMarker}, std::nullopt, {}},
-        {"two at once", {QStringLiteral("/MP3/c|x.ogg"), kUnnamedMarker}, PlaylistFormat::Tvl,
+        {"two at once",
+         {QStringLiteral("/MP3/c|x.ogg"), kUnnamedMarker},
+         PlaylistFormat::Tvl,
          {L::WindowsName, L::NotMp3}},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
-#include "tracks/Adding.h"
 #include "tests/ui/WindowFixture.h"
+#include "tracks/Adding.h"
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
@@ -575,6 +575,38 @@ TEST_F(MainWindow, PutIntoTheMusicFolderMakesTracksPlayable)
         ASSERT_EQ(form->tracks().at(row), many[row]) << row;
     }
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("%1 of 40 files").arg(done)));
+}
+
+// Files the game finds where it looks but cannot open by their names go into
+// the music folder under names it can; the message says what was done for each.
+TEST_F(MainWindow, PutIntoTheMusicFolderGivesSafeNames)
+{
+    ASSERT_TRUE(Open());
+    WriteBytes(rock + QStringLiteral("/What?.mp3"), "w");
+    WriteBytes(rock + QStringLiteral("/\u591c.mp3"), "j");
+    const TrackVector before{{QStringLiteral("/MP3/Rock/What?.mp3"), kUnnamedMarker},
+                             {QStringLiteral("/MP3/Rock/\u591c.mp3"), QStringLiteral("Night")}};
+    form->tracks().append(before);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_TRUE(form->presentation().PlayProblem(row).contains(QLatin1String("music folder"))) << row;
+    }
+    dialogs.choices = {1};
+    form->CopyUnplayableIntoMusicFolder();
+    ASSERT_EQ(form->tracks().count(), 2);
+    EXPECT_EQ(form->tracks().at(0), (Track{QStringLiteral("What_.mp3"), QStringLiteral("What?")}));
+    const QString copied = form->tracks().at(1).path;
+    EXPECT_EQ(form->tracks().at(1).name, QStringLiteral("Night"));
+    EXPECT_TRUE(copied.endsWith(QLatin1String(".mp3")));
+    EXPECT_FALSE(copied.contains(QChar(0x591c)));
+    EXPECT_EQ(ReadBytes(music + QStringLiteral("/What_.mp3")), QByteArray("w"));
+    EXPECT_EQ(ReadBytes(music + QLatin1Char('/') + copied), QByteArray("j"));
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_TRUE(form->presentation().PlayProblem(row).isEmpty()) << row;
+    }
+    const QString message = dialogs.messages.last();
+    EXPECT_TRUE(message.contains(QLatin1String("1 with a path the game's code page cannot hold")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("1 with a name Windows cannot open"))) << message.toStdString();
 }
 
 #endif
