@@ -1,6 +1,7 @@
 #include "app/Cli.h"
 
 #include "platform/FileError.h"
+#include "platform/Transliteration.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/TestSupport.h"
@@ -420,7 +421,7 @@ TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)
     EXPECT_EQ(closest.status, 0);
     EXPECT_EQ(closest.err, QString());
     const QString shown = Cli({QStringLiteral("show"), file("closest.tvl")}).out;
-    EXPECT_FALSE(shown.contains(QLatin1Char('?'))) << shown.toStdString();
+    EXPECT_EQ(shown.contains(QLatin1Char('?')), !HasFullTransliteration()) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("\tMot\u00f6rhead\n"))) << "a name that fits keeps its letters";
 }
 

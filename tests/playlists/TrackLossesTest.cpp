@@ -80,7 +80,7 @@ TEST(TrackLosses, ReportListsWhatASaveLosesWithTheClosestNames)
     ASSERT_EQ(tvl.size(), 2);
     EXPECT_EQ(tvl[0].row, 1);
     EXPECT_EQ(tvl[0].savedName, tracks[1].name);
-    EXPECT_NE(tvl[0].closestName, tvl[0].savedName);
+    EXPECT_EQ(tvl[0].closestName != tvl[0].savedName, HasFullTransliteration());
     EXPECT_TRUE(tvl[0].closestName.startsWith(QLatin1String("YOASOBI - ")));
     EXPECT_EQ(tvl[1].row, 2);
     EXPECT_EQ(tvl[1].closestName, QStringLiteral("song"));
@@ -103,12 +103,16 @@ TEST(TrackLosses, ClosestNameKeepsThePathAndNamesTheUnnamed)
 // the closest letters were chosen: the game shows each name as chosen.
 TEST(TrackLosses, TheGameShowsTheChosenNames)
 {
-    const TrackVector library{
+    TrackVector library{
         {QStringLiteral("/MP3/Alpha.mp3"), QStringLiteral("Alpha Song")},
         {QStringLiteral("/MP3/Ace.mp3"), QStringLiteral("Mot\u00f6rhead - Ace of Spades")},
-        {QStringLiteral("/MP3/y.mp3"), QStringLiteral("YOASOBI - ") + kJapanese},
-        {QStringLiteral("/MP3/Privet.mp3"), QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442")},
+        {QStringLiteral("/MP3/Okami.mp3"), QStringLiteral("\u014ckami")},
     };
+    // Without ICU only accents come off: other scripts have no closest letters.
+    if (HasFullTransliteration()) {
+        library.append({QStringLiteral("/MP3/y.mp3"), QStringLiteral("YOASOBI - ") + kJapanese});
+        library.append({QStringLiteral("/MP3/Privet.mp3"), QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442")});
+    }
     TrackVector chosen;
     QStringList names;
     for (const Track& track : library) {
@@ -116,8 +120,9 @@ TEST(TrackLosses, TheGameShowsTheChosenNames)
         names.append(chosen.last().name);
     }
     EXPECT_EQ(names[1], library[1].name);
+    EXPECT_EQ(names[2], QStringLiteral("Okami"));
     if (HasFullTransliteration()) {
-        EXPECT_EQ(names[3], QStringLiteral("Privet"));
+        EXPECT_EQ(names[4], QStringLiteral("Privet"));
     }
     QTemporaryDir dir;
     const FileSystem fs;
