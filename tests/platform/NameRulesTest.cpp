@@ -88,5 +88,28 @@ TEST(WindowsNames, NamesTheCharacterAtFault)
     EXPECT_EQ(SafeWindowsName(QStringLiteral("...")), QStringLiteral("_"));
 }
 
+#ifdef Q_OS_WIN
+// An ANSI program opens a file whose long name its code page cannot hold by the
+// short name Windows keeps for it.
+TEST(WindowsNames, ShortPathOpensWhatTheCodePageCannotName)
+{
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("\u591c\u306b\u99c6\u3051\u308b.mp3"));
+    test::WriteBytes(file, "x");
+    const QString shortPath = WindowsShortPath(file);
+    if (shortPath.isEmpty()) {
+        GTEST_SKIP() << "this volume keeps no short names";
+    }
+    EXPECT_TRUE(FitsGameCodePage(shortPath)) << shortPath.toStdString();
+    EXPECT_EQ(test::ReadBytes(shortPath), QByteArray("x"));
+    EXPECT_EQ(WindowsShortPath(dir.filePath(QStringLiteral("gone.mp3"))), QString());
+}
+#else
+TEST(WindowsNames, NoShortPathsElsewhere)
+{
+    EXPECT_EQ(WindowsShortPath(QStringLiteral("/tmp")), QString());
+}
+#endif
+
 }  // namespace
 }  // namespace tvx
