@@ -29,6 +29,15 @@ QString TurnSlashes(QStringView view)
     return text;
 }
 
+// An import stops at the entry past the track limit, as it reads: a huge file
+// must cost neither the memory nor the time of gathering every entry first.
+void CheckEntryCount(qsizetype entries, const QString& fileName)
+{
+    if (entries > kMaxTracks) {
+        throw TrackLimitError(fileName);
+    }
+}
+
 QString DecodeUtf8(const QByteArray& bytes)
 {
     // The decoder drops a leading byte-order mark.
@@ -178,6 +187,7 @@ ImportedEntries ReadM3UEntries(TextReader& reader)
         }
         entries.tracks.append(Track{TurnSlashes(line), title.value_or(kUnnamedMarker)});
         title.reset();
+        CheckEntryCount(entries.tracks.size(), reader.fileName());
     }
     entries.notTracks += title ? 1 : 0;
     return entries;
@@ -198,6 +208,7 @@ ImportedEntries ReadPLSEntries(TextReader& reader)
                 names.append(kUnnamedMarker);
             }
             paths.append(TurnSlashes(TextAfterFirst(line, QLatin1Char('='))));
+            CheckEntryCount(paths.size(), reader.fileName());
         } else if (title >= 0) {
             names.append(TextAfterFirst(line, QLatin1Char('=')).toString());
         }
@@ -228,6 +239,7 @@ ImportedEntries ReadXSPFEntries(const QByteArray& xml, const QString& fileName)
                 reader.skipCurrentElement();
             } else if (auto track = ReadXspfTrack(reader, base)) {
                 tracks.append(std::move(*track));
+                CheckEntryCount(tracks.size(), fileName);
             } else {
                 ++notTracks;
             }
