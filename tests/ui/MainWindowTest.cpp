@@ -221,11 +221,18 @@ TEST_F(MainWindow, SaveAsksAboutWhatTheGameWillNotGet)
     form->undoStack().undo();
     EXPECT_EQ(form->tracks().tracks(), library);
 
+    // Save to the playlist's own file asks the same; Cancel keeps the file.
+    const QByteArray saved = ReadBytes(tvl);
+    dialogs.choices = {-1};
+    EXPECT_FALSE(form->Save());
+    EXPECT_EQ(dialogs.questions.size(), 4);
+    EXPECT_EQ(ReadBytes(tvl), saved);
+
     // A list the game gets whole asks nothing.
     form->tracks().replaceAll({library[0], library[1]});
     dialogs.Choose(tvl, 1);
     Click("SavePlayListBtn");
-    EXPECT_EQ(dialogs.questions.size(), 3);
+    EXPECT_EQ(dialogs.questions.size(), 4);
 }
 
 TEST_F(MainWindow, FailedSaveSaysWhy)
