@@ -88,9 +88,9 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
         }
         if (problem.isEmpty()) {
             problem = TrackFileProblem(track.path, gameBase);
-        }
-        if (!problem.isEmpty()) {
-            problem[0] = problem[0].toLower();
+            if (!problem.isEmpty()) {
+                problem[0] = problem[0].toLower();
+            }
         }
         if (!problem.isEmpty()) {
             problems.append(QStringLiteral("%1: entry %2 (%3): %4").arg(fileName).arg(k).arg(track.path, problem));

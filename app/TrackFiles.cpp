@@ -61,8 +61,20 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
 
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QString& gameBase)
 {
-    QString text = TrackLossesText(track, format);
-    text.replace(QLatin1Char('\n'), QLatin1String("; "));
+    // In check's lines: a clause after the entry, lower case but for a name
+    // ("Windows"), without the sentence's full stop.
+    QStringList reasons;
+    for (const TrackLoss loss : TrackLosses(track, format)) {
+        QString reason = TrackLossText(loss, track);
+        if (reason.endsWith(QLatin1Char('.'))) {
+            reason.chop(1);
+        }
+        if (!reason.startsWith(QLatin1String("Windows"))) {
+            reason[0] = reason[0].toLower();
+        }
+        reasons.append(reason);
+    }
+    const QString text = reasons.join(QLatin1String("; "));
     if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) ||
         !track.path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
         return text;

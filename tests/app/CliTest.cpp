@@ -555,6 +555,11 @@ TEST_F(CliTest, CheckNamesEachReasonATrackDoesNotArrive)
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.reason))) << run.out.toStdString();
     }
+    EXPECT_EQ(Cli({QStringLiteral("check"), file("forbidden.t3u")}).out,
+              file("forbidden.t3u") +
+                  QStringLiteral(": entry 1 (/MP3/Rock/What?.mp3): Windows cannot open a file whose name holds \"?\" "
+                                 "(which also stands for a character the code page could not hold): \"What?.mp3\"; "
+                                 "put it into the game's music folder\n"));
 }
 
 TEST_F(CliTest, UsageErrors)
