@@ -8,7 +8,7 @@ WERROR     ?= OFF
 CMAKE_ARGS ?=
 
 # Debian packages each target needs.
-BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev \
+BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev libicu-dev \
                 qt6-tools-dev qt6-l10n-tools \
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 # Qt's own catalogs (qtbase_de.qm...), so that its dialogs speak the editor's language.

@@ -51,62 +51,6 @@
         <translation>Standardausgabe: %1</translation>
     </message>
     <message>
-        <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
-
-Commands:
-  where                  print the game's base folder (game form, then host
-                         path), then the Wine prefix it was found in
-  convert [--format tvl|t3u] INPUT... OUTPUT
-                         build a playlist from folders, MP3 files, M3U, M3U8,
-                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
-                         must end in .tvl (player script), .t3u (TMMS), or
-                         .m3u, .m3u8, .pls or .xspf (exported for other
-                         players), any case; an existing OUTPUT is replaced
-                         only when it is a playlist of that kind; OUTPUT "-"
-                         writes to standard output in the --format given (t3u
-                         when none is); no file may be named twice
-  show FILE              print each track of FILE: its path, a TAB, its name
-                         (TAB, CR, LF and backslash within them as \t \r \n \\)
-  check FILE...          read each playlist as the game does and print every
-                         track it will not read as shown or not find
-
-Options:
-  --help       show this help
-  --version    show the version
-  --lang CODE  speak this language (de, fr, en), not the system's
-</source>
-        <translation>Aufruf: tvx-playlist BEFEHL [ARGUMENTE]
-
-Befehle:
-  where                  den Basisordner des Spiels zeigen (in der Form des
-                         Spiels, dann als Pfad dieses Rechners), dann das
-                         Wine-Präfix, in dem er gefunden wurde
-  convert [--format tvl|t3u] EINGABE... AUSGABE
-                         eine Playlist aus Ordnern, MP3-Dateien, M3U-, M3U8-,
-                         PLS- und XSPF-Playlists und .tvl/.t3u-Playlists bauen;
-                         AUSGABE muss auf .tvl (Player-Skript), .t3u (TMMS)
-                         oder .m3u, .m3u8, .pls oder .xspf (für andere Player
-                         exportiert) enden, in beliebiger Schreibung; eine
-                         vorhandene AUSGABE wird nur ersetzt, wenn sie eine
-                         Playlist dieser Art ist; AUSGABE "-" schreibt auf die
-                         Standardausgabe im angegebenen --format (t3u, wenn
-                         keins angegeben ist); keine Datei darf zweimal genannt
-                         werden
-  show DATEI             jeden Titel von DATEI ausgeben: seinen Pfad, ein TAB,
-                         seinen Namen (TAB, CR, LF und Backslash darin als
-                         \t \r \n \\)
-  check DATEI...         jede Playlist lesen, wie das Spiel sie liest, und jeden
-                         Titel ausgeben, den es nicht wie gezeigt liest oder
-                         nicht findet
-
-Optionen:
-  --help       diese Hilfe zeigen
-  --version    die Version zeigen
-  --lang CODE  in dieser Sprache sprechen (de, fr, en), nicht in der des
-               Systems
-</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -141,6 +85,67 @@ Optionen:
     <message>
         <source>the name cannot be read or written as given</source>
         <translation>der Name lässt sich nicht so lesen oder schreiben, wie er angegeben ist</translation>
+    </message>
+    <message>
+        <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
+
+Commands:
+  where                  print the game's base folder (game form, then host
+                         path), then the Wine prefix it was found in
+  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT
+                         build a playlist from folders, MP3 files, M3U, M3U8,
+                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
+                         must end in .tvl (player script), .t3u (TMMS), or
+                         .m3u, .m3u8, .pls or .xspf (exported for other
+                         players), any case; an existing OUTPUT is replaced
+                         only when it is a playlist of that kind; OUTPUT "-"
+                         writes to standard output in the --format given (t3u
+                         when none is); no file may be named twice;
+                         --transliterate writes the names the game's code
+                         page cannot hold in the closest letters it can, not
+                         with "?"
+  show FILE              print each track of FILE: its path, a TAB, its name
+                         (TAB, CR, LF and backslash within them as \t \r \n \\)
+  check FILE...          read each playlist as the game does and print every
+                         track it will not read as shown or not find
+
+Options:
+  --help       show this help
+  --version    show the version
+  --lang CODE  speak this language (de, fr, en), not the system's
+</source>
+        <translation>Aufruf: tvx-playlist BEFEHL [ARGUMENTE]
+
+Befehle:
+  where                  den Basisordner des Spiels zeigen (in der Form des
+                         Spiels, dann als Pfad dieses Rechners), dann das
+                         Wine-Präfix, in dem er gefunden wurde
+  convert [--format tvl|t3u] [--transliterate] EINGABE... AUSGABE
+                         eine Playlist aus Ordnern, MP3-Dateien, M3U-, M3U8-,
+                         PLS- und XSPF-Playlists und .tvl/.t3u-Playlists bauen;
+                         AUSGABE muss auf .tvl (Player-Skript), .t3u (TMMS)
+                         oder .m3u, .m3u8, .pls oder .xspf (für andere Player
+                         exportiert) enden, in beliebiger Schreibung; eine
+                         vorhandene AUSGABE wird nur ersetzt, wenn sie eine
+                         Playlist dieser Art ist; AUSGABE "-" schreibt auf die
+                         Standardausgabe im angegebenen --format (t3u, wenn
+                         keins angegeben ist); keine Datei darf zweimal genannt
+                         werden; --transliterate schreibt Namen, die die
+                         Codepage des Spiels nicht halten kann, in den
+                         nächstliegenden Buchstaben statt mit "?"
+  show DATEI             jeden Titel von DATEI ausgeben: seinen Pfad, ein TAB,
+                         seinen Namen (TAB, CR, LF und Backslash darin als
+                         \t \r \n \\)
+  check DATEI...         jede Playlist lesen, wie das Spiel sie liest, und jeden
+                         Titel ausgeben, den es nicht wie gezeigt liest oder
+                         nicht findet
+
+Optionen:
+  --help       diese Hilfe zeigen
+  --version    die Version zeigen
+  --lang CODE  in dieser Sprache sprechen (de, fr, en), nicht in der des
+               Systems
+</translation>
     </message>
 </context>
 <context>
@@ -345,10 +350,6 @@ Optionen:
     <message>
         <source>The game cannot hold a NUL character; the track is saved without it.</source>
         <translation>Das Spiel kann kein NUL-Zeichen halten; der Titel wird ohne es gespeichert.</translation>
-    </message>
-    <message>
-        <source>The game's code page cannot hold a character of this track; it will be saved as "?".</source>
-        <translation>Die Codepage des Spiels kann ein Zeichen dieses Titels nicht halten; es wird als „?“ gespeichert.</translation>
     </message>
     <message>
         <source>track %1 (%2): %3</source>
@@ -828,6 +829,18 @@ Möchtest du sie ersetzen?</translation>
         <source>Playlist Tracks</source>
         <translation>Titel der Playlist</translation>
     </message>
+    <message numerus="yes">
+        <source>%n on a drive the game cannot reach.</source>
+        <translation><numerusform>%n auf einem Laufwerk, das das Spiel nicht erreicht.</numerusform><numerusform>%n auf einem Laufwerk, das das Spiel nicht erreicht.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a path the game's code page cannot hold, now under the closest letters it can.</source>
+        <translation><numerusform>%n mit einem Pfad, den die Codepage des Spiels nicht halten kann, jetzt unter den nächstliegenden Buchstaben, die sie kann.</numerusform><numerusform>%n mit einem Pfad, den die Codepage des Spiels nicht halten kann, jetzt unter den nächstliegenden Buchstaben, die sie kann.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a name Windows cannot open, now with "_" for what Windows refuses.</source>
+        <translation><numerusform>%n mit einem Namen, den Windows nicht öffnen kann, jetzt mit „_“ für das, was Windows ablehnt.</numerusform><numerusform>%n mit einem Namen, den Windows nicht öffnen kann, jetzt mit „_“ für das, was Windows ablehnt.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>tvx::OutputTargets</name>
@@ -990,6 +1003,14 @@ Möchtest du sie ersetzen?</translation>
         <source>Shuffled %n track(s)</source>
         <translation><numerusform>%n Titel gemischt</numerusform><numerusform>%n Titel gemischt</numerusform></translation>
     </message>
+    <message>
+        <source>Use the Closest Letters</source>
+        <translation>Nächstliegende Buchstaben nehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) named in the closest letters the game can show</source>
+        <translation><numerusform>%n Titel in den nächstliegenden Buchstaben benannt, die das Spiel zeigen kann</numerusform><numerusform>%n Titel in den nächstliegenden Buchstaben benannt, die das Spiel zeigen kann</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>tvx::PlaylistFiles</name>
@@ -1083,6 +1104,10 @@ Möchtest du sie ersetzen?</translation>
         <source>The file cannot be found where the game will look: %1</source>
         <translation>Die Datei ist nicht dort, wo das Spiel suchen wird: %1</translation>
     </message>
+    <message>
+        <source>%1 is not an MP3 file: the player script adds ".mp3" to the path and plays %2 instead</source>
+        <translation>%1 ist keine MP3-Datei: das Player-Skript hängt „.mp3“ an den Pfad und spielt stattdessen %2</translation>
+    </message>
 </context>
 <context>
     <name>tvx::TrackList</name>
@@ -1112,6 +1137,41 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Warning: the game cannot play this track. %1 %2</source>
         <translation>Warnung: Das Spiel kann diesen Titel nicht abspielen. %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackLosses</name>
+    <message>
+        <source>The game's code page cannot hold a character of the name; the game shows "%1".</source>
+        <translation>Die Codepage des Spiels kann ein Zeichen des Namens nicht halten; das Spiel zeigt „%1“.</translation>
+    </message>
+    <message>
+        <source>The game's code page cannot hold a character of the path, so the game cannot open the file where it is; put it into the game's music folder.</source>
+        <translation>Die Codepage des Spiels kann ein Zeichen des Pfads nicht halten, also kann das Spiel die Datei dort nicht öffnen; lege sie in den Musikordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>; put it into the game's music folder.</source>
+        <translation>; lege sie in den Musikordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>Not an MP3 file: a player-script playlist (.tvl) drops the extension and the player plays "%1" in its place.</source>
+        <translation>Keine MP3-Datei: eine Player-Skript-Playlist (.tvl) lässt die Endung weg, und der Player spielt an ihrer Stelle „%1“.</translation>
+    </message>
+    <message>
+        <source>With the closest letters: "%1"</source>
+        <translation>Mit den nächstliegenden Buchstaben: „%1“</translation>
+    </message>
+    <message>
+        <source>The closest letters rename these tracks in the list as well (Undo takes them back); a path keeps its letters, since it names the file.</source>
+        <translation>Die nächstliegenden Buchstaben benennen diese Titel auch in der Liste um (Rückgängig nimmt das zurück); ein Pfad behält seine Buchstaben, da er die Datei benennt.</translation>
+    </message>
+    <message>
+        <source>Use the closest letters the game can show</source>
+        <translation>Die nächstliegenden Buchstaben nehmen, die das Spiel zeigen kann</translation>
+    </message>
+    <message>
+        <source>Save with "?"</source>
+        <translation>Mit „?“ speichern</translation>
     </message>
 </context>
 <context>

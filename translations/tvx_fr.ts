@@ -51,61 +51,6 @@
         <translation>sortie standard : %1</translation>
     </message>
     <message>
-        <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
-
-Commands:
-  where                  print the game's base folder (game form, then host
-                         path), then the Wine prefix it was found in
-  convert [--format tvl|t3u] INPUT... OUTPUT
-                         build a playlist from folders, MP3 files, M3U, M3U8,
-                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
-                         must end in .tvl (player script), .t3u (TMMS), or
-                         .m3u, .m3u8, .pls or .xspf (exported for other
-                         players), any case; an existing OUTPUT is replaced
-                         only when it is a playlist of that kind; OUTPUT "-"
-                         writes to standard output in the --format given (t3u
-                         when none is); no file may be named twice
-  show FILE              print each track of FILE: its path, a TAB, its name
-                         (TAB, CR, LF and backslash within them as \t \r \n \\)
-  check FILE...          read each playlist as the game does and print every
-                         track it will not read as shown or not find
-
-Options:
-  --help       show this help
-  --version    show the version
-  --lang CODE  speak this language (de, fr, en), not the system's
-</source>
-        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
-
-Commandes :
-  where                  afficher le dossier base du jeu (sous la forme du jeu,
-                         puis comme chemin de cette machine), puis le préfixe
-                         Wine où il a été trouvé
-  convert [--format tvl|t3u] ENTRÉE... SORTIE
-                         construire une liste de lecture à partir de dossiers,
-                         de fichiers MP3, de listes M3U, M3U8, PLS et XSPF et
-                         de listes .tvl/.t3u ; SORTIE doit finir par .tvl
-                         (script du lecteur), .t3u (TMMS), ou .m3u, .m3u8,
-                         .pls ou .xspf (exportée pour d'autres lecteurs), en
-                         majuscules ou minuscules ; une SORTIE existante n'est
-                         remplacée que si c'est une liste de ce type ; SORTIE
-                         "-" écrit sur la sortie standard au --format donné
-                         (t3u sans --format) ; aucun fichier ne peut être
-                         nommé deux fois
-  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
-                         TAB, son nom (TAB, CR, LF et barre oblique inverse
-                         y sont écrits \t \r \n \\)
-  check FICHIER...       lire chaque liste comme le jeu la lit et afficher
-                         chaque piste qu'il ne lira pas telle qu'affichée ou
-                         ne trouvera pas
-
-Options :
-  --help       afficher cette aide
-  --version    afficher la version
-  --lang CODE  parler cette langue (de, fr, en), et non celle du système
-</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>sortie standard</translation>
     </message>
@@ -140,6 +85,66 @@ Options :
     <message>
         <source>the name cannot be read or written as given</source>
         <translation>le nom ne peut être lu ou écrit tel qu'il est donné</translation>
+    </message>
+    <message>
+        <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
+
+Commands:
+  where                  print the game's base folder (game form, then host
+                         path), then the Wine prefix it was found in
+  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT
+                         build a playlist from folders, MP3 files, M3U, M3U8,
+                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
+                         must end in .tvl (player script), .t3u (TMMS), or
+                         .m3u, .m3u8, .pls or .xspf (exported for other
+                         players), any case; an existing OUTPUT is replaced
+                         only when it is a playlist of that kind; OUTPUT "-"
+                         writes to standard output in the --format given (t3u
+                         when none is); no file may be named twice;
+                         --transliterate writes the names the game's code
+                         page cannot hold in the closest letters it can, not
+                         with "?"
+  show FILE              print each track of FILE: its path, a TAB, its name
+                         (TAB, CR, LF and backslash within them as \t \r \n \\)
+  check FILE...          read each playlist as the game does and print every
+                         track it will not read as shown or not find
+
+Options:
+  --help       show this help
+  --version    show the version
+  --lang CODE  speak this language (de, fr, en), not the system's
+</source>
+        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
+
+Commandes :
+  where                  afficher le dossier base du jeu (sous la forme du jeu,
+                         puis comme chemin de cette machine), puis le préfixe
+                         Wine où il a été trouvé
+  convert [--format tvl|t3u] [--transliterate] ENTRÉE... SORTIE
+                         construire une liste de lecture à partir de dossiers,
+                         de fichiers MP3, de listes M3U, M3U8, PLS et XSPF et
+                         de listes .tvl/.t3u ; SORTIE doit finir par .tvl
+                         (script du lecteur), .t3u (TMMS), ou .m3u, .m3u8,
+                         .pls ou .xspf (exportée pour d'autres lecteurs), en
+                         majuscules ou minuscules ; une SORTIE existante n'est
+                         remplacée que si c'est une liste de ce type ; SORTIE
+                         "-" écrit sur la sortie standard au --format donné
+                         (t3u sans --format) ; aucun fichier ne peut être
+                         nommé deux fois ; --transliterate écrit les noms que
+                         la page de code du jeu ne peut contenir avec les
+                         lettres les plus proches, et non avec "?"
+  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
+                         TAB, son nom (TAB, CR, LF et barre oblique inverse
+                         y sont écrits \t \r \n \\)
+  check FICHIER...       lire chaque liste comme le jeu la lit et afficher
+                         chaque piste qu'il ne lira pas telle qu'affichée ou
+                         ne trouvera pas
+
+Options :
+  --help       afficher cette aide
+  --version    afficher la version
+  --lang CODE  parler cette langue (de, fr, en), et non celle du système
+</translation>
     </message>
 </context>
 <context>
@@ -344,10 +349,6 @@ Options :
     <message>
         <source>The game cannot hold a NUL character; the track is saved without it.</source>
         <translation>Le jeu ne peut pas contenir de caractère NUL ; la piste est enregistrée sans lui.</translation>
-    </message>
-    <message>
-        <source>The game's code page cannot hold a character of this track; it will be saved as "?".</source>
-        <translation>La page de code du jeu ne peut pas contenir un caractère de cette piste ; il sera enregistré comme « ? ».</translation>
     </message>
     <message>
         <source>track %1 (%2): %3</source>
@@ -827,6 +828,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Playlist Tracks</source>
         <translation>Pistes de la liste de lecture</translation>
     </message>
+    <message numerus="yes">
+        <source>%n on a drive the game cannot reach.</source>
+        <translation><numerusform>%n sur un lecteur que le jeu ne peut atteindre.</numerusform><numerusform>%n sur un lecteur que le jeu ne peut atteindre.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a path the game's code page cannot hold, now under the closest letters it can.</source>
+        <translation><numerusform>%n avec un chemin que la page de code du jeu ne peut contenir, maintenant sous les lettres les plus proches qu'elle peut.</numerusform><numerusform>%n avec un chemin que la page de code du jeu ne peut contenir, maintenant sous les lettres les plus proches qu'elle peut.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a name Windows cannot open, now with "_" for what Windows refuses.</source>
+        <translation><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>tvx::OutputTargets</name>
@@ -989,6 +1002,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Shuffled %n track(s)</source>
         <translation><numerusform>%n piste mélangée</numerusform><numerusform>%n pistes mélangées</numerusform></translation>
     </message>
+    <message>
+        <source>Use the Closest Letters</source>
+        <translation>Utiliser les lettres les plus proches</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) named in the closest letters the game can show</source>
+        <translation><numerusform>%n piste nommée avec les lettres les plus proches que le jeu peut afficher</numerusform><numerusform>%n pistes nommées avec les lettres les plus proches que le jeu peut afficher</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>tvx::PlaylistFiles</name>
@@ -1082,6 +1103,10 @@ Voulez-vous le remplacer ?</translation>
         <source>The file cannot be found where the game will look: %1</source>
         <translation>Le fichier est introuvable là où le jeu cherchera : %1</translation>
     </message>
+    <message>
+        <source>%1 is not an MP3 file: the player script adds ".mp3" to the path and plays %2 instead</source>
+        <translation>%1 n'est pas un fichier MP3 : le script du lecteur ajoute « .mp3 » au chemin et lit %2 à la place</translation>
+    </message>
 </context>
 <context>
     <name>tvx::TrackList</name>
@@ -1111,6 +1136,41 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Warning: the game cannot play this track. %1 %2</source>
         <translation>Attention : le jeu ne peut pas lire cette piste. %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::TrackLosses</name>
+    <message>
+        <source>The game's code page cannot hold a character of the name; the game shows "%1".</source>
+        <translation>La page de code du jeu ne peut pas contenir un caractère du nom ; le jeu affiche « %1 ».</translation>
+    </message>
+    <message>
+        <source>The game's code page cannot hold a character of the path, so the game cannot open the file where it is; put it into the game's music folder.</source>
+        <translation>La page de code du jeu ne peut pas contenir un caractère du chemin, le jeu ne peut donc pas ouvrir le fichier là où il est ; mettez-le dans le dossier musique du jeu.</translation>
+    </message>
+    <message>
+        <source>; put it into the game's music folder.</source>
+        <translation> ; mettez-le dans le dossier musique du jeu.</translation>
+    </message>
+    <message>
+        <source>Not an MP3 file: a player-script playlist (.tvl) drops the extension and the player plays "%1" in its place.</source>
+        <translation>Pas un fichier MP3 : une liste de lecture du script de lecteur (.tvl) omet l'extension et le lecteur lit « %1 » à sa place.</translation>
+    </message>
+    <message>
+        <source>With the closest letters: "%1"</source>
+        <translation>Avec les lettres les plus proches : « %1 »</translation>
+    </message>
+    <message>
+        <source>The closest letters rename these tracks in the list as well (Undo takes them back); a path keeps its letters, since it names the file.</source>
+        <translation>Les lettres les plus proches renomment aussi ces pistes dans la liste (Annuler les rétablit) ; un chemin garde ses lettres, puisqu'il désigne le fichier.</translation>
+    </message>
+    <message>
+        <source>Use the closest letters the game can show</source>
+        <translation>Utiliser les lettres les plus proches que le jeu peut afficher</translation>
+    </message>
+    <message>
+        <source>Save with "?"</source>
+        <translation>Enregistrer avec « ? »</translation>
     </message>
 </context>
 <context>
