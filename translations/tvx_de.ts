@@ -606,14 +606,6 @@ Möchtest du sie ersetzen?</translation>
         <translation>Name aus &amp;Tags</translation>
     </message>
     <message>
-        <source>Name All &amp;Unnamed from Tags</source>
-        <translation>&amp;Alle unbenannten aus Tags benennen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben</translation>
-    </message>
-    <message>
         <source>Move &amp;Down</source>
         <translation>Nach u&amp;nten</translation>
     </message>
@@ -840,6 +832,18 @@ Möchtest du sie ersetzen?</translation>
     <message numerus="yes">
         <source>%n with a name Windows cannot open, now with "_" for what Windows refuses.</source>
         <translation><numerusform>%n mit einem Namen, den Windows nicht öffnen kann, jetzt mit „_“ für das, was Windows ablehnt.</numerusform><numerusform>%n mit einem Namen, den Windows nicht öffnen kann, jetzt mit „_“ für das, was Windows ablehnt.</numerusform></translation>
+    </message>
+    <message>
+        <source>Name &amp;All Unnamed from Tags</source>
+        <translation>&amp;Alle unbenannten aus Tags benennen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move File</source>
+        <translation>Datei ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve Up</source>
+        <translation>Nach &amp;oben</translation>
     </message>
 </context>
 <context>

@@ -605,14 +605,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Nom d'après les &amp;tags</translation>
     </message>
     <message>
-        <source>Name All &amp;Unnamed from Tags</source>
-        <translation>Nommer toutes les pistes sans nom d'après les ta&amp;gs</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>&amp;Monter</translation>
-    </message>
-    <message>
         <source>Move &amp;Down</source>
         <translation>Descen&amp;dre</translation>
     </message>
@@ -730,7 +722,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Undone: %1</source>
@@ -839,6 +831,18 @@ Voulez-vous le remplacer ?</translation>
     <message numerus="yes">
         <source>%n with a name Windows cannot open, now with "_" for what Windows refuses.</source>
         <translation><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform></translation>
+    </message>
+    <message>
+        <source>Name &amp;All Unnamed from Tags</source>
+        <translation>Nommer toutes les pistes sans nom d'après les ta&amp;gs</translation>
+    </message>
+    <message>
+        <source>Re&amp;move File</source>
+        <translation>Retirer le fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve Up</source>
+        <translation>&amp;Monter</translation>
     </message>
 </context>
 <context>

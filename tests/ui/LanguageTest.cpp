@@ -171,6 +171,69 @@ TEST_F(Language, GermanAndFrenchCatalogsSpeakForTheEditorAndForQt)
     EXPECT_TRUE(TranslatedLanguages().contains(QStringLiteral("fr")));
 }
 
+// The letter after "&" (lower case), none when the text has no access key.
+QChar AccessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&')) {
+                return text[i + 1].toLower();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// Access keys that more than one entry claims, as "key: text, text".
+QStringList Clashes(const QStringList& texts)
+{
+    QMultiHash<QChar, QString> byKey;
+    for (const QString& text : texts) {
+        if (const QChar key = AccessKey(text); !key.isNull()) {
+            byKey.insert(key, text);
+        }
+    }
+    QStringList clashes;
+    for (const QChar key : byKey.uniqueKeys()) {
+        if (byKey.count(key) > 1) {
+            clashes << QStringLiteral("%1: %2").arg(key).arg(byKey.values(key).join(QStringLiteral(", ")));
+        }
+    }
+    return clashes;
+}
+
+TEST_F(Language, AccessKeysAreUniqueInEachMenuAndAmongTheButtons)
+{
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        const CatalogGuard guard;
+        InstallTranslations(QLatin1String(language));
+        ASSERT_TRUE(Open());
+        auto* bar = form->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QStringList top;
+        for (QAction* entry : bar->actions()) {
+            top << entry->text();
+            QStringList items;
+            for (const QAction* item : entry->menu()->actions()) {
+                items << item->text();
+            }
+            EXPECT_TRUE(Clashes(items).isEmpty()) << Clashes(items).join(QStringLiteral("; ")).toStdString();
+        }
+        // Alt with a letter reaches a menu or a button of the window: one each.
+        // English keeps the design's captions, whose Game folder button shares
+        // its G with the Go menu.
+        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+            if (qstrcmp(language, "en") != 0 || button->objectName() != QLatin1String("GameFolderBtn")) {
+                top << button->text();
+            }
+        }
+        EXPECT_TRUE(Clashes(top).isEmpty()) << Clashes(top).join(QStringLiteral("; ")).toStdString();
+        form.reset();
+    }
+}
+
 TEST(LanguageOption, IsTakenOutOfTheArguments)
 {
     struct Case {
