@@ -15,7 +15,7 @@ BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-sv
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland qt6-translations-l10n
 # The Windows build cross-builds Qt and TagLib from Debian's source packages (see
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
-WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
+WINDOWS_DEPS := $(BUILD_DEPS) qt6-translations-l10n g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
                 nsis zip wine64 xvfb xdotool fonts-dejavu-core
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 

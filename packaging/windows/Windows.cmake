@@ -25,6 +25,22 @@ else()
   install(FILES $<TARGET_FILE:Qt6::Core> DESTINATION .)
 endif()
 
+# Qt's own catalogs for the languages the programs speak, so that its dialogs
+# follow them. The cross-built Qt has none (its translations are a package of
+# their own); the host's Qt of the same version has them, and a catalog is the
+# same file on every system. The programs look for them in translations/.
+foreach(ts IN LISTS TVX_TS_FILES)
+  get_filename_component(tvx_language "${ts}" NAME_WE)
+  string(REPLACE "tvx_" "" tvx_language "${tvx_language}")
+  set(tvx_qt_catalog "${QT_HOST_PATH}/share/qt6/translations/qtbase_${tvx_language}.qm")
+  if(EXISTS "${tvx_qt_catalog}")
+    install(FILES "${tvx_qt_catalog}" DESTINATION translations)
+  else()
+    message(WARNING "Qt's catalog ${tvx_qt_catalog} is missing (qt6-translations-l10n): "
+                    "Qt's dialogs stay English in that language")
+  endif()
+endforeach()
+
 # TagLib as pkg-config found it.
 find_package(PkgConfig REQUIRED)
 pkg_get_variable(tvx_taglib_prefix taglib prefix)
