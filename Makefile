@@ -18,6 +18,8 @@ RUN_DEPS     := $(BUILD_DEPS) qt6-wayland qt6-translations-l10n
 WINDOWS_DEPS := $(BUILD_DEPS) qt6-translations-l10n g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
                 nsis zip wine64 xvfb xdotool fonts-dejavu-core
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
+# What a screen reader sees of the window, over AT-SPI on a virtual display.
+A11Y_DEPS    := $(BUILD_DEPS) xvfb xauth dbus at-spi2-core python3-pyatspi
 
 FUZZ_SECONDS ?= 60
 # Inputs may grow past the readers' 256 KiB chunk and the writer's 64 KiB flush.
@@ -40,7 +42,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run translations windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
+.PHONY: all deps build test run translations atspi windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
 
 all: build
 
@@ -62,6 +64,12 @@ run: build
 # unfinished, texts gone from the sources go); translate them, then build.
 translations: build
 	cmake --build $(BUILD) --target update_translations
+
+# The editor's accessibility tree as AT-SPI shows it (in the system's language,
+# or LANG=de_DE.UTF-8 make atspi); fails when a focusable control has no name.
+atspi: build
+	$(call install_missing,$(A11Y_DEPS))
+	xvfb-run -a tools/atspi-run.sh $(BUILD)/programs/tvx-playlist-editor
 
 # The Windows release under $(BUILD)-windows: the programs cross-built with
 # mingw-w64 against Qt and TagLib built once into a cache outside the clone
