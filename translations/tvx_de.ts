@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Window Resize Source Code Provided By: %1</source>
-        <translation>Quellcode für die Fenstergröße bereitgestellt von: %1</translation>
+        <translation>Code für die Fenstergröße von: %1</translation>
     </message>
 </context>
 <context>

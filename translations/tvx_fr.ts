@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Window Resize Source Code Provided By: %1</source>
-        <translation>Code source du redimensionnement de la fenêtre fourni par : %1</translation>
+        <translation>Code du redimensionnement de fenêtre : %1</translation>
     </message>
 </context>
 <context>
