@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>The game's registry entry was not found in %1. Pick the game's folder with the editor's Game folder... command.</source>
-        <translation>Der Registry-Eintrag des Spiels wurde in %1 nicht gefunden. Wähle den Ordner des Spiels mit dem Befehl „Spielordner...“ des Editors.</translation>
+        <translation>Der Registry-Eintrag des Spiels wurde nicht gefunden; gesucht in %1. Wähle den Ordner des Spiels mit dem Befehl „Spielordner...“ des Editors.</translation>
     </message>
     <message>
         <source>--format takes tvl or t3u.</source>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>The game's registry entry was not found in %1. Pick the game's folder with the editor's Game folder... command.</source>
-        <translation>L'entrée de registre du jeu est introuvable dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l'éditeur.</translation>
+        <translation>L'entrée de registre du jeu est introuvable ; cherché dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l'éditeur.</translation>
     </message>
     <message>
         <source>--format takes tvl or t3u.</source>
