@@ -50,21 +50,18 @@ bool IsDeviceName(QStringView name)
     return false;
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("tvx::WindowsNames", text);
-}
-
 QString VisibleCharacter(QChar c)
 {
     if (c.unicode() == u'\n') {
-        return Tr("a line break");
+        return QCoreApplication::translate("tvx::WindowsNames", "a line break");
     }
     if (c.unicode() == u'?') {
-        return Tr("\"?\" (which also stands for a character the code page could not hold)");
+        return QCoreApplication::translate("tvx::WindowsNames",
+                                           "\"?\" (which also stands for a character the code page could not hold)");
     }
     if (c.unicode() < 0x20) {
-        return Tr("the control character %1").arg(QStringLiteral("0x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')));
+        return QCoreApplication::translate("tvx::WindowsNames", "the control character %1")
+            .arg(QStringLiteral("0x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')));
     }
     return QStringLiteral("\"%1\"").arg(c);
 }
@@ -76,14 +73,19 @@ QString NameProblem(QStringView name)
     }
     for (const QChar c : name) {
         if (IsRefused(c)) {
-            return Tr("Windows cannot open a file whose name holds %1: \"%2\"").arg(VisibleCharacter(c), name);
+            return QCoreApplication::translate("tvx::WindowsNames",
+                                               "Windows cannot open a file whose name holds %1: \"%2\"")
+                .arg(VisibleCharacter(c), name);
         }
     }
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
-        return Tr("Windows drops the dot or blank at the end of \"%1\" and opens another file").arg(name);
+        return QCoreApplication::translate("tvx::WindowsNames",
+                                           "Windows drops the dot or blank at the end of \"%1\" and opens another file")
+            .arg(name);
     }
     if (IsDeviceName(name)) {
-        return Tr("Windows opens the device %1 for the name \"%2\", not a file")
+        return QCoreApplication::translate("tvx::WindowsNames",
+                                           "Windows opens the device %1 for the name \"%2\", not a file")
             .arg(name.first(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')))
                      .toString()
                      .trimmed()

@@ -124,10 +124,11 @@ QString NotTracksText(qsizetype notTracks)
     if (notTracks <= 0) {
         return {};
     }
-    // Two texts, so that the English reads right without a translation loaded.
-    return QCoreApplication::translate("tvx::Import",
-                                       notTracks == 1 ? "%n entry was not a track" : "%n entries were not tracks",
-                                       nullptr, static_cast<int>(notTracks));
+    // Two texts, so that the English reads right without a translation loaded;
+    // each catalog gives both its own plural forms.
+    const int count = static_cast<int>(notTracks);
+    return notTracks == 1 ? QCoreApplication::translate("tvx::Import", "%n entry was not a track", nullptr, count)
+                          : QCoreApplication::translate("tvx::Import", "%n entries were not tracks", nullptr, count);
 }
 
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)

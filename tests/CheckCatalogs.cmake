@@ -12,6 +12,15 @@ file(GLOB sources
   "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h"
   "${SOURCE_DIR}/programs/*.cpp")
 set(failed "")
+# A text handed to translate() as a variable is invisible to lupdate unless its
+# literal is marked where it is written (QT_TRANSLATE_NOOP, QT_TR_N_NOOP...).
+foreach(source IN LISTS sources)
+  file(READ "${source}" content)
+  if(content MATCHES "(translate\\(\"[^\"]*\", *|[^A-Za-z_]tr\\()[a-z][A-Za-z_.]*[,)]"
+     AND NOT content MATCHES "QT_TR(ANSLATE)?(_N)?_NOOP")
+    string(APPEND failed "\n  ${source}: a text passed to translate() that lupdate cannot see")
+  endif()
+endforeach()
 foreach(ts IN LISTS TS_FILES)
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")

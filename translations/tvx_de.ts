@@ -366,6 +366,14 @@ Optionen:
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry was not a track</source>
+        <translation><numerusform>%n Eintrag war kein Titel</numerusform><numerusform>%n Einträge waren keine Titel</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were not tracks</source>
+        <translation><numerusform>%n Eintrag war kein Titel</numerusform><numerusform>%n Einträge waren keine Titel</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>tvx::MainWindow</name>
@@ -1187,6 +1195,33 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Preview needs Qt Multimedia, which this build of the editor does without.</source>
         <translation>Vorhören braucht Qt Multimedia, ohne das dieser Build des Editors auskommt.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::WindowsNames</name>
+    <message>
+        <source>a line break</source>
+        <translation>einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>"?" (which also stands for a character the code page could not hold)</source>
+        <translation>„?“ (das auch für ein Zeichen steht, das die Codepage nicht halten konnte)</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>Windows cannot open a file whose name holds %1: "%2"</source>
+        <translation>Windows kann keine Datei öffnen, deren Name %1 enthält: „%2“</translation>
+    </message>
+    <message>
+        <source>Windows drops the dot or blank at the end of "%1" and opens another file</source>
+        <translation>Windows lässt den Punkt oder das Leerzeichen am Ende von „%1“ weg und öffnet eine andere Datei</translation>
+    </message>
+    <message>
+        <source>Windows opens the device %1 for the name "%2", not a file</source>
+        <translation>Windows öffnet für den Namen „%2“ das Gerät %1, keine Datei</translation>
     </message>
 </context>
 </TS>

@@ -365,6 +365,14 @@ Options :
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry was not a track</source>
+        <translation><numerusform>%n entrée n'était pas une piste</numerusform><numerusform>%n entrées n'étaient pas des pistes</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were not tracks</source>
+        <translation><numerusform>%n entrée n'était pas une piste</numerusform><numerusform>%n entrées n'étaient pas des pistes</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>tvx::MainWindow</name>
@@ -1186,6 +1194,33 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Preview needs Qt Multimedia, which this build of the editor does without.</source>
         <translation>L'extrait a besoin de Qt Multimedia, dont cette version de l'éditeur se passe.</translation>
+    </message>
+</context>
+<context>
+    <name>tvx::WindowsNames</name>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>"?" (which also stands for a character the code page could not hold)</source>
+        <translation>« ? » (qui représente aussi un caractère que la page de code n'a pas pu contenir)</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <source>Windows cannot open a file whose name holds %1: "%2"</source>
+        <translation>Windows ne peut pas ouvrir un fichier dont le nom contient %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>Windows drops the dot or blank at the end of "%1" and opens another file</source>
+        <translation>Windows supprime le point ou l'espace à la fin de « %1 » et ouvre un autre fichier</translation>
+    </message>
+    <message>
+        <source>Windows opens the device %1 for the name "%2", not a file</source>
+        <translation>Windows ouvre le périphérique %1 pour le nom « %2 », et non un fichier</translation>
     </message>
 </context>
 </TS>
