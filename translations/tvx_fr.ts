@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Web: %1</source>
-        <translation>Web : %1</translation>
+        <translation>Web : %1</translation>
     </message>
     <message>
         <source>Tribes 2 Warrior Name: Tarvex</source>
-        <translation>Nom de guerrier dans Tribes 2 : Tarvex</translation>
+        <translation>Nom de guerrier dans Tribes 2 : Tarvex</translation>
     </message>
     <message>
         <source>Registry Code by %1</source>
@@ -37,18 +37,18 @@
     </message>
     <message>
         <source>Window Resize Source Code Provided By: %1</source>
-        <translation>Code du redimensionnement de fenêtre : %1</translation>
+        <translation>Code du redimensionnement de fenêtre : %1</translation>
     </message>
 </context>
 <context>
     <name>tvx::Cli</name>
     <message>
         <source>tvx-playlist: standard output is not open</source>
-        <translation>tvx-playlist : la sortie standard n'est pas ouverte</translation>
+        <translation>tvx-playlist : la sortie standard n'est pas ouverte</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation>sortie standard : %1</translation>
+        <translation>sortie standard : %1</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>The game's registry entry was not found in %1. Pick the game's folder with the editor's Game folder... command.</source>
-        <translation>L'entrée de registre du jeu est introuvable ; cherché dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l'éditeur.</translation>
+        <translation>L'entrée de registre du jeu est introuvable ; cherché dans %1. Choisissez le dossier du jeu avec la commande « Dossier du jeu... » de l'éditeur.</translation>
     </message>
     <message>
         <source>--format takes tvl or t3u.</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>%1: OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.</source>
-        <translation>%1 : SORTIE doit être - ou un nom finissant par .tvl, .t3u, .m3u, .m3u8, .pls ou .xspf.</translation>
+        <translation>%1 : SORTIE doit être - ou un nom finissant par .tvl, .t3u, .m3u, .m3u8, .pls ou .xspf.</translation>
     </message>
     <message>
         <source>%1: named twice; an input may be given once and never as OUTPUT.</source>
-        <translation>%1 : nommé deux fois ; une entrée ne peut être donnée qu'une fois, et jamais comme SORTIE.</translation>
+        <translation>%1 : nommé deux fois ; une entrée ne peut être donnée qu'une fois, et jamais comme SORTIE.</translation>
     </message>
     <message>
         <source>not a device</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>%1: the name's ending does not match --format.</source>
-        <translation>%1 : la fin du nom ne correspond pas à --format.</translation>
+        <translation>%1 : la fin du nom ne correspond pas à --format.</translation>
     </message>
     <message>
         <source>not a playlist</source>
@@ -114,33 +114,33 @@ Options:
   --version    show the version
   --lang CODE  speak this language (de, fr, en), not the system's
 </source>
-        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
+        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
 
-Commandes :
+Commandes :
   where                  afficher le dossier base du jeu (sous la forme du jeu,
                          puis comme chemin de cette machine), puis le préfixe
                          Wine où il a été trouvé
   convert [--format tvl|t3u] [--transliterate] ENTRÉE... SORTIE
                          construire une liste de lecture à partir de dossiers,
                          de fichiers MP3, de listes M3U, M3U8, PLS et XSPF et
-                         de listes .tvl/.t3u ; SORTIE doit finir par .tvl
+                         de listes .tvl/.t3u ; SORTIE doit finir par .tvl
                          (script du lecteur), .t3u (TMMS), ou .m3u, .m3u8,
                          .pls ou .xspf (exportée pour d'autres lecteurs), en
-                         majuscules ou minuscules ; une SORTIE existante n'est
-                         remplacée que si c'est une liste de ce type ; SORTIE
+                         majuscules ou minuscules ; une SORTIE existante n'est
+                         remplacée que si c'est une liste de ce type ; SORTIE
                          "-" écrit sur la sortie standard au --format donné
-                         (t3u sans --format) ; aucun fichier ne peut être
-                         nommé deux fois ; --transliterate écrit les noms que
+                         (t3u sans --format) ; aucun fichier ne peut être
+                         nommé deux fois ; --transliterate écrit les noms que
                          la page de code du jeu ne peut contenir avec les
                          lettres les plus proches, et non avec "?"
-  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
+  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
                          TAB, son nom (TAB, CR, LF et barre oblique inverse
                          y sont écrits \t \r \n \\)
   check FICHIER...       lire chaque liste comme le jeu la lit et afficher
                          chaque piste qu'il ne lira pas telle qu'affichée ou
                          ne trouvera pas
 
-Options :
+Options :
   --help       afficher cette aide
   --version    afficher la version
   --lang CODE  parler cette langue (de, fr, en), et non celle du système
@@ -155,7 +155,7 @@ Options :
     </message>
     <message>
         <source>Select PlayList To Delete:</source>
-        <translation>Liste de lecture à supprimer :</translation>
+        <translation>Liste de lecture à supprimer :</translation>
     </message>
     <message>
         <source>Tarvex's MP3 PlayLists</source>
@@ -179,7 +179,7 @@ Options :
     </message>
     <message>
         <source>Tribes 2 was not found: there are no playlists to delete.</source>
-        <translation>Tribes 2 est introuvable : il n'y a aucune liste de lecture à supprimer.</translation>
+        <translation>Tribes 2 est introuvable : il n'y a aucune liste de lecture à supprimer.</translation>
     </message>
     <message>
         <source>%1  (name not valid text)</source>
@@ -187,7 +187,7 @@ Options :
     </message>
     <message>
         <source>The name is not valid text on this system; rename the file to delete it here.</source>
-        <translation>Le nom n'est pas un texte valide sur ce système ; renommez le fichier pour le supprimer ici.</translation>
+        <translation>Le nom n'est pas un texte valide sur ce système ; renommez le fichier pour le supprimer ici.</translation>
     </message>
     <message>
         <source>But its Tribes 2 music, you can't delete that it would be wrong.</source>
@@ -199,7 +199,7 @@ Options :
     </message>
     <message>
         <source>%1 cannot be moved to the trash. Delete it for good?</source>
-        <translation>%1 ne peut pas être mis à la corbeille. Le supprimer définitivement ?</translation>
+        <translation>%1 ne peut pas être mis à la corbeille. Le supprimer définitivement ?</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@ Options :
     <name>tvx::GameCheck</name>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>the game quits with a fatal error on this playlist (%1)</source>
@@ -276,15 +276,15 @@ Options :
     </message>
     <message>
         <source>the game reads the path as "%1"</source>
-        <translation>le jeu lit le chemin comme « %1 »</translation>
+        <translation>le jeu lit le chemin comme « %1 »</translation>
     </message>
     <message>
         <source>the game reads the name as "%1", not "%2"</source>
-        <translation>le jeu lit le nom comme « %1 », et non « %2 »</translation>
+        <translation>le jeu lit le nom comme « %1 », et non « %2 »</translation>
     </message>
     <message>
         <source>%1: entry %2 (%3): %4</source>
-        <translation>%1 : entrée %2 (%3) : %4</translation>
+        <translation>%1 : entrée %2 (%3) : %4</translation>
     </message>
 </context>
 <context>
@@ -307,11 +307,11 @@ Options :
     </message>
     <message>
         <source>Tribes 2 was not found: looked in %1. Point the editor at it with Game folder...</source>
-        <translation>Tribes 2 introuvable : cherché dans %1. Indiquez-le avec « Dossier du jeu... »</translation>
+        <translation>Tribes 2 introuvable : cherché dans %1. Indiquez-le avec « Dossier du jeu... »</translation>
     </message>
     <message>
         <source>Tribes 2: %1</source>
-        <translation>Tribes 2 : %1</translation>
+        <translation>Tribes 2 : %1</translation>
     </message>
     <message>
         <source> (the folder you chose)</source>
@@ -348,11 +348,11 @@ Options :
     </message>
     <message>
         <source>The game cannot hold a NUL character; the track is saved without it.</source>
-        <translation>Le jeu ne peut pas contenir de caractère NUL ; la piste est enregistrée sans lui.</translation>
+        <translation>Le jeu ne peut pas contenir de caractère NUL ; la piste est enregistrée sans lui.</translation>
     </message>
     <message>
         <source>track %1 (%2): %3</source>
-        <translation>piste %1 (%2) : %3</translation>
+        <translation>piste %1 (%2) : %3</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@ Options :
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n entry was not a track</source>
@@ -378,11 +378,11 @@ Options :
     <name>tvx::MainWindow</name>
     <message>
         <source>Directory:</source>
-        <translation>Répertoire :</translation>
+        <translation>Répertoire :</translation>
     </message>
     <message>
         <source>MP3, M3U, PLS Files:</source>
-        <translation>Fichiers MP3, M3U, PLS :</translation>
+        <translation>Fichiers MP3, M3U, PLS :</translation>
     </message>
     <message>
         <source>Add &amp;Dir</source>
@@ -406,7 +406,7 @@ Options :
     </message>
     <message>
         <source>Playlist Tracks:</source>
-        <translation>Pistes de la liste de lecture :</translation>
+        <translation>Pistes de la liste de lecture :</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -438,11 +438,11 @@ Options :
     </message>
     <message>
         <source>Game folder: the folder that holds the game's base folder</source>
-        <translation>Dossier du jeu : le dossier qui contient le dossier base du jeu</translation>
+        <translation>Dossier du jeu : le dossier qui contient le dossier base du jeu</translation>
     </message>
     <message>
         <source>holds no base folder of the game; pick the folder that holds base and the game's program</source>
-        <translation>ne contient pas de dossier base du jeu ; choisissez le dossier qui contient base et le programme du jeu</translation>
+        <translation>ne contient pas de dossier base du jeu ; choisissez le dossier qui contient base et le programme du jeu</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -508,7 +508,7 @@ Options :
     </message>
     <message>
         <source>Import cancelled: the list is as it was</source>
-        <translation>Importation annulée : la liste est restée telle quelle</translation>
+        <translation>Importation annulée : la liste est restée telle quelle</translation>
     </message>
     <message>
         <source>Export Playlist</source>
@@ -526,7 +526,7 @@ Options :
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
@@ -534,11 +534,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The track list has changes that are not saved. Save them first?</source>
-        <translation>La liste des pistes a des modifications non enregistrées. Les enregistrer d'abord ?</translation>
+        <translation>La liste des pistes a des modifications non enregistrées. Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>The track list has changes that are not saved to %1. Save them first?</source>
-        <translation>La liste des pistes a des modifications non enregistrées dans %1. Les enregistrer d'abord ?</translation>
+        <translation>La liste des pistes a des modifications non enregistrées dans %1. Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Drop Files</source>
@@ -562,19 +562,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n kept their names: their files could not be found or have no title.</source>
-        <translation><numerusform>%n a gardé son nom : son fichier est introuvable ou n'a pas de titre.</numerusform><numerusform>%n ont gardé leur nom : leurs fichiers sont introuvables ou n'ont pas de titre.</numerusform></translation>
+        <translation><numerusform>%n a gardé son nom : son fichier est introuvable ou n'a pas de titre.</numerusform><numerusform>%n ont gardé leur nom : leurs fichiers sont introuvables ou n'ont pas de titre.</numerusform></translation>
     </message>
     <message>
         <source>The game's folder is unknown, so there is no music folder to put the tracks into. Point the editor at the game with Game Folder... first.</source>
-        <translation>Le dossier du jeu est inconnu, il n'y a donc pas de dossier musique où mettre les pistes. Indiquez d'abord le jeu à l'éditeur avec « Dossier du jeu... ».</translation>
+        <translation>Le dossier du jeu est inconnu, il n'y a donc pas de dossier musique où mettre les pistes. Indiquez d'abord le jeu à l'éditeur avec « Dossier du jeu... ».</translation>
     </message>
     <message>
         <source>No file to put into the music folder: the game finds the files of these tracks already, or they are on no folder of this machine.</source>
-        <translation>Aucun fichier à mettre dans le dossier musique : le jeu trouve déjà les fichiers de ces pistes, ou ils ne sont dans aucun dossier de cette machine.</translation>
+        <translation>Aucun fichier à mettre dans le dossier musique : le jeu trouve déjà les fichiers de ces pistes, ou ils ne sont dans aucun dossier de cette machine.</translation>
     </message>
     <message numerus="yes">
         <source>Put %n file(s) into the game's music folder %1 as symbolic links (the files stay where they are) or as copies?</source>
-        <translation><numerusform>Mettre %n fichier dans le dossier musique du jeu %1 comme lien symbolique (le fichier reste où il est) ou comme copie ?</numerusform><numerusform>Mettre %n fichiers dans le dossier musique du jeu %1 comme liens symboliques (les fichiers restent où ils sont) ou comme copies ?</numerusform></translation>
+        <translation><numerusform>Mettre %n fichier dans le dossier musique du jeu %1 comme lien symbolique (le fichier reste où il est) ou comme copie ?</numerusform><numerusform>Mettre %n fichiers dans le dossier musique du jeu %1 comme liens symboliques (les fichiers restent où ils sont) ou comme copies ?</numerusform></translation>
     </message>
     <message>
         <source>&amp;Link</source>
@@ -594,15 +594,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) put into the game's music folder %2; their tracks name them there now. Undo takes the tracks back, but the files stay in the music folder.</source>
-        <translation><numerusform>%1 fichier sur %n mis dans le dossier musique du jeu %2 ; ses pistes le désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform><numerusform>%1 fichiers sur %n mis dans le dossier musique du jeu %2 ; leurs pistes les désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform></translation>
+        <translation><numerusform>%1 fichier sur %n mis dans le dossier musique du jeu %2 ; ses pistes le désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform><numerusform>%1 fichiers sur %n mis dans le dossier musique du jeu %2 ; leurs pistes les désignent là désormais. Annuler rétablit les pistes, mais les fichiers restent dans le dossier musique.</numerusform></translation>
     </message>
     <message>
         <source>Cancelled: the other tracks are as they were.</source>
-        <translation>Annulé : les autres pistes sont restées telles quelles.</translation>
+        <translation>Annulé : les autres pistes sont restées telles quelles.</translation>
     </message>
     <message>
         <source>These could not be put there:</source>
-        <translation>Ceux-ci n'ont pas pu y être mis :</translation>
+        <translation>Ceux-ci n'ont pas pu y être mis :</translation>
     </message>
     <message>
         <source>Re&amp;name</source>
@@ -734,11 +734,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé : %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli : %1</translation>
     </message>
     <message>
         <source>The folder above (Alt+Up)</source>
@@ -794,7 +794,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>no longer there; it is taken off the recent playlists</source>
-        <translation>n'existe plus ; elle est retirée des listes de lecture récentes</translation>
+        <translation>n'existe plus ; elle est retirée des listes de lecture récentes</translation>
     </message>
     <message>
         <source>Tarvex's MP3 PlayList Editor</source>
@@ -838,7 +838,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n with a name Windows cannot open, now with "_" for what Windows refuses.</source>
-        <translation><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform></translation>
+        <translation><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform><numerusform>%n avec un nom que Windows ne peut ouvrir, maintenant avec « _ » pour ce que Windows refuse.</numerusform></translation>
     </message>
     <message>
         <source>Name &amp;All Unnamed from Tags</source>
@@ -857,7 +857,7 @@ Voulez-vous le remplacer ?</translation>
     <name>tvx::OutputTargets</name>
     <message>
         <source>not a playlist of this kind; it is left as it is</source>
-        <translation>pas une liste de lecture de ce type ; elle est laissée telle quelle</translation>
+        <translation>pas une liste de lecture de ce type ; elle est laissée telle quelle</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Loaded %1 from %2</source>
-        <translation>%2 chargé : %1</translation>
+        <translation>%2 chargé : %1</translation>
     </message>
     <message>
         <source>holds no tracks</source>
@@ -892,7 +892,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Imported %1 from %2 into a new playlist</source>
-        <translation>Importé de %2 dans une nouvelle liste de lecture : %1</translation>
+        <translation>Importé de %2 dans une nouvelle liste de lecture : %1</translation>
     </message>
     <message>
         <source>Open Files</source>
@@ -900,15 +900,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the name is one of another player's playlist; use Export Playlist for it</source>
-        <translation>le nom est celui d'une liste de lecture d'un autre lecteur ; utilisez « Exporter la liste de lecture » pour cela</translation>
+        <translation>le nom est celui d'une liste de lecture d'un autre lecteur ; utilisez « Exporter la liste de lecture » pour cela</translation>
     </message>
     <message>
         <source>The playlist has no file yet: save it with a name.</source>
-        <translation>La liste de lecture n'a pas encore de fichier : enregistrez-la sous un nom.</translation>
+        <translation>La liste de lecture n'a pas encore de fichier : enregistrez-la sous un nom.</translation>
     </message>
     <message>
         <source>Saved %1 to %2</source>
-        <translation>%2 enregistré : %1</translation>
+        <translation>%2 enregistré : %1</translation>
     </message>
     <message>
         <source>Remove File</source>
@@ -1052,11 +1052,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the chosen game folder no longer holds the game's base folder; the game is looked for as without it</source>
-        <translation>le dossier de jeu choisi ne contient plus le dossier base du jeu ; le jeu est cherché comme sans lui</translation>
+        <translation>le dossier de jeu choisi ne contient plus le dossier base du jeu ; le jeu est cherché comme sans lui</translation>
     </message>
     <message>
         <source>not a regular file; the registry was not read</source>
-        <translation>pas un fichier ordinaire ; le registre n'a pas été lu</translation>
+        <translation>pas un fichier ordinaire ; le registre n'a pas été lu</translation>
     </message>
     <message>
         <source>the Windows registry</source>
@@ -1064,7 +1064,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>no Wine prefix: none at $WINEPREFIX, ~/.wine, or where Lutris, Bottles, PlayOnLinux or Steam keep theirs</source>
-        <translation>aucun préfixe Wine : aucun dans $WINEPREFIX, ~/.wine, ni là où Lutris, Bottles, PlayOnLinux ou Steam gardent les leurs</translation>
+        <translation>aucun préfixe Wine : aucun dans $WINEPREFIX, ~/.wine, ni là où Lutris, Bottles, PlayOnLinux ou Steam gardent les leurs</translation>
     </message>
     <message>
         <source>the registry of the Wine prefix %1</source>
@@ -1083,7 +1083,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>a line is longer than 64 KiB: this is no playlist</source>
-        <translation>une ligne dépasse 64 Kio : ce n'est pas une liste de lecture</translation>
+        <translation>une ligne dépasse 64 Kio : ce n'est pas une liste de lecture</translation>
     </message>
     <message>
         <source>the file is larger than the largest playlist can be</source>
@@ -1105,19 +1105,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file cannot be found on this machine: the game's folder is unknown.</source>
-        <translation>Le fichier est introuvable sur cette machine : le dossier du jeu est inconnu.</translation>
+        <translation>Le fichier est introuvable sur cette machine : le dossier du jeu est inconnu.</translation>
     </message>
     <message>
         <source>No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it into the game's music folder.</source>
-        <translation>Aucun lecteur du préfixe Wine du jeu n'atteint %1, le jeu ne peut donc pas la lire ; copiez-la dans le dossier musique du jeu.</translation>
+        <translation>Aucun lecteur du préfixe Wine du jeu n'atteint %1, le jeu ne peut donc pas la lire ; copiez-la dans le dossier musique du jeu.</translation>
     </message>
     <message>
         <source>The file cannot be found where the game will look: %1</source>
-        <translation>Le fichier est introuvable là où le jeu cherchera : %1</translation>
+        <translation>Le fichier est introuvable là où le jeu cherchera : %1</translation>
     </message>
     <message>
         <source>%1 is not an MP3 file: the player script adds ".mp3" to the path and plays %2 instead</source>
-        <translation>%1 n'est pas un fichier MP3 : le script du lecteur ajoute « .mp3 » au chemin et lit %2 à la place</translation>
+        <translation>%1 n'est pas un fichier MP3 : le script du lecteur ajoute « .mp3 » au chemin et lit %2 à la place</translation>
     </message>
 </context>
 <context>
@@ -1147,34 +1147,34 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Warning: the game cannot play this track. %1 %2</source>
-        <translation>Attention : le jeu ne peut pas lire cette piste. %1 %2</translation>
+        <translation>Attention : le jeu ne peut pas lire cette piste. %1 %2</translation>
     </message>
 </context>
 <context>
     <name>tvx::TrackLosses</name>
     <message>
         <source>The game's code page cannot hold a character of the name; the game shows "%1".</source>
-        <translation>La page de code du jeu ne peut pas contenir un caractère du nom ; le jeu affiche « %1 ».</translation>
+        <translation>La page de code du jeu ne peut pas contenir un caractère du nom ; le jeu affiche « %1 ».</translation>
     </message>
     <message>
         <source>The game's code page cannot hold a character of the path, so the game cannot open the file where it is; put it into the game's music folder.</source>
-        <translation>La page de code du jeu ne peut pas contenir un caractère du chemin, le jeu ne peut donc pas ouvrir le fichier là où il est ; mettez-le dans le dossier musique du jeu.</translation>
+        <translation>La page de code du jeu ne peut pas contenir un caractère du chemin, le jeu ne peut donc pas ouvrir le fichier là où il est ; mettez-le dans le dossier musique du jeu.</translation>
     </message>
     <message>
         <source>; put it into the game's music folder.</source>
-        <translation> ; mettez-le dans le dossier musique du jeu.</translation>
+        <translation> ; mettez-le dans le dossier musique du jeu.</translation>
     </message>
     <message>
         <source>Not an MP3 file: a player-script playlist (.tvl) drops the extension and the player plays "%1" in its place.</source>
-        <translation>Pas un fichier MP3 : une liste de lecture du script de lecteur (.tvl) omet l'extension et le lecteur lit « %1 » à sa place.</translation>
+        <translation>Pas un fichier MP3 : une liste de lecture du script de lecteur (.tvl) omet l'extension et le lecteur lit « %1 » à sa place.</translation>
     </message>
     <message>
         <source>With the closest letters: "%1"</source>
-        <translation>Avec les lettres les plus proches : « %1 »</translation>
+        <translation>Avec les lettres les plus proches : « %1 »</translation>
     </message>
     <message>
         <source>The closest letters rename these tracks in the list as well (Undo takes them back); a path keeps its letters, since it names the file.</source>
-        <translation>Les lettres les plus proches renomment aussi ces pistes dans la liste (Annuler les rétablit) ; un chemin garde ses lettres, puisqu'il désigne le fichier.</translation>
+        <translation>Les lettres les plus proches renomment aussi ces pistes dans la liste (Annuler les rétablit) ; un chemin garde ses lettres, puisqu'il désigne le fichier.</translation>
     </message>
     <message>
         <source>Use the closest letters the game can show</source>
@@ -1182,7 +1182,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save with "?"</source>
-        <translation>Enregistrer avec « ? »</translation>
+        <translation>Enregistrer avec « ? »</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1204,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>"?" (which also stands for a character the code page could not hold)</source>
-        <translation>« ? » (qui représente aussi un caractère que la page de code n'a pas pu contenir)</translation>
+        <translation>« ? » (qui représente aussi un caractère que la page de code n'a pas pu contenir)</translation>
     </message>
     <message>
         <source>the control character %1</source>
@@ -1212,15 +1212,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Windows cannot open a file whose name holds %1: "%2"</source>
-        <translation>Windows ne peut pas ouvrir un fichier dont le nom contient %1 : « %2 »</translation>
+        <translation>Windows ne peut pas ouvrir un fichier dont le nom contient %1 : « %2 »</translation>
     </message>
     <message>
         <source>Windows drops the dot or blank at the end of "%1" and opens another file</source>
-        <translation>Windows supprime le point ou l'espace à la fin de « %1 » et ouvre un autre fichier</translation>
+        <translation>Windows supprime le point ou l'espace à la fin de « %1 » et ouvre un autre fichier</translation>
     </message>
     <message>
         <source>Windows opens the device %1 for the name "%2", not a file</source>
-        <translation>Windows ouvre le périphérique %1 pour le nom « %2 », et non un fichier</translation>
+        <translation>Windows ouvre le périphérique %1 pour le nom « %2 », et non un fichier</translation>
     </message>
 </context>
 </TS>
