@@ -146,6 +146,12 @@ QByteArray ConvertedNumber(QByteArrayView digits)
     return number;
 }
 
+QString ByteName(char c)
+{
+    return QStringLiteral("0x") +
+        QString::number(static_cast<unsigned char>(c), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
 enum class Kind { End, Variable, Word, Number, String, Mark, Bad };
 
 struct Token {
@@ -275,8 +281,7 @@ private:
             }
             token.kind = Kind::Bad;
             token.bad = i < text_.size() && (text_[i] == kEndByte || text_[i] == '\0')
-                ? QStringLiteral("a byte 0x%1 inside a string").arg(static_cast<unsigned char>(text_[i]), 2, 16,
-                                                                   QLatin1Char('0'))
+                ? QStringLiteral("a byte %1 inside a string").arg(ByteName(text_[i]))
                 : QStringLiteral("a string that does not close");
             return;
         }
@@ -377,7 +382,7 @@ private:
                 token.kind = Kind::Bad;
                 token.bad = c > ' ' && c < '\x7f'
                     ? QStringLiteral("a stray \"%1\"").arg(QLatin1Char(c))
-                    : QStringLiteral("a stray byte 0x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+                    : QStringLiteral("a stray byte %1").arg(ByteName(c));
                 return token;
             }
         }

@@ -120,7 +120,8 @@ TEST_F(CliTest, FailuresLeaveNoOutput)
     test::WriteBytes(file("nothing.t3u"), "");
     const CliRun nothing = Cli({QStringLiteral("convert"), file("nothing.t3u"), file("out.t3u")});
     EXPECT_EQ(nothing.status, 1);
-    EXPECT_EQ(nothing.err, QStringLiteral("You must create a playlist before you can save it.\n"));
+    // An empty file names no format and assigns nothing: it is no playlist.
+    EXPECT_EQ(nothing.err, file("nothing.t3u") + QStringLiteral(": not a playlist\n"));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     const CliRun missing = Cli({QStringLiteral("show"), file("gone.t3u")});
@@ -359,12 +360,14 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
         {"ff.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"Hay\xff\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
-         {a + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)"),
-          b + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)")}},
+         {a + QStringLiteral("the game stops reading the playlist before its name (line 15: a byte 0xFF inside a "
+                             "string)"),
+          b + QStringLiteral("the game stops reading the playlist before this entry (line 15: a byte 0xFF inside a "
+                             "string)")}},
         {"zero.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"ab\\x00cd\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"\\D\\c1\";\n",
-         {b + QStringLiteral("the game reads the name as \"D\x02\", not \"\\D\\c1\"")}},
+         {b + QStringLiteral("the game reads the name as \"D\x02\", not \"\\D\x02\"")}},
         {"missing.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/gone.mp3\";\n$TMMS::MP3listName[1] = \"g\";\n",
          {QStringLiteral(": entry 1 (/MP3/Rock/gone.mp3): the file cannot be found where the game will look: ") +
@@ -372,12 +375,12 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
         {"count.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"a\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
-         {b + QStringLiteral("the playlist's track count leaves it out")}},
+         {b + QStringLiteral("the playlist's track count (1) leaves it out")}},
         {"quits.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"" +
              QByteArray(4095, 'n') + "\";\n",
          {a +
-          QStringLiteral("the game quits with a fatal error on this playlist (line 15: a value of 4095 characters "
+          QStringLiteral("the game quits with a fatal error on this playlist (line 15: a string of 4095 characters "
                          "as written, more than the game's 4094)")}},
     };
     QStringList files{QStringLiteral("check")};

@@ -45,16 +45,17 @@ TEST_F(Faults, LoadingWhatIsNoPlaylist)
         byte = static_cast<char>(generator.bounded(256));
     }
     test::WriteBytes(base + QStringLiteral("/noise.t3u"), noise);
-    Load(base + QStringLiteral("/noise.t3u"));  // reads what parses; it must not crash
-    form->tracks().replaceAll(before);
+    Load(base + QStringLiteral("/noise.t3u"));  // it must not crash
+    EXPECT_EQ(form->tracks().tracks(), before);
 
-    // A file without a line end, longer than a read chunk, is no playlist: its
-    // line is refused across the chunk boundary, the list kept.
+    // A file without a line end, longer than a read chunk, names no format and
+    // assigns nothing: it is no playlist, and the list is kept.
     const QString longFile = base + QStringLiteral("/long.tvl");
     test::WriteBytes(longFile, QByteArray(kReadChunkSize + 1024, 'x'));
     Load(longFile);
     EXPECT_EQ(form->tracks().tracks(), before);
-    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + kLineTooLongMessage});
+    EXPECT_EQ(dialogs.messages, (QStringList{base + QStringLiteral("/noise.t3u: not a playlist"),
+                                             longFile + QStringLiteral(": not a playlist")}));
 }
 
 TEST_F(Faults, FifosAndDevicesAreRefusedAtOnce)
