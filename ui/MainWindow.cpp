@@ -683,7 +683,7 @@ void MainWindow::UpdateSummary()
     qsizetype unplayable = 0;
     qint64 seconds = 0;
     for (int row = 0; row < trackListModel_.count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
+        if (!presentation_->ShownProblem(row).isEmpty()) {
             ++unplayable;
         }
         seconds += presentation_->Length(row).value_or(0);
@@ -932,18 +932,22 @@ void MainWindow::LoadPlaylistClicked()
         return;
     }
     // Read into a list of its own: the user's list is replaced only by a whole read.
-    TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ReadPlaylist(fileSystem_, dialog.FileName); })) {
+    PlaylistReading reading;
+    if (!ReportFileErrors(dialogs_, [&] { reading = ReadPlaylistAsTheGame(fileSystem_, dialog.FileName); })) {
         return;
     }
+    TrackVector tracks = reading.Tracks();
     const qsizetype count = tracks.size();
+    presentation_->setFileNotes(tracks, reading.TrackNotes());
     undoStack_.push(new ReplaceListCommand(trackListModel_, std::move(tracks), QStringLiteral("Load PlayList"),
                                            selectedRows(), showRows_));
     undoStack_.setClean();
     SetCurrentFile(dialog.FileName);
     ReadLengths();
+    const QString verdict = ReadingSummary(reading);
     Tell(QStringLiteral("Loaded %1 from %2")
-             .arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
+             .arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()) +
+         (verdict.isEmpty() ? QString() : QStringLiteral("; ") + verdict));
     trackList_->setFocus();
 }
 
@@ -1006,6 +1010,8 @@ bool MainWindow::WriteTo(const QString& file)
         return false;
     }
     undoStack_.setClean();
+    // The game now reads the file as the list shows it.
+    presentation_->setFileNotes({}, {});
     SetCurrentFile(file);
     Tell(QStringLiteral("Saved %1 to %2")
              .arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
