@@ -4,6 +4,7 @@
 #include "tests/GameOracle.h"
 
 #include "platform/FileError.h"
+#include "playlists/GameScript.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TmmsPlaylist.h"
 #include "playlists/TvlPlaylist.h"
@@ -11,6 +12,7 @@
 #include "tests/TestSupport.h"
 
 #include <map>
+#include <vector>
 
 namespace tvx {
 namespace {
@@ -80,16 +82,17 @@ TEST(GameOracle, StatementsAndWhereTheGameStops)
 
 // Each row a fact of how the game's compiler reads a script: whether it quits,
 // and the variables it holds after running what it compiled.
-TEST(GameOracle, FactsOfTheCompiler)
+struct Fact {
+    const char* name;
+    QByteArray script;
+    bool quits;
+    std::map<QByteArray, QByteArray> holds;  // these variables, and no others
+};
+
+std::vector<Fact> Facts()
 {
-    struct Case {
-        const char* name;
-        QByteArray script;
-        bool quits;
-        std::map<QByteArray, QByteArray> holds;  // these variables, and no others
-    };
     const QByteArray x4094(4094, 'x');
-    const Case cases[] = {
+    return {
         {"extraCommentAndHeaderLines", "// a\r\n// #name = x\r\n$a = \"1\";\r\n// b\r\n$b = \"2\";", false,
          {{"$a", "1"}, {"$b", "2"}}},
         {"namesIgnoreCase", "$TMMS::MP3list[2] = \"a\";\n$tmms::mp3LIST[2] = \"b\";", false, {{"$tmms::mp3list2", "b"}}},
@@ -126,10 +129,32 @@ TEST(GameOracle, FactsOfTheCompiler)
         {"backslashLfStops", "$a = 1;\n$b = \"x\\\ny\";", false, {{"$a", "1"}}},
         {"leadingC0StoresTwoBytes", "$a = \"\\c0x\";\n$b = \"x\\c0\";", false, {{"$a", "\x02\x01x"}, {"$b", "x\x01"}}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(GameOracle, FactsOfTheCompiler)
+{
+    for (const Fact& c : Facts()) {
         const test::OracleRead read = ReadAsTheGame(c.script);
         EXPECT_EQ(read.quits, c.quits) << c.name << ": " << read.error;
         EXPECT_EQ(test::OracleVariables(read), c.holds) << c.name << ": " << read.error;
+    }
+}
+
+// The product's reader holds the same facts, on its own.
+TEST(GameScript, FactsOfTheCompiler)
+{
+    for (const Fact& c : Facts()) {
+        const ScriptReading reading = ReadScript(c.script, [](QByteArrayView) { return true; });
+        std::map<QByteArray, QByteArray> holds;
+        if (reading.stop.kind != ScriptStopKind::Fatal) {
+            for (auto it = reading.variables.cbegin(); it != reading.variables.cend(); ++it) {
+                if (it->game) {
+                    holds[it.key()] = it->gameValue;
+                }
+            }
+        }
+        EXPECT_EQ(reading.stop.kind == ScriptStopKind::Fatal, c.quits) << c.name << ": " << reading.stop.reason.toStdString();
+        EXPECT_EQ(holds, c.holds) << c.name << ": " << reading.stop.reason.toStdString();
     }
 }
 
