@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <map>
+#include <vector>
 
 namespace tvx {
 
@@ -340,17 +340,34 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
     const GameFormat& game = GameFormatOf(reading.format);
     const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
 
-    std::map<qint64, EntryVariables> byNumber;
+    // Sorted in one block: a tree of nodes costs a cache miss a level.
+    struct Found {
+        qint64 number;
+        bool isName;
+        const ScriptVariable* variable;
+    };
+    std::vector<Found> found;
+    found.reserve(static_cast<std::size_t>(script.variables.size()));
     qsizetype paths = 0;
     for (auto it = script.variables.cbegin(); it != script.variables.cend(); ++it) {
         if (const qint64 number = EntryNumber(it.key(), names.paths); number > 0) {
-            byNumber[number].path = &it.value();
+            found.push_back({number, false, &it.value()});
             if (++paths > kMaxTracks) {
                 throw TrackLimitError(fileName);
             }
         } else if (const qint64 named = EntryNumber(it.key(), names.names); named > 0) {
-            byNumber[named].name = &it.value();
+            found.push_back({named, true, &it.value()});
         }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.number < b.number || (a.number == b.number && !a.isName && b.isName); });
+    std::vector<std::pair<qint64, EntryVariables>> byNumber;
+    byNumber.reserve(found.size());
+    for (const Found& f : found) {
+        if (byNumber.empty() || byNumber.back().first != f.number) {
+            byNumber.emplace_back(f.number, EntryVariables{});
+        }
+        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
     }
     const auto countIt = script.variables.constFind(names.count);
     const ScriptVariable* count = countIt == script.variables.cend() ? nullptr : &countIt.value();

@@ -3,6 +3,7 @@
 #include "platform/HexDigit.h"
 #include "playlists/ScriptString.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tvx {
@@ -127,7 +128,7 @@ Decoded DecodeString(QByteArrayView written)
 }
 
 // "007" is stored as "7", "1.50" as "1.5".
-QByteArray ConvertedNumber(QByteArrayView digits)
+void AppendConvertedNumber(QByteArray& out, QByteArrayView digits)
 {
     const qsizetype dot = digits.indexOf('.');
     QByteArrayView whole = dot < 0 ? digits : digits.first(dot);
@@ -138,12 +139,11 @@ QByteArray ConvertedNumber(QByteArrayView digits)
     while (!fraction.isEmpty() && fraction.back() == '0') {
         fraction.chop(1);
     }
-    QByteArray number = whole.toByteArray();
+    out += whole;
     if (!fraction.isEmpty()) {
-        number += '.';
-        number += fraction;
+        out += '.';
+        out += fraction;
     }
-    return number;
 }
 
 QString ByteName(char c)
@@ -168,7 +168,10 @@ struct Token {
 
 class Reader {
 public:
-    Reader(QByteArrayView script, KeepVariable keep) : text_(script), keep_(keep) {}
+    Reader(QByteArrayView script, KeepVariable keep, qsizetype expected) : text_(script), keep_(keep)
+    {
+        result_.variables.reserve(expected);
+    }
 
     ScriptReading Run()
     {
@@ -344,8 +347,6 @@ private:
                 }
                 token.kind = variable ? Kind::Variable : Kind::Word;
                 token.text = text_.sliced(token.start, pos_ - token.start);
-                token.value = token.text.toByteArray();
-                token.spelled = token.value;
                 CheckLength(token, "a name");
                 SwallowEndByte();
                 return token;
@@ -361,15 +362,13 @@ private:
                 }
                 token.kind = Kind::Number;
                 token.text = text_.sliced(token.start, pos_ - token.start);
-                token.value = ConvertedNumber(token.text);
-                token.spelled = token.value;
                 CheckLength(token, "a number");
                 SwallowEndByte();
                 return token;
             } else if (c == '"') {
                 String(token);
                 return token;
-            } else if (QByteArrayView("[](),;=").contains(c)) {
+            } else if (c == '[' || c == ']' || c == '(' || c == ')' || c == ',' || c == ';' || c == '=') {
                 ++pos_;
                 token.kind = Kind::Mark;
                 token.mark = c;
@@ -433,7 +432,11 @@ private:
             if (!IsValue(part)) {
                 return Fail(part, QStringLiteral("an index that is neither a string, a number nor a word"));
             }
-            AppendLower(name, part.value);
+            if (part.kind == Kind::Number) {
+                AppendConvertedNumber(name, part.text);
+            } else {
+                AppendLower(name, part.kind == Kind::Word ? part.text : QByteArrayView(part.value));
+            }
             const Token separator = Next();
             if (IsMark(separator, ']')) {
                 return true;
@@ -511,6 +514,16 @@ private:
             Fail(end, QStringLiteral("a \";\" is missing"));
             RecoverByLine(first, equals, name);
             return false;
+        }
+        if (value.kind != Kind::String) {
+            QByteArray stored;
+            if (value.kind == Kind::Number) {
+                AppendConvertedNumber(stored, value.text);
+            } else {
+                stored = value.text.toByteArray();
+            }
+            value.value = stored;
+            value.spelled = stored;
         }
         Assign(first, name, std::move(value.value), std::move(value.spelled));
         return true;
@@ -604,11 +617,14 @@ private:
     ScriptReading result_;
 };
 
+// A playlist holds two variables a track, and the editor at most 32767 tracks.
+constexpr qsizetype kUsualVariables = 2 * 32767 + 16;
+
 }  // namespace
 
 ScriptReading ReadScript(QByteArrayView script, KeepVariable keep)
 {
-    return Reader(script, keep).Run();
+    return Reader(script, keep, std::min(kUsualVariables, script.size() / 32)).Run();
 }
 
 std::optional<QByteArray> GameStringValue(QByteArrayView written, QString* reason)
