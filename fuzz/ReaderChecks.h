@@ -40,8 +40,8 @@ inline void CompareWithOracle(QByteArrayView bytes)
             std::fprintf(stderr, "the reader and the oracle disagree (%s): quits %d/%d, plays %lld/%zu; %s / %s\n",
                          format == PlaylistFormat::Tvl ? "tvl" : "t3u",
                          static_cast<int>(reading.stop.kind == ScriptStopKind::Fatal), static_cast<int>(oracle.quits),
-                         static_cast<long long>(reading.played.size()), plays.size(),
-                         qPrintable(reading.stop.reason), oracle.error.c_str());
+                         static_cast<long long>(reading.played.size()), plays.size(), qPrintable(reading.stop.reason),
+                         oracle.error.c_str());
             std::abort();
         }
         // Every entry the game plays is one the editor shows.

@@ -72,8 +72,8 @@ QByteArray HandEdited(const unsigned char* data, std::size_t size)
     const QByteArray count = tvl ? "$tvxTrackCount" : "$TMMS::TotalNumber";
     static const char* const kLineEnds[] = {"\n", "\r\n", "\r"};
     static const char* const kBlanks[] = {" ", "\t", "\v", "\f", " = "};
-    static const char* const kValues[] = {"a.mp3", "/MP3/b", "x\\\"y", "\\c0red", "T\\\rwo", "\\xg", "\\x41",
-                                          "\\n\\t", "caf\xe9", "\\D", "\\c9", "\\cq"};
+    static const char* const kValues[] = {"a.mp3", "/MP3/b", "x\\\"y",  "\\c0red", "T\\\rwo", "\\xg",
+                                          "\\x41", "\\n\\t", "caf\xe9", "\\D",     "\\c9",    "\\cq"};
     const auto name = [&](const QByteArray& array) {
         QByteArray text = array;
         switch (next() % 4) {

@@ -68,11 +68,14 @@ constexpr std::array kTmmsBeforeCount{
     kRule, QLatin1StringView(""),
 };
 constexpr std::array kTmmsAfterCount{
-    QLatin1StringView("$TMMS::Randomplay = 0;"), QLatin1StringView(""), kRule, QLatin1StringView("//"),
+    QLatin1StringView("$TMMS::Randomplay = 0;"),
+    QLatin1StringView(""),
+    kRule,
+    QLatin1StringView("//"),
     QLatin1StringView(""),
 };
 constexpr std::array kTmmsFooter{
-    QLatin1StringView(""), kRule, QLatin1StringView("//"), QLatin1StringView("// End of TMMS playlist"),
+    QLatin1StringView(""),   kRule, QLatin1StringView("//"), QLatin1StringView("// End of TMMS playlist"),
     QLatin1StringView("//"), kRule,
 };
 
@@ -359,8 +362,9 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
             found.push_back({named, true, &it.value()});
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const Found& a, const Found& b) { return a.number < b.number || (a.number == b.number && !a.isName && b.isName); });
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
+    });
     std::vector<std::pair<qint64, EntryVariables>> byNumber;
     byNumber.reserve(found.size());
     for (const Found& f : found) {

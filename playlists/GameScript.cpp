@@ -379,9 +379,8 @@ private:
             } else {
                 ++pos_;
                 token.kind = Kind::Bad;
-                token.bad = c > ' ' && c < '\x7f'
-                    ? QStringLiteral("a stray \"%1\"").arg(QLatin1Char(c))
-                    : QStringLiteral("a stray byte %1").arg(ByteName(c));
+                token.bad = c > ' ' && c < '\x7f' ? QStringLiteral("a stray \"%1\"").arg(QLatin1Char(c))
+                                                  : QStringLiteral("a stray byte %1").arg(ByteName(c));
                 return token;
             }
         }

@@ -120,7 +120,7 @@ QByteArray Lower(QByteArray text)
 
 class Lexer {
 public:
-    explicit Lexer(QByteArrayView script) : s_(script.toByteArray()) {}
+    explicit Lexer(QByteArrayView script) : s_(script.toByteArray()) { }
 
     std::vector<Tok> tokens;
     Ending ending = Ending::Text;
@@ -301,8 +301,7 @@ class Parser {
 public:
     Parser(const std::vector<Tok>& tokens, Ending ending, std::string why)
         : t_(tokens), ending_(ending), why_(std::move(why))
-    {
-    }
+    { }
 
     OracleRead Run()
     {
@@ -493,7 +492,8 @@ std::vector<OracleEntry> OraclePlays(const OracleRead& read, QByteArrayView coun
         const auto name = variables.find(Lower(names.toByteArray()) + digits);
         plays.push_back(OracleEntry{number, value, name == variables.end() ? QByteArray() : name->second});
     }
-    std::sort(plays.begin(), plays.end(), [](const OracleEntry& a, const OracleEntry& b) { return a.number < b.number; });
+    std::sort(plays.begin(), plays.end(),
+              [](const OracleEntry& a, const OracleEntry& b) { return a.number < b.number; });
     return plays;
 }
 

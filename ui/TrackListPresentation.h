@@ -51,9 +51,9 @@ private:
     TrackList& tracks_;
     UndoHistory& undoStack_;
     QString gameBase_;
-    mutable QHash<QString, QString> fileProblem_;  // by track path
+    mutable QHash<QString, QString> fileProblem_;            // by track path
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
-    QHash<QString, std::optional<int>> lengths_;   // by track path
+    QHash<QString, std::optional<int>> lengths_;             // by track path
     QIcon warning_;
 };
 

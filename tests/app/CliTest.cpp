@@ -360,9 +360,11 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
         {"ff.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"Hay\xff\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
-         {a + QStringLiteral("the game stops reading the playlist before its name (line 15: a byte 0xFF inside a "
+         {a +
+              QStringLiteral("the game stops reading the playlist before its name (line 15: a byte 0xFF inside a "
                              "string)"),
-          b + QStringLiteral("the game stops reading the playlist before this entry (line 15: a byte 0xFF inside a "
+          b +
+              QStringLiteral("the game stops reading the playlist before this entry (line 15: a byte 0xFF inside a "
                              "string)")}},
         {"zero.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"ab\\x00cd\";\n"
@@ -416,7 +418,8 @@ TEST_F(CliTest, CheckStatusOfManyFiles)
     EXPECT_EQ(Cli({QStringLiteral("check"), file("good.t3u")}).status, 0);
     const CliRun both = Cli({QStringLiteral("check"), file("bad.t3u"), file("good.t3u")});
     EXPECT_EQ(both.status, 1) << both.out.toStdString();
-    EXPECT_EQ(both.out, file("bad.t3u") + QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
+    EXPECT_EQ(both.out,
+              file("bad.t3u") + QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
     const CliRun notes = Cli({QStringLiteral("check"), file("notes.t3u"), file("good.t3u")});
     EXPECT_EQ(notes.status, 1);
     EXPECT_EQ(notes.err, file("notes.t3u") + QStringLiteral(": not a playlist\n"));
@@ -436,8 +439,9 @@ TEST_F(CliTest, HeaderIsMatchedWithoutRegardToCase)
         EXPECT_NO_THROW(ReadPlaylist(FileSystem(), file("caps.t3u"))) << first;
     }
     // The header names the format whatever the file's name.
-    test::WriteBytes(file("caps.t3u"), "// #name = TARVEX'S MP3PLAYER\r\n$tvxTrackCount = 1;\r\n"
-                                       "$tvxMusicPaths[1]=\"/a\";\r\n$TMMS::MP3list[1] = \"/b.mp3\";\r\n");
+    test::WriteBytes(file("caps.t3u"),
+                     "// #name = TARVEX'S MP3PLAYER\r\n$tvxTrackCount = 1;\r\n"
+                     "$tvxMusicPaths[1]=\"/a\";\r\n$TMMS::MP3list[1] = \"/b.mp3\";\r\n");
     EXPECT_EQ(Cli({QStringLiteral("show"), file("caps.t3u")}).out, QStringLiteral("/a.mp3\t!\n"));
 }
 
@@ -448,8 +452,9 @@ TEST_F(CliTest, CheckTellsStoppingFromQuitting)
     const QByteArray header(12, '\n');
     for (const int length : {4094, 4095}) {
         const QByteArray value = QByteArray(length - 3, 'p') + "\\xg";
-        test::WriteBytes(file("long.t3u"), header + "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"" + value +
-                                               "\";\n$TMMS::MP3listName[1] = \"n\";\n");
+        test::WriteBytes(file("long.t3u"),
+                         header + "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"" + value +
+                             "\";\n$TMMS::MP3listName[1] = \"n\";\n");
         const CliRun run = Cli({QStringLiteral("check"), file("long.t3u")});
         EXPECT_EQ(run.status, 1);
         const QString expected = length == 4094
@@ -457,8 +462,8 @@ TEST_F(CliTest, CheckTellsStoppingFromQuitting)
                              "digits)")
             : QStringLiteral("the game quits with a fatal error on this playlist (line 14: a string of 4095 "
                              "characters as written, more than the game's 4094)");
-        EXPECT_TRUE(run.out.endsWith(expected + QLatin1Char('\n'))) << length << ": " << run.out.left(200).toStdString()
-                                                                    << run.out.right(200).toStdString();
+        EXPECT_TRUE(run.out.endsWith(expected + QLatin1Char('\n')))
+            << length << ": " << run.out.left(200).toStdString() << run.out.right(200).toStdString();
     }
 }
 

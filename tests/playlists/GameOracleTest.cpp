@@ -93,18 +93,28 @@ std::vector<Fact> Facts()
 {
     const QByteArray x4094(4094, 'x');
     return {
-        {"extraCommentAndHeaderLines", "// a\r\n// #name = x\r\n$a = \"1\";\r\n// b\r\n$b = \"2\";", false,
+        {"extraCommentAndHeaderLines",
+         "// a\r\n// #name = x\r\n$a = \"1\";\r\n// b\r\n$b = \"2\";",
+         false,
          {{"$a", "1"}, {"$b", "2"}}},
-        {"namesIgnoreCase", "$TMMS::MP3list[2] = \"a\";\n$tmms::mp3LIST[2] = \"b\";", false, {{"$tmms::mp3list2", "b"}}},
+        {"namesIgnoreCase",
+         "$TMMS::MP3list[2] = \"a\";\n$tmms::mp3LIST[2] = \"b\";",
+         false,
+         {{"$tmms::mp3list2", "b"}}},
         {"singleColonsAndDigitsAfterColons", "$a:b = 1;\n$c::1d = 2;", false, {{"$a:b", "1"}, {"$c::1d", "2"}}},
         {"indexIsPartOfTheName", "$a[1] = 1;\n$a1 = 2;\n$b[1, x] = 3;", false, {{"$a1", "2"}, {"$b1_x", "3"}}},
-        {"indicesAndNumbersConverted", "$a[02] = 007;\n$b[1.50] = 1.50;\n$c = 0;", false,
+        {"indicesAndNumbersConverted",
+         "$a[02] = 007;\n$b[1.50] = 1.50;\n$c = 0;",
+         false,
          {{"$a2", "7"}, {"$b1.5", "1.5"}, {"$c", "0"}}},
         {"stringIndexNotConverted", "$a[\"02\"] = 1;", false, {{"$a02", "1"}}},
         {"lastAssignmentWins", "$a[2] = \"x\";\n$a[1] = \"y\";\n$a[2] = \"z\";", false, {{"$a2", "z"}, {"$a1", "y"}}},
         {"commentEndsAtALoneCr", "// note\r$a = \"1\";\r// more\r$b = \"2\";\r", false, {{"$a", "1"}, {"$b", "2"}}},
         {"blanksIncludeVtAndFf", "$a\v=\f\"1\"\v;\f\n", false, {{"$a", "1"}}},
-        {"callsBetweenEntries", "$a = 1;\necho(\"hi\", 2, $x, $y[1], word);\n$b = 2;", false, {{"$a", "1"}, {"$b", "2"}}},
+        {"callsBetweenEntries",
+         "$a = 1;\necho(\"hi\", 2, $x, $y[1], word);\n$b = 2;",
+         false,
+         {{"$a", "1"}, {"$b", "2"}}},
         {"bareWordValue", "$a = Word;", false, {{"$a", "Word"}}},
         {"ffAfterEquals", "$a =\xff \"1\";", false, {{"$a", "1"}}},
         {"ffAfterName", "$a\xff = \"1\";\n$b[1\xff] = 2;", false, {{"$a", "1"}, {"$b1", "2"}}},
@@ -153,7 +163,8 @@ TEST(GameScript, FactsOfTheCompiler)
                 }
             }
         }
-        EXPECT_EQ(reading.stop.kind == ScriptStopKind::Fatal, c.quits) << c.name << ": " << reading.stop.reason.toStdString();
+        EXPECT_EQ(reading.stop.kind == ScriptStopKind::Fatal, c.quits)
+            << c.name << ": " << reading.stop.reason.toStdString();
         EXPECT_EQ(holds, c.holds) << c.name << ": " << reading.stop.reason.toStdString();
     }
 }

@@ -24,8 +24,8 @@ struct Keys {
 };
 
 const Keys kTvlKeys{"$tvxMusicPaths[", "$tvxMusicName[", "]=", "$tvxTrackCount", "$tvxMusicPaths", "$tvxMusicName"};
-const Keys kTmmsKeys{"$TMMS::MP3list[",    "$TMMS::MP3listName[", "] = ",
-                     "$TMMS::TotalNumber", "$TMMS::MP3list",      "$TMMS::MP3listName"};
+const Keys kTmmsKeys{
+    "$TMMS::MP3list[", "$TMMS::MP3listName[", "] = ", "$TMMS::TotalNumber", "$TMMS::MP3list", "$TMMS::MP3listName"};
 
 QByteArray PathLine(const Keys& keys, int k)
 {
@@ -79,17 +79,26 @@ TEST(HandEditedPlaylists, TheGameTheEditorAndTheCheckAgree)
         {"extraHeaderLine", [](QByteArray b, const Keys&) { return "// my own list\r\n" + b; }, all, {}, {}},
         {"commentLine", insertBefore("// the next is the best\r\n", true), all, {}, {}},
         {"lowerCaseKey",
-         [](QByteArray b, const Keys& k) { return b.replace(PathLine(k, 2), PathLine(k, 2).toLower()); }, all, {}, {}},
+         [](QByteArray b, const Keys& k) { return b.replace(PathLine(k, 2), PathLine(k, 2).toLower()); },
+         all,
+         {},
+         {}},
         {"outOfOrder",
          [](QByteArray b, const Keys& k) {
              const QByteArray one = LineOf(b, PathLine(k, 1)) + LineOf(b, NameLine(k, 1));
              b.remove(b.indexOf(one), one.size());
              return b.insert(b.indexOf(NameLine(k, 3)) + LineOf(b, NameLine(k, 3)).size(), one);
          },
-         all, {}, {}},
+         all,
+         {},
+         {}},
         {"assignedTwice",
-         [](QByteArray b, const Keys& k) { return b.insert(b.indexOf(PathLine(k, 3)), NameLine(k, 2) + "\"2nd\";\r\n"); },
-         {{1, "One"}, {2, "2nd"}, {3, "Three"}}, {2}, "2nd"},
+         [](QByteArray b, const Keys& k) {
+             return b.insert(b.indexOf(PathLine(k, 3)), NameLine(k, 2) + "\"2nd\";\r\n");
+         },
+         {{1, "One"}, {2, "2nd"}, {3, "Three"}},
+         {2},
+         "2nd"},
         {"crLineEnds", [](QByteArray b, const Keys&) { return b.replace("\r\n", "\r"); }, all, {}, {}},
         {"commentEndingInALoneCr", insertBefore("// note\r", true), all, {}, {}},
         {"paddedIndex",
@@ -97,9 +106,14 @@ TEST(HandEditedPlaylists, TheGameTheEditorAndTheCheckAgree)
              return b.replace(PathLine(k, 2), k.path + "02" + k.separator)
                  .replace(NameLine(k, 2), k.name + "02" + k.separator);
          },
-         all, {}, {}},
+         all,
+         {},
+         {}},
         {"vtAndFfAroundEquals",
-         [](QByteArray b, const Keys& k) { return b.replace(PathLine(k, 2), k.path + "2]\v=\f"); }, all, {}, {}},
+         [](QByteArray b, const Keys& k) { return b.replace(PathLine(k, 2), k.path + "2]\v=\f"); },
+         all,
+         {},
+         {}},
         {"callBetweenEntries", insertBefore("echo(\"hi\");\r\n", true), all, {}, {}},
         {"ffAfterEqualsOrName",
          [](QByteArray b, const Keys& k) {
@@ -107,23 +121,31 @@ TEST(HandEditedPlaylists, TheGameTheEditorAndTheCheckAgree)
              return b.replace(PathLine(k, 2), k.path + "2]=\xff" + k.separator.mid(3))
                  .replace(NameLine(k, 3), k.namesArray + "\xff[3" + k.separator);
          },
-         all, {}, {}},
+         all,
+         {},
+         {}},
         {"commentOf4096", insertBefore("//" + QByteArray(4094, '-') + "\r\n", false), {}, {1, 2, 3}, {}},
         {"blanksOf4096", insertBefore(QByteArray(4096, ' '), true), {}, {1, 2, 3}, {}},
         {"unclosedString",
          [](QByteArray b, const Keys& k) { return b.replace(NameLine(k, 1) + "\"One\"", NameLine(k, 1) + "\"One"); },
-         {{1, ""}}, {1, 2, 3}, {}},
+         {{1, ""}},
+         {1, 2, 3},
+         {}},
         {"ffAfterSemicolon",
-         [](QByteArray b, const Keys& k) {
-             return b.insert(b.indexOf(NameLine(k, 2)) - 2, "\xff");
-         },
-         {{1, "One"}, {2, ""}}, {2, 3}, {}},
+         [](QByteArray b, const Keys& k) { return b.insert(b.indexOf(NameLine(k, 2)) - 2, "\xff"); },
+         {{1, "One"}, {2, ""}},
+         {2, 3},
+         {}},
         {"backslashCrInAName",
          [](QByteArray b, const Keys& k) { return b.replace(NameLine(k, 2) + "\"Two", NameLine(k, 2) + "\"T\\\rwo"); },
-         {{1, "One"}, {2, "T\rwo"}, {3, "Three"}}, {}, "T\rwo"},
+         {{1, "One"}, {2, "T\rwo"}, {3, "Three"}},
+         {},
+         "T\rwo"},
         {"leadingC0",
          [](QByteArray b, const Keys& k) { return b.replace(NameLine(k, 2) + "\"Two", NameLine(k, 2) + "\"\\c0Two"); },
-         {{1, "One"}, {2, "\x02\x01Two"}, {3, "Three"}}, {}, "\x02\x01Two"},
+         {{1, "One"}, {2, "\x02\x01Two"}, {3, "Three"}},
+         {},
+         "\x02\x01Two"},
     };
     const QTemporaryDir dir;
     const FileSystem fs;

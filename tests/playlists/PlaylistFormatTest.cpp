@@ -152,7 +152,9 @@ TEST_F(PlaylistFormats, EntriesAreTakenByTheirNumbers)
          "// note\r\n$tvxMusicPaths[1]=\"/a\";\r\n$other=\"1\";\r\n$tvxMusicName[1]=\"A\";\r\n",
          {T("/a.mp3", "A")}},
         {"nameBeforePath", "$tvxMusicName[1]=\"first\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n", {T("/a.mp3", "first")}},
-        {"outOfOrder", "$tvxMusicPaths[2]=\"/b\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n", {T("/a.mp3", "!"), T("/b.mp3", "!")}},
+        {"outOfOrder",
+         "$tvxMusicPaths[2]=\"/b\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n",
+         {T("/a.mp3", "!"), T("/b.mp3", "!")}},
         {"headerOnly", "", {}},
     };
     for (const Case& c : cases) {
