@@ -62,7 +62,7 @@ int Hex(unsigned char c)
 std::optional<QByteArray> Unescape(const QByteArray& raw)
 {
     QByteArray out;
-    for (int i = 0; i < raw.size(); ++i) {
+    for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] != '\\') {
             out += raw[i];
             continue;
@@ -104,7 +104,7 @@ std::optional<QByteArray> Unescape(const QByteArray& raw)
             out += e;  // the backslash is dropped; a raw CR after it is kept
         }
     }
-    const int nul = out.indexOf('\0');
+    const qsizetype nul = out.indexOf('\0');
     return nul < 0 ? out : out.left(nul);
 }
 
