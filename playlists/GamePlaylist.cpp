@@ -168,14 +168,34 @@ qint64 EntryNumber(QByteArrayView name, const QByteArray& array)
     return number;
 }
 
-bool KeepFormatVariable(QByteArrayView name)
+// Each format's count and entries have a place of their own: number * 6 plus
+// which of the six variables it is.
+constexpr qint64 kPlacesAnEntry = 6;
+
+qint64 PlaceOf(qint64 number, int format, int which)
 {
-    for (const LowerNames& names : BothFormatsNames()) {
-        if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
-            return true;
+    return number * kPlacesAnEntry + format * 3 + which;
+}
+
+qint64 KeepFormatVariable(QByteArrayView name)
+{
+    for (int format = 0; format < 2; ++format) {
+        const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
+        qint64 number = 0;
+        int which = 0;
+        if (name == names.count) {
+            which = 0;
+        } else if ((number = EntryNumber(name, names.paths)) > 0) {
+            which = 1;
+        } else if ((number = EntryNumber(name, names.names)) > 0) {
+            which = 2;
+        } else {
+            continue;
         }
+        const qint64 place = PlaceOf(number, format, which);
+        return place <= kMostPlaces ? place : kNamedVariable;
     }
-    return false;
+    return kSkipVariable;
 }
 
 // A count as the player script's loop compares it: its leading whole number.
@@ -193,8 +213,8 @@ qint64 CountOf(const QByteArray& value)
 
 bool HasVariablesOf(const ScriptReading& script, const LowerNames& names)
 {
-    for (auto it = script.variables.cbegin(); it != script.variables.cend(); ++it) {
-        const QByteArray& name = it.key();
+    for (const ScriptVariable& variable : script.variables) {
+        const QByteArray& name = variable.name;
         if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
             return true;
         }
@@ -352,17 +372,19 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
     std::vector<Found> found;
     found.reserve(static_cast<std::size_t>(script.variables.size()));
     qsizetype paths = 0;
-    for (auto it = script.variables.cbegin(); it != script.variables.cend(); ++it) {
-        if (const qint64 number = EntryNumber(it.key(), names.paths); number > 0) {
-            found.push_back({number, false, &it.value()});
+    for (const ScriptVariable& variable : script.variables) {
+        if (const qint64 number = EntryNumber(variable.name, names.paths); number > 0) {
+            found.push_back({number, false, &variable});
             if (++paths > kMaxTracks) {
                 throw TrackLimitError(fileName);
             }
-        } else if (const qint64 named = EntryNumber(it.key(), names.names); named > 0) {
-            found.push_back({named, true, &it.value()});
+        } else if (const qint64 named = EntryNumber(variable.name, names.names); named > 0) {
+            found.push_back({named, true, &variable});
         }
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    // Stable: the file's order (paths and names of an entry side by side) is
+    // kept wherever it is already the order of the numbers.
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
     });
     std::vector<std::pair<qint64, EntryVariables>> byNumber;
@@ -373,8 +395,7 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
         }
         (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
     }
-    const auto countIt = script.variables.constFind(names.count);
-    const ScriptVariable* count = countIt == script.variables.cend() ? nullptr : &countIt.value();
+    const ScriptVariable* count = script.AtPlace(PlaceOf(0, reading.format == PlaylistFormat::Tvl ? 0 : 1, 0));
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
     reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
     for (const auto& [number, v] : byNumber) {

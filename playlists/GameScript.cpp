@@ -170,7 +170,7 @@ class Reader {
 public:
     Reader(QByteArrayView script, KeepVariable keep, qsizetype expected) : text_(script), keep_(keep)
     {
-        result_.variables.reserve(expected);
+        result_.variables.reserve(static_cast<std::size_t>(expected));
     }
 
     ScriptReading Run()
@@ -530,10 +530,29 @@ private:
 
     void Assign(const Token& first, const QByteArray& name, QByteArray value, QByteArray spelled)
     {
-        if (first.text.front() != '$' || !keep_(name)) {
+        if (first.text.front() != '$') {
             return;
         }
-        ScriptVariable& variable = result_.variables[name];
+        const qint64 place = keep_(name);
+        if (place == kSkipVariable) {
+            return;
+        }
+        qsizetype* slot = nullptr;
+        if (place >= 0 && place <= kMostPlaces) {
+            auto& byPlace = result_.byPlace;
+            if (static_cast<std::size_t>(place) >= byPlace.size()) {
+                byPlace.resize(std::max(static_cast<std::size_t>(place) + 1, byPlace.size() * 2), 0);
+            }
+            slot = &byPlace[static_cast<std::size_t>(place)];
+        } else {
+            slot = &result_.byName[name];
+        }
+        qsizetype& at = *slot;
+        if (at == 0) {
+            result_.variables.push_back(ScriptVariable{name, {}, {}, 0, 0, false, {}});
+            at = static_cast<qsizetype>(result_.variables.size());
+        }
+        ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];
         ++variable.assignments;
         variable.line = first.line;
         if (!recovering_) {
@@ -620,6 +639,19 @@ private:
 constexpr qsizetype kUsualVariables = 2 * 32767 + 16;
 
 }  // namespace
+
+const ScriptVariable* ScriptReading::AtPlace(qint64 place) const
+{
+    const qsizetype at =
+        place >= 0 && static_cast<std::size_t>(place) < byPlace.size() ? byPlace[static_cast<std::size_t>(place)] : 0;
+    return at == 0 ? nullptr : &variables[static_cast<std::size_t>(at - 1)];
+}
+
+const ScriptVariable* ScriptReading::Find(const QByteArray& name) const
+{
+    const qsizetype at = byName.value(name);
+    return at == 0 ? nullptr : &variables[static_cast<std::size_t>(at - 1)];
+}
 
 ScriptReading ReadScript(QByteArrayView script, KeepVariable keep)
 {

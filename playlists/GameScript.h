@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tvx {
 
@@ -43,6 +44,7 @@ struct ScriptStop {
 
 // One variable as the file assigns it.
 struct ScriptVariable {
+    QByteArray name;     // in lower case, with its index ("$tvxmusicpaths1")
     QByteArray value;    // the last value the file spells, as the game stores it
     QByteArray spelled;  // the same, but for backslashes the game drops, which stay
     int assignments = 0;
@@ -54,13 +56,29 @@ struct ScriptVariable {
 
 struct ScriptReading {
     ScriptStop stop;
-    // By the variable's name in lower case, with its index ("$tvxmusicpaths1");
-    // only the names the caller keeps.
-    QHash<QByteArray, ScriptVariable> variables;
+    // Only the names the caller keeps, in the order the file first assigns
+    // them: for a playlist the order of its entries, so that reading them in
+    // that order runs through memory once.
+    std::vector<ScriptVariable> variables;
+
+    // A variable by the place the caller gave it, or by its name.
+    const ScriptVariable* AtPlace(qint64 place) const;
+    const ScriptVariable* Find(const QByteArray& name) const;
+
+    // Where each variable stands in variables, plus one: by place, and by name
+    // for those kept without one.
+    std::vector<qsizetype> byPlace;
+    QHash<QByteArray, qsizetype> byName;
 };
 
-// The name is in lower case; true for a variable to keep.
-using KeepVariable = bool (*)(QByteArrayView name);
+// The caller's word on a variable (its name in lower case): kSkipVariable to pass
+// it over, kNamedVariable to keep it by its name, or a place from 0 to
+// kMostPlaces for a variable it numbers (an entry): those are found without a
+// hash.
+inline constexpr qint64 kSkipVariable = -1;
+inline constexpr qint64 kNamedVariable = -2;
+inline constexpr qint64 kMostPlaces = qint64{1} << 20;
+using KeepVariable = qint64 (*)(QByteArrayView name);
 
 ScriptReading ReadScript(QByteArrayView script, KeepVariable keep);
 

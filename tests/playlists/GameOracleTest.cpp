@@ -154,12 +154,12 @@ TEST(GameOracle, FactsOfTheCompiler)
 TEST(GameScript, FactsOfTheCompiler)
 {
     for (const Fact& c : Facts()) {
-        const ScriptReading reading = ReadScript(c.script, [](QByteArrayView) { return true; });
+        const ScriptReading reading = ReadScript(c.script, [](QByteArrayView) { return kNamedVariable; });
         std::map<QByteArray, QByteArray> holds;
         if (reading.stop.kind != ScriptStopKind::Fatal) {
-            for (auto it = reading.variables.cbegin(); it != reading.variables.cend(); ++it) {
-                if (it->game) {
-                    holds[it.key()] = it->gameValue;
+            for (const ScriptVariable& variable : reading.variables) {
+                if (variable.game) {
+                    holds[variable.name] = variable.gameValue;
                 }
             }
         }
