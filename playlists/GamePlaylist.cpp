@@ -228,13 +228,34 @@ std::optional<PlaylistFormat> FormatOfFirstLine(QByteArrayView bytes)
     while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') {
         ++end;
     }
-    const QString line = BytesAsText(bytes.first(end)).trimmed();
-    for (const GameFormat* format : {&kTvl, &kTmms}) {
-        if (line.startsWith(format->firstLine, Qt::CaseInsensitive)) {
-            return format->format;
-        }
+    return FormatNamedBy(BytesAsText(bytes.first(end)));
+}
+
+struct Choice {
+    bool isPlaylist = false;
+    PlaylistFormat format = PlaylistFormat::Tmms;
+};
+
+// The one rule: the format the first line names, else the one whose variables
+// the file assigns (when only one's are), else the name's.
+Choice ChooseFormat(const ScriptReading& script, QByteArrayView bytes, const QString& fileName,
+                    std::optional<PlaylistFormat> forced)
+{
+    const std::optional<PlaylistFormat> named = FormatOfFirstLine(bytes);
+    const bool tvlVariables = HasVariablesOf(script, BothFormatsNames()[0]);
+    const bool tmmsVariables = HasVariablesOf(script, BothFormatsNames()[1]);
+    Choice choice;
+    choice.isPlaylist = named.has_value() || tvlVariables || tmmsVariables;
+    if (forced) {
+        choice.format = *forced;
+    } else if (named) {
+        choice.format = *named;
+    } else if (tvlVariables != tmmsVariables) {
+        choice.format = tvlVariables ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
+    } else {
+        choice.format = IsTvlName(fileName) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
     }
-    return std::nullopt;
+    return choice;
 }
 
 QString Where(const ScriptStop& stop)
@@ -288,6 +309,23 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
 }
 
 }  // namespace
+
+std::optional<PlaylistFormat> FormatNamedBy(QStringView firstLine)
+{
+    const QStringView line = firstLine.trimmed();
+    for (const GameFormat* format : {&kTvl, &kTmms}) {
+        if (line.startsWith(format->firstLine, Qt::CaseInsensitive)) {
+            return format->format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PlaylistFormat> PlaylistFormatOf(QByteArrayView bytes, const QString& fileName)
+{
+    const Choice choice = ChooseFormat(ReadScript(bytes, KeepFormatVariable), bytes, fileName, std::nullopt);
+    return choice.isPlaylist ? std::optional<PlaylistFormat>(choice.format) : std::nullopt;
+}
 
 const GameFormat& GameFormatOf(PlaylistFormat format)
 {
@@ -345,20 +383,10 @@ QStringList PlaylistReading::TrackNotes() const
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format)
 {
     const ScriptReading script = ReadScript(bytes, KeepFormatVariable);
-    const std::optional<PlaylistFormat> named = FormatOfFirstLine(bytes);
-    const bool tvlVariables = HasVariablesOf(script, BothFormatsNames()[0]);
-    const bool tmmsVariables = HasVariablesOf(script, BothFormatsNames()[1]);
+    const Choice choice = ChooseFormat(script, bytes, fileName, format);
     PlaylistReading reading;
-    reading.isPlaylist = named.has_value() || tvlVariables || tmmsVariables;
-    if (format) {
-        reading.format = *format;
-    } else if (named) {
-        reading.format = *named;
-    } else if (tvlVariables != tmmsVariables) {
-        reading.format = tvlVariables ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
-    } else {
-        reading.format = IsTvlName(fileName) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
-    }
+    reading.isPlaylist = choice.isPlaylist;
+    reading.format = choice.format;
     reading.stop = script.stop;
     const GameFormat& game = GameFormatOf(reading.format);
     const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];

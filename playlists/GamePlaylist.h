@@ -39,6 +39,13 @@ struct GameFormat {
 
 const GameFormat& GameFormatOf(PlaylistFormat format);
 
+// The format a first line names (without regard to case); none for any other.
+std::optional<PlaylistFormat> FormatNamedBy(QStringView firstLine);
+// The format of a file that is a game playlist, by the rule of ReadGamePlaylist
+// (its first line, else the variables it assigns, else its name); none for a
+// file that names no format and assigns no variable of one.
+std::optional<PlaylistFormat> PlaylistFormatOf(QByteArrayView bytes, const QString& fileName);
+
 // The whole playlist, not closed. Every value is checked first: a track the
 // game cannot read raises an error naming it and the writer's file, and nothing
 // of the entries is written.

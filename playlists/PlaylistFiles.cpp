@@ -58,6 +58,26 @@ TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
     return ReadPlaylistAsTheGame(fileSystem, fileName).Tracks();
 }
 
+std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)
+{
+    return FormatNamedBy(firstLine);
+}
+
+std::optional<PlaylistFormat> FileHeaderFormat(const FileSystem& fileSystem, const QString& fileName)
+{
+    return PlaylistFormatOf(fileSystem.ReadAll(HostPath(fileName)), fileName);
+}
+
+void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, PlaylistFormat format,
+                   const TrackVector& tracks)
+{
+    if (format == PlaylistFormat::Tvl) {
+        WriteTvlPlaylist(fileSystem, fileName, tracks);
+    } else {
+        WriteTmmsPlaylist(fileSystem, fileName, tracks);
+    }
+}
+
 void SetPlaylistWrittenHook(PlaylistWrittenHook hook)
 {
     writtenHook = hook;

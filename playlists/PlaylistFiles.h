@@ -5,6 +5,8 @@
 #include "playlists/GameValues.h"
 #include "tracks/Track.h"
 
+#include <optional>
+
 namespace tvx {
 
 // The format to write follows the name: the player-script format when its last
@@ -28,6 +30,23 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
 PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName);
 // The tracks of ReadPlaylistAsTheGame.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
+
+// The game format a playlist's first line names by its header; none for any
+// other line (an MP3 file, an M3U, an empty file).
+std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine);
+// The format of a file that is a game playlist, by the one rule of reading
+// (PlaylistFormatOf: its first line, else the variables it assigns, else its
+// name); none for any other file. A file that cannot be read throws its
+// FileError.
+std::optional<PlaylistFormat> FileHeaderFormat(const FileSystem& fileSystem, const QString& fileName);
+// The game format a new file of this name is written in.
+inline PlaylistFormat FormatOfName(const QString& fileName)
+{
+    return IsTvlName(fileName) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
+}
+// The whole playlist in the format given, to the file, whatever its name.
+void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, PlaylistFormat format,
+                   const TrackVector& tracks);
 
 // Tests see every playlist once it is written.
 using PlaylistWrittenHook = void (*)(const QString& fileName);

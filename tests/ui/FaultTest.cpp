@@ -45,8 +45,10 @@ TEST_F(Faults, LoadingWhatIsNoPlaylist)
         byte = static_cast<char>(generator.bounded(256));
     }
     test::WriteBytes(base + QStringLiteral("/noise.t3u"), noise);
-    Load(base + QStringLiteral("/noise.t3u"));  // it must not crash
+    Load(base + QStringLiteral("/noise.t3u"));
     EXPECT_EQ(form->tracks().tracks(), before);
+    EXPECT_EQ(dialogs.messages, QStringList{base + QStringLiteral("/noise.t3u: not a playlist")});
+    dialogs.messages.clear();
 
     // A file without a line end, longer than a read chunk, names no format and
     // assigns nothing: it is no playlist, and the list is kept.
@@ -54,9 +56,7 @@ TEST_F(Faults, LoadingWhatIsNoPlaylist)
     test::WriteBytes(longFile, QByteArray(kReadChunkSize + 1024, 'x'));
     Load(longFile);
     EXPECT_EQ(form->tracks().tracks(), before);
-    EXPECT_EQ(dialogs.messages,
-              (QStringList{base + QStringLiteral("/noise.t3u: not a playlist"),
-                           longFile + QStringLiteral(": not a playlist")}));
+    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": not a playlist")});
 }
 
 // A hand-edited playlist shows every track it spells, and the marks say what
