@@ -10,7 +10,13 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
     const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, fileName);
     QStringList problems;
     for (const PlaylistEntry& entry : reading.entries) {
+        // First what the game makes of the file, then what arrives of the track,
+        // then where its file is.
         QString problem = entry.note;
+        if (problem.isEmpty()) {
+            problem = TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker},
+                                          reading.format, gameBase);
+        }
         if (problem.isEmpty()) {
             problem = TrackFileProblem(entry.path, gameBase);
             if (!problem.isEmpty()) {
