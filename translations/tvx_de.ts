@@ -79,10 +79,6 @@
         <translation>%1: die Endung des Namens passt nicht zu --format.</translation>
     </message>
     <message>
-        <source>not a playlist</source>
-        <translation>keine Playlist</translation>
-    </message>
-    <message>
         <source>the name cannot be read or written as given</source>
         <translation>der Name lässt sich nicht so lesen oder schreiben, wie er angegeben ist</translation>
     </message>
@@ -107,7 +103,8 @@ Commands:
   show FILE              print each track of FILE: its path, a TAB, its name
                          (TAB, CR, LF and backslash within them as \t \r \n \\)
   check FILE...          read each playlist as the game does and print every
-                         track it will not read as shown or not find
+                         entry it loses, plays otherwise than the file spells
+                         or will not find; exit 1 when there is one
 
 Options:
   --help       show this help
@@ -137,8 +134,9 @@ Befehle:
                          seinen Namen (TAB, CR, LF und Backslash darin als
                          \t \r \n \\)
   check DATEI...         jede Playlist lesen, wie das Spiel sie liest, und jeden
-                         Titel ausgeben, den es nicht wie gezeigt liest oder
-                         nicht findet
+                         Eintrag ausgeben, den es verliert, anders spielt, als
+                         die Datei ihn schreibt, oder nicht findet; Status 1,
+                         wenn es einen gibt
 
 Optionen:
   --help       diese Hilfe zeigen
@@ -254,41 +252,6 @@ Optionen:
     </message>
 </context>
 <context>
-    <name>tvx::GameCheck</name>
-    <message>
-        <source>line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>the game quits with a fatal error on this playlist (%1)</source>
-        <translation>das Spiel bricht bei dieser Playlist mit einem fatalen Fehler ab (%1)</translation>
-    </message>
-    <message>
-        <source>the game finds no entry %1 in the playlist</source>
-        <translation>das Spiel findet keinen Eintrag %1 in der Playlist</translation>
-    </message>
-    <message>
-        <source>the game stops reading the playlist before it (%1)</source>
-        <translation>das Spiel hört vorher auf, die Playlist zu lesen (%1)</translation>
-    </message>
-    <message>
-        <source>the playlist's track count leaves it out</source>
-        <translation>die Titelzahl der Playlist lässt ihn aus</translation>
-    </message>
-    <message>
-        <source>the game reads the path as "%1"</source>
-        <translation>das Spiel liest den Pfad als „%1“</translation>
-    </message>
-    <message>
-        <source>the game reads the name as "%1", not "%2"</source>
-        <translation>das Spiel liest den Namen als „%1“, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>%1: entry %2 (%3): %4</source>
-        <translation>%1: Eintrag %2 (%3): %4</translation>
-    </message>
-</context>
-<context>
     <name>tvx::GameFolderLine</name>
     <message>
         <source>&amp;Game folder...</source>
@@ -331,10 +294,165 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>tvx::GamePlaylist</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the game quits with a fatal error on this playlist (%1)</source>
+        <translation>das Spiel bricht bei dieser Playlist mit einem fatalen Fehler ab (%1)</translation>
+    </message>
+    <message>
+        <source>the game has no path for this entry</source>
+        <translation>das Spiel hat für diesen Eintrag keinen Pfad</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before this entry (%1)</source>
+        <translation>das Spiel hört vor diesem Eintrag auf, die Playlist zu lesen (%1)</translation>
+    </message>
+    <message>
+        <source>the playlist sets no track count (%1), so the game plays none of it</source>
+        <translation>die Playlist setzt keine Titelzahl (%1), also spielt das Spiel nichts davon</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before its track count (%1)</source>
+        <translation>das Spiel hört vor der Titelzahl auf, die Playlist zu lesen (%1)</translation>
+    </message>
+    <message>
+        <source>the playlist's track count (%1) leaves it out</source>
+        <translation>die Titelzahl der Playlist (%1) lässt ihn aus</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before the last value of its path (%1)</source>
+        <translation>das Spiel hört vor dem letzten Wert seines Pfads auf, die Playlist zu lesen (%1)</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before its name (%1)</source>
+        <translation>das Spiel hört vor seinem Namen auf, die Playlist zu lesen (%1)</translation>
+    </message>
+    <message>
+        <source>the game reads the path as "%1"</source>
+        <translation>das Spiel liest den Pfad als „%1“</translation>
+    </message>
+    <message>
+        <source>the game reads the name as "%1", not "%2"</source>
+        <translation>das Spiel liest den Namen als „%1“, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>its path is assigned %1 times; the game takes the last</source>
+        <translation>sein Pfad wird %1-mal zugewiesen; das Spiel nimmt den letzten</translation>
+    </message>
+    <message>
+        <source>its name is assigned %1 times; the game takes the last</source>
+        <translation>sein Name wird %1-mal zugewiesen; das Spiel nimmt den letzten</translation>
+    </message>
+    <message>
+        <source>the game quits on this playlist (%1)</source>
+        <translation>das Spiel bricht bei dieser Playlist ab (%1)</translation>
+    </message>
+    <message>
+        <source>the game plays %1 of them as shown</source>
+        <translation>das Spiel spielt %1 davon wie gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>tvx::GameScript</name>
     <message>
         <source>a value of %1 characters as written, more than the game's %2</source>
         <translation>ein Wert von %1 Zeichen, wie geschrieben, mehr als die %2 des Spiels</translation>
+    </message>
+    <message>
+        <source>a NUL byte, where the game's script ends</source>
+        <translation>ein NUL-Byte, an dem das Skript des Spiels endet</translation>
+    </message>
+    <message>
+        <source>a byte 0xFF, which the game takes for the end of the file</source>
+        <translation>ein Byte 0xFF, das das Spiel für das Dateiende hält</translation>
+    </message>
+    <message>
+        <source>a comment of %1 characters</source>
+        <translation>ein Kommentar von %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a string that does not close, of %1 characters</source>
+        <translation>eine nicht geschlossene Zeichenkette von %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a byte %1 inside a string</source>
+        <translation>ein Byte %1 in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a string that does not close</source>
+        <translation>eine nicht geschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a string of %1 characters as written, more than the game's %2</source>
+        <translation>eine Zeichenkette von %1 Zeichen, wie geschrieben, mehr als die %2 des Spiels</translation>
+    </message>
+    <message>
+        <source>a run of %1 blanks</source>
+        <translation>eine Folge von %1 Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a "%1" without a name</source>
+        <translation>ein „%1“ ohne Namen</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters</source>
+        <translation>ein Name von %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a number of %1 characters</source>
+        <translation>eine Zahl von %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a stray "%1"</source>
+        <translation>ein verirrtes „%1“</translation>
+    </message>
+    <message>
+        <source>a stray byte %1</source>
+        <translation>ein verirrtes Byte %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside a statement</source>
+        <translation>die Datei endet mitten in einer Anweisung</translation>
+    </message>
+    <message>
+        <source>an index that is neither a string, a number nor a word</source>
+        <translation>ein Index, der weder Zeichenkette noch Zahl noch Wort ist</translation>
+    </message>
+    <message>
+        <source>a "]" is missing</source>
+        <translation>ein „]“ fehlt</translation>
+    </message>
+    <message>
+        <source>an argument that is no value</source>
+        <translation>ein Argument, das kein Wert ist</translation>
+    </message>
+    <message>
+        <source>a ")" is missing</source>
+        <translation>ein „)“ fehlt</translation>
+    </message>
+    <message>
+        <source>a word that is neither an assignment nor a call</source>
+        <translation>ein Wort, das weder Zuweisung noch Aufruf ist</translation>
+    </message>
+    <message>
+        <source>a ";" is missing</source>
+        <translation>ein „;“ fehlt</translation>
+    </message>
+    <message>
+        <source>a statement that is not an assignment</source>
+        <translation>eine Anweisung, die keine Zuweisung ist</translation>
+    </message>
+    <message>
+        <source>a "=" is missing</source>
+        <translation>ein „=“ fehlt</translation>
+    </message>
+    <message>
+        <source>a value that is neither a string, a number nor a word</source>
+        <translation>ein Wert, der weder Zeichenkette noch Zahl noch Wort ist</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1148,10 @@ Möchtest du sie ersetzen?</translation>
         <source>You must create a playlist before you can save it.</source>
         <translation>Du musst eine Playlist erstellen, bevor du sie speichern kannst.</translation>
     </message>
+    <message>
+        <source>not a playlist</source>
+        <translation>keine Playlist</translation>
+    </message>
 </context>
 <context>
     <name>tvx::QtDialogBackend</name>
@@ -1149,6 +1271,10 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Warning: the game cannot play this track. %1 %2</source>
         <translation>Warnung: Das Spiel kann diesen Titel nicht abspielen. %1 %2</translation>
+    </message>
+    <message>
+        <source>In the file as saved, %1.</source>
+        <translation>In der gespeicherten Datei: %1.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
         <translation>%1 : la fin du nom ne correspond pas à --format.</translation>
     </message>
     <message>
-        <source>not a playlist</source>
-        <translation>pas une liste de lecture</translation>
-    </message>
-    <message>
         <source>the name cannot be read or written as given</source>
         <translation>le nom ne peut être lu ou écrit tel qu'il est donné</translation>
     </message>
@@ -107,7 +103,8 @@ Commands:
   show FILE              print each track of FILE: its path, a TAB, its name
                          (TAB, CR, LF and backslash within them as \t \r \n \\)
   check FILE...          read each playlist as the game does and print every
-                         track it will not read as shown or not find
+                         entry it loses, plays otherwise than the file spells
+                         or will not find; exit 1 when there is one
 
 Options:
   --help       show this help
@@ -137,8 +134,9 @@ Commandes :
                          TAB, son nom (TAB, CR, LF et barre oblique inverse
                          y sont écrits \t \r \n \\)
   check FICHIER...       lire chaque liste comme le jeu la lit et afficher
-                         chaque piste qu'il ne lira pas telle qu'affichée ou
-                         ne trouvera pas
+                         chaque entrée qu'il perd, lit autrement que le fichier
+                         ne l'écrit, ou ne trouvera pas ; code 1 s'il y en a
+                         une
 
 Options :
   --help       afficher cette aide
@@ -253,41 +251,6 @@ Options :
     </message>
 </context>
 <context>
-    <name>tvx::GameCheck</name>
-    <message>
-        <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
-    </message>
-    <message>
-        <source>the game quits with a fatal error on this playlist (%1)</source>
-        <translation>le jeu quitte sur une erreur fatale avec cette liste de lecture (%1)</translation>
-    </message>
-    <message>
-        <source>the game finds no entry %1 in the playlist</source>
-        <translation>le jeu ne trouve pas d'entrée %1 dans la liste de lecture</translation>
-    </message>
-    <message>
-        <source>the game stops reading the playlist before it (%1)</source>
-        <translation>le jeu cesse de lire la liste de lecture avant elle (%1)</translation>
-    </message>
-    <message>
-        <source>the playlist's track count leaves it out</source>
-        <translation>le nombre de pistes de la liste de lecture l'omet</translation>
-    </message>
-    <message>
-        <source>the game reads the path as "%1"</source>
-        <translation>le jeu lit le chemin comme « %1 »</translation>
-    </message>
-    <message>
-        <source>the game reads the name as "%1", not "%2"</source>
-        <translation>le jeu lit le nom comme « %1 », et non « %2 »</translation>
-    </message>
-    <message>
-        <source>%1: entry %2 (%3): %4</source>
-        <translation>%1 : entrée %2 (%3) : %4</translation>
-    </message>
-</context>
-<context>
     <name>tvx::GameFolderLine</name>
     <message>
         <source>&amp;Game folder...</source>
@@ -330,10 +293,165 @@ Options :
     </message>
 </context>
 <context>
+    <name>tvx::GamePlaylist</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the game quits with a fatal error on this playlist (%1)</source>
+        <translation>le jeu quitte sur une erreur fatale avec cette liste de lecture (%1)</translation>
+    </message>
+    <message>
+        <source>the game has no path for this entry</source>
+        <translation>le jeu n'a pas de chemin pour cette entrée</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before this entry (%1)</source>
+        <translation>le jeu cesse de lire la liste de lecture avant cette entrée (%1)</translation>
+    </message>
+    <message>
+        <source>the playlist sets no track count (%1), so the game plays none of it</source>
+        <translation>la liste de lecture ne fixe pas de nombre de pistes (%1), le jeu n'en lit donc rien</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before its track count (%1)</source>
+        <translation>le jeu cesse de lire la liste de lecture avant son nombre de pistes (%1)</translation>
+    </message>
+    <message>
+        <source>the playlist's track count (%1) leaves it out</source>
+        <translation>le nombre de pistes de la liste de lecture (%1) l'omet</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before the last value of its path (%1)</source>
+        <translation>le jeu cesse de lire la liste de lecture avant la dernière valeur de son chemin (%1)</translation>
+    </message>
+    <message>
+        <source>the game stops reading the playlist before its name (%1)</source>
+        <translation>le jeu cesse de lire la liste de lecture avant son nom (%1)</translation>
+    </message>
+    <message>
+        <source>the game reads the path as "%1"</source>
+        <translation>le jeu lit le chemin comme « %1 »</translation>
+    </message>
+    <message>
+        <source>the game reads the name as "%1", not "%2"</source>
+        <translation>le jeu lit le nom comme « %1 », et non « %2 »</translation>
+    </message>
+    <message>
+        <source>its path is assigned %1 times; the game takes the last</source>
+        <translation>son chemin est attribué %1 fois ; le jeu prend le dernier</translation>
+    </message>
+    <message>
+        <source>its name is assigned %1 times; the game takes the last</source>
+        <translation>son nom est attribué %1 fois ; le jeu prend le dernier</translation>
+    </message>
+    <message>
+        <source>the game quits on this playlist (%1)</source>
+        <translation>le jeu quitte sur cette liste de lecture (%1)</translation>
+    </message>
+    <message>
+        <source>the game plays %1 of them as shown</source>
+        <translation>le jeu n'en lit que %1 comme affiché</translation>
+    </message>
+</context>
+<context>
     <name>tvx::GameScript</name>
     <message>
         <source>a value of %1 characters as written, more than the game's %2</source>
         <translation>une valeur de %1 caractères telle qu'écrite, plus que les %2 du jeu</translation>
+    </message>
+    <message>
+        <source>a NUL byte, where the game's script ends</source>
+        <translation>un octet NUL, où le script du jeu s'arrête</translation>
+    </message>
+    <message>
+        <source>a byte 0xFF, which the game takes for the end of the file</source>
+        <translation>un octet 0xFF, que le jeu prend pour la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a comment of %1 characters</source>
+        <translation>un commentaire de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a string that does not close, of %1 characters</source>
+        <translation>une chaîne non fermée de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a byte %1 inside a string</source>
+        <translation>un octet %1 dans une chaîne</translation>
+    </message>
+    <message>
+        <source>a string that does not close</source>
+        <translation>une chaîne non fermée</translation>
+    </message>
+    <message>
+        <source>a string of %1 characters as written, more than the game's %2</source>
+        <translation>une chaîne de %1 caractères telle qu'écrite, plus que les %2 du jeu</translation>
+    </message>
+    <message>
+        <source>a run of %1 blanks</source>
+        <translation>une suite de %1 espaces</translation>
+    </message>
+    <message>
+        <source>a "%1" without a name</source>
+        <translation>un « %1 » sans nom</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters</source>
+        <translation>un nom de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a number of %1 characters</source>
+        <translation>un nombre de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a stray "%1"</source>
+        <translation>un « %1 » égaré</translation>
+    </message>
+    <message>
+        <source>a stray byte %1</source>
+        <translation>un octet égaré %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside a statement</source>
+        <translation>le fichier se termine au milieu d'une instruction</translation>
+    </message>
+    <message>
+        <source>an index that is neither a string, a number nor a word</source>
+        <translation>un indice qui n'est ni une chaîne, ni un nombre, ni un mot</translation>
+    </message>
+    <message>
+        <source>a "]" is missing</source>
+        <translation>il manque un « ] »</translation>
+    </message>
+    <message>
+        <source>an argument that is no value</source>
+        <translation>un argument qui n'est pas une valeur</translation>
+    </message>
+    <message>
+        <source>a ")" is missing</source>
+        <translation>il manque une « ) »</translation>
+    </message>
+    <message>
+        <source>a word that is neither an assignment nor a call</source>
+        <translation>un mot qui n'est ni une affectation ni un appel</translation>
+    </message>
+    <message>
+        <source>a ";" is missing</source>
+        <translation>il manque un « ; »</translation>
+    </message>
+    <message>
+        <source>a statement that is not an assignment</source>
+        <translation>une instruction qui n'est pas une affectation</translation>
+    </message>
+    <message>
+        <source>a "=" is missing</source>
+        <translation>il manque un « = »</translation>
+    </message>
+    <message>
+        <source>a value that is neither a string, a number nor a word</source>
+        <translation>une valeur qui n'est ni une chaîne, ni un nombre, ni un mot</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1147,10 @@ Voulez-vous le remplacer ?</translation>
         <source>You must create a playlist before you can save it.</source>
         <translation>Vous devez créer une liste de lecture avant de pouvoir l'enregistrer.</translation>
     </message>
+    <message>
+        <source>not a playlist</source>
+        <translation>pas une liste de lecture</translation>
+    </message>
 </context>
 <context>
     <name>tvx::QtDialogBackend</name>
@@ -1148,6 +1270,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Warning: the game cannot play this track. %1 %2</source>
         <translation>Attention : le jeu ne peut pas lire cette piste. %1 %2</translation>
+    </message>
+    <message>
+        <source>In the file as saved, %1.</source>
+        <translation>Dans le fichier tel qu'enregistré : %1.</translation>
     </message>
 </context>
 <context>
