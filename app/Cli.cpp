@@ -24,37 +24,50 @@ namespace tvx {
 
 namespace {
 
+// The help, a paragraph a command, so that a change of one leaves the
+// translations of the others standing.
 QString Usage()
 {
-    return QCoreApplication::translate(
-        "tvx::Cli",
-        "Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
-        "\n"
-        "Commands:\n"
-        "  where                  print the game's base folder (game form, then host\n"
-        "                         path), then the Wine prefix it was found in\n"
-        "  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT\n"
-        "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
-        "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
-        "                         must end in .tvl (player script), .t3u (TMMS), or\n"
-        "                         .m3u, .m3u8, .pls or .xspf (exported for other\n"
-        "                         players), any case; an existing OUTPUT is replaced\n"
-        "                         only when it is a playlist of that kind; OUTPUT \"-\"\n"
-        "                         writes to standard output in the --format given (t3u\n"
-        "                         when none is); no file may be named twice;\n"
-        "                         --transliterate writes the names the game's code\n"
-        "                         page cannot hold in the closest letters it can, not\n"
-        "                         with \"?\"\n"
-        "  show FILE              print each track of FILE: its path, a TAB, its name\n"
-        "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
-        "  check FILE...          read each playlist as the game does and print every\n"
-        "                         entry it loses, plays otherwise than the file spells\n"
-        "                         or will not find; exit 1 when there is one\n"
-        "\n"
-        "Options:\n"
-        "  --help       show this help\n"
-        "  --version    show the version\n"
-        "  --lang CODE  speak this language (de, fr, en), not the system's\n");
+    const char* const parts[] = {
+        QT_TRANSLATE_NOOP("tvx::Cli",
+                          "Usage: tvx-playlist COMMAND [ARGUMENTS]\n"
+                          "\n"
+                          "Commands:\n"),
+        QT_TRANSLATE_NOOP("tvx::Cli",
+                          "  where                  print the game's base folder (game form, then host\n"
+                          "                         path), then the Wine prefix it was found in\n"),
+        QT_TRANSLATE_NOOP("tvx::Cli",
+                          "  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT\n"
+                          "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
+                          "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
+                          "                         must end in .tvl (player script), .t3u (TMMS), or\n"
+                          "                         .m3u, .m3u8, .pls or .xspf (exported for other\n"
+                          "                         players), any case; an existing OUTPUT is replaced\n"
+                          "                         only when it is a playlist of that kind; OUTPUT \"-\"\n"
+                          "                         writes to standard output in the --format given (t3u\n"
+                          "                         when none is); no file may be named twice;\n"
+                          "                         --transliterate writes the names the game's code\n"
+                          "                         page cannot hold in the closest letters it can, not\n"
+                          "                         with \"?\"\n"),
+        QT_TRANSLATE_NOOP("tvx::Cli",
+                          "  show FILE              print each track of FILE: its path, a TAB, its name\n"
+                          "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"),
+        QT_TRANSLATE_NOOP("tvx::Cli",
+                          "  check FILE...          read each playlist as the game does and print every\n"
+                          "                         entry it loses, plays otherwise than the file spells\n"
+                          "                         or will not find; exit 1 when there is one\n"),
+        QT_TRANSLATE_NOOP("tvx::Cli",
+                          "\n"
+                          "Options:\n"
+                          "  --help       show this help\n"
+                          "  --version    show the version\n"
+                          "  --lang CODE  speak this language (de, fr, en), not the system's\n"),
+    };
+    QString text;
+    for (const char* part : parts) {
+        text += QCoreApplication::translate("tvx::Cli", part);
+    }
+    return text;
 }
 
 // An input that would take the list past the track limit is named as the one.

@@ -86,9 +86,23 @@
         <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
 
 Commands:
-  where                  print the game's base folder (game form, then host
+</source>
+        <translation>Aufruf: tvx-playlist BEFEHL [ARGUMENTE]
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>  where                  print the game's base folder (game form, then host
                          path), then the Wine prefix it was found in
-  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT
+</source>
+        <translation>  where                  den Basisordner des Spiels zeigen (in der Form des
+                         Spiels, dann als Pfad dieses Rechners), dann das
+                         Wine-Präfix, in dem er gefunden wurde
+</translation>
+    </message>
+    <message>
+        <source>  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT
                          build a playlist from folders, MP3 files, M3U, M3U8,
                          PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
                          must end in .tvl (player script), .t3u (TMMS), or
@@ -100,24 +114,8 @@ Commands:
                          --transliterate writes the names the game's code
                          page cannot hold in the closest letters it can, not
                          with "?"
-  show FILE              print each track of FILE: its path, a TAB, its name
-                         (TAB, CR, LF and backslash within them as \t \r \n \\)
-  check FILE...          read each playlist as the game does and print every
-                         entry it loses, plays otherwise than the file spells
-                         or will not find; exit 1 when there is one
-
-Options:
-  --help       show this help
-  --version    show the version
-  --lang CODE  speak this language (de, fr, en), not the system's
 </source>
-        <translation>Aufruf: tvx-playlist BEFEHL [ARGUMENTE]
-
-Befehle:
-  where                  den Basisordner des Spiels zeigen (in der Form des
-                         Spiels, dann als Pfad dieses Rechners), dann das
-                         Wine-Präfix, in dem er gefunden wurde
-  convert [--format tvl|t3u] [--transliterate] EINGABE... AUSGABE
+        <translation>  convert [--format tvl|t3u] [--transliterate] EINGABE... AUSGABE
                          eine Playlist aus Ordnern, MP3-Dateien, M3U-, M3U8-,
                          PLS- und XSPF-Playlists und .tvl/.t3u-Playlists bauen;
                          AUSGABE muss auf .tvl (Player-Skript), .t3u (TMMS)
@@ -130,14 +128,36 @@ Befehle:
                          werden; --transliterate schreibt Namen, die die
                          Codepage des Spiels nicht halten kann, in den
                          nächstliegenden Buchstaben statt mit "?"
-  show DATEI             jeden Titel von DATEI ausgeben: seinen Pfad, ein TAB,
+</translation>
+    </message>
+    <message>
+        <source>  show FILE              print each track of FILE: its path, a TAB, its name
+                         (TAB, CR, LF and backslash within them as \t \r \n \\)
+</source>
+        <translation>  show DATEI             jeden Titel von DATEI ausgeben: seinen Pfad, ein TAB,
                          seinen Namen (TAB, CR, LF und Backslash darin als
                          \t \r \n \\)
-  check DATEI...         jede Playlist lesen, wie das Spiel sie liest, und jeden
+</translation>
+    </message>
+    <message>
+        <source>  check FILE...          read each playlist as the game does and print every
+                         entry it loses, plays otherwise than the file spells
+                         or will not find; exit 1 when there is one
+</source>
+        <translation>  check DATEI...         jede Playlist lesen, wie das Spiel sie liest, und jeden
                          Eintrag ausgeben, den es verliert, anders spielt, als
                          die Datei ihn schreibt, oder nicht findet; Status 1,
                          wenn es einen gibt
-
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --help       show this help
+  --version    show the version
+  --lang CODE  speak this language (de, fr, en), not the system's
+</source>
+        <translation>
 Optionen:
   --help       diese Hilfe zeigen
   --version    die Version zeigen

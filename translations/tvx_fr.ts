@@ -86,9 +86,23 @@
         <source>Usage: tvx-playlist COMMAND [ARGUMENTS]
 
 Commands:
-  where                  print the game's base folder (game form, then host
+</source>
+        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>  where                  print the game's base folder (game form, then host
                          path), then the Wine prefix it was found in
-  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT
+</source>
+        <translation>  where                  afficher le dossier base du jeu (sous la forme du jeu,
+                         puis comme chemin de cette machine), puis le préfixe
+                         Wine où il a été trouvé
+</translation>
+    </message>
+    <message>
+        <source>  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT
                          build a playlist from folders, MP3 files, M3U, M3U8,
                          PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT
                          must end in .tvl (player script), .t3u (TMMS), or
@@ -100,24 +114,8 @@ Commands:
                          --transliterate writes the names the game's code
                          page cannot hold in the closest letters it can, not
                          with "?"
-  show FILE              print each track of FILE: its path, a TAB, its name
-                         (TAB, CR, LF and backslash within them as \t \r \n \\)
-  check FILE...          read each playlist as the game does and print every
-                         entry it loses, plays otherwise than the file spells
-                         or will not find; exit 1 when there is one
-
-Options:
-  --help       show this help
-  --version    show the version
-  --lang CODE  speak this language (de, fr, en), not the system's
 </source>
-        <translation>Usage : tvx-playlist COMMANDE [ARGUMENTS]
-
-Commandes :
-  where                  afficher le dossier base du jeu (sous la forme du jeu,
-                         puis comme chemin de cette machine), puis le préfixe
-                         Wine où il a été trouvé
-  convert [--format tvl|t3u] [--transliterate] ENTRÉE... SORTIE
+        <translation>  convert [--format tvl|t3u] [--transliterate] ENTRÉE... SORTIE
                          construire une liste de lecture à partir de dossiers,
                          de fichiers MP3, de listes M3U, M3U8, PLS et XSPF et
                          de listes .tvl/.t3u ; SORTIE doit finir par .tvl
@@ -130,14 +128,36 @@ Commandes :
                          nommé deux fois ; --transliterate écrit les noms que
                          la page de code du jeu ne peut contenir avec les
                          lettres les plus proches, et non avec "?"
-  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
+</translation>
+    </message>
+    <message>
+        <source>  show FILE              print each track of FILE: its path, a TAB, its name
+                         (TAB, CR, LF and backslash within them as \t \r \n \\)
+</source>
+        <translation>  show FICHIER           afficher chaque piste de FICHIER : son chemin, une
                          TAB, son nom (TAB, CR, LF et barre oblique inverse
                          y sont écrits \t \r \n \\)
-  check FICHIER...       lire chaque liste comme le jeu la lit et afficher
+</translation>
+    </message>
+    <message>
+        <source>  check FILE...          read each playlist as the game does and print every
+                         entry it loses, plays otherwise than the file spells
+                         or will not find; exit 1 when there is one
+</source>
+        <translation>  check FICHIER...       lire chaque liste comme le jeu la lit et afficher
                          chaque entrée qu'il perd, lit autrement que le fichier
                          ne l'écrit, ou ne trouvera pas ; code 1 s'il y en a
                          une
-
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --help       show this help
+  --version    show the version
+  --lang CODE  speak this language (de, fr, en), not the system's
+</source>
+        <translation>
 Options :
   --help       afficher cette aide
   --version    afficher la version
