@@ -228,7 +228,7 @@ TEST_F(Language, AccessKeysAreUniqueInEachMenuAndAmongTheButtons)
         // Alt with a letter reaches a menu or a button of the window: one each.
         // English keeps the design's captions, whose Game folder button shares
         // its G with the Go menu.
-        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
             if (qstrcmp(language, "en") != 0 || button->objectName() != QLatin1String("GameFolderBtn")) {
                 top << button->text();
             }
