@@ -991,6 +991,14 @@ Möchtest du sie ersetzen?</translation>
         <source>Mo&amp;ve Up</source>
         <translation>Nach &amp;oben</translation>
     </message>
+    <message>
+        <source>Move the selected tracks up (Ctrl+Up)</source>
+        <translation>Die ausgewählten Titel nach oben schieben (Strg+Hoch)</translation>
+    </message>
+    <message>
+        <source>Move the selected tracks down (Ctrl+Down)</source>
+        <translation>Die ausgewählten Titel nach unten schieben (Strg+Runter)</translation>
+    </message>
 </context>
 <context>
     <name>tvx::OutputTargets</name>

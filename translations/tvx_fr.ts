@@ -884,7 +884,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Your home folder (Alt+Home)</source>
-        <translation>Votre dossier personnel (Alt+Origine)</translation>
+        <translation>Votre dossier personnel (Alt+Début)</translation>
     </message>
     <message>
         <source>Your music folder</source>
@@ -989,6 +989,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Mo&amp;ve Up</source>
         <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move the selected tracks up (Ctrl+Up)</source>
+        <translation>Monter les pistes choisies (Ctrl+Haut)</translation>
+    </message>
+    <message>
+        <source>Move the selected tracks down (Ctrl+Down)</source>
+        <translation>Descendre les pistes choisies (Ctrl+Bas)</translation>
     </message>
 </context>
 <context>

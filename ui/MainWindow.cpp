@@ -245,6 +245,10 @@ void MainWindow::BuildControls()
     connect(gameLine_, &GameFolderLine::chooseClicked, this, &MainWindow::GameFolderClicked);
     connect(gameLine_, &GameFolderLine::forgetClicked, this, &MainWindow::ForgetGameFolderClicked);
 
+    // The picture buttons' keys are their actions' (the Edit menu).
+    moveUpButton_->setToolTip(tr("Move the selected tracks up (Ctrl+Up)"));
+    moveDownButton_->setToolTip(tr("Move the selected tracks down (Ctrl+Down)"));
+
     // Screen readers name each list by its caption; the captions' access keys
     // reach them too.
     fileCaption_->setBuddy(fileList_);
