@@ -22,6 +22,7 @@
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
+#include "ui/ScreenFit.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -41,6 +42,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -259,18 +261,53 @@ bool MainWindow::Load()
         setDirPath(last);
     }
     layout_.Remember(controls_, designArea_->size());
-    loadArea_ = designArea_->size();
-    // The captions grow with the window; the lists keep the desktop's text size.
-    for (QWidget* control : controls_) {
-        if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
-            qobject_cast<QGroupBox*>(control) != nullptr) {
-            loadFonts_.insert(control, control->font());
-        }
-    }
     const QSize chrome = size() - designArea_->size();
     setMinimumSize(CaptionsFitSize() + chrome);
     RestoreSettings();
+    FitIntoScreen();
     return true;
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    // Once shown, the window manager's frame is known; before, a title bar and
+    // a thin border are a fair guess.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    if (frame != inner && frame.contains(inner)) {
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
+    }
+    constexpr int kBorder = 4;
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), fontMetrics().height() + 10);
+    return {kBorder, title, kBorder, kBorder};
+}
+
+void MainWindow::FitIntoScreen()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    const QRect fitted = tvx::FitIntoScreen(geometry(), minimumSize(), shown->availableGeometry(), FrameMargins());
+    // A window not placed yet is left to the window manager to place.
+    if (isVisible() || testAttribute(Qt::WA_Moved)) {
+        if (fitted != geometry()) {
+            setGeometry(fitted);
+        }
+    } else if (fitted.size() != size()) {
+        resize(fitted.size());
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !fittedOnShow_) {
+        fittedOnShow_ = true;
+        // The frame the window manager gives is known only once the window is up.
+        QTimer::singleShot(0, this, [this] { FitIntoScreen(); });
+    }
 }
 
 void MainWindow::UseStartup(const StartupResult& startup)
@@ -319,28 +356,6 @@ void MainWindow::ForgetGameFolderClicked()
 {
     SetChosenGameFolder({});
     UseStartup(RunStartup(fileSystem_));
-}
-
-void MainWindow::ScaleFonts()
-{
-    // Captions grow with their controls, by the smaller of the two factors so they
-    // still fit both ways; below the size at load they keep the desktop's size.
-    constexpr double kMostGrowth = 3;
-    if (loadArea_.isEmpty()) {
-        return;
-    }
-    const double grow = std::clamp(std::min(static_cast<double>(designArea_->width()) / loadArea_.width(),
-                                            static_cast<double>(designArea_->height()) / loadArea_.height()),
-                                   1.0, kMostGrowth);
-    if (qFuzzyCompare(grow, fontGrowth_)) {
-        return;
-    }
-    fontGrowth_ = grow;
-    for (auto it = loadFonts_.cbegin(); it != loadFonts_.cend(); ++it) {
-        QFont font = it.value();
-        font.setPointSizeF(font.pointSizeF() * grow);
-        it.key()->setFont(font);
-    }
 }
 
 QRect MainWindow::Place(int left, int top, int width, int height) const
@@ -505,7 +520,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     PlaceChrome();
     if (!(windowState() & Qt::WindowMinimized)) {
         layout_.Rescale(designArea_->size());
-        ScaleFonts();
     }
 }
 

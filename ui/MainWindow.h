@@ -163,6 +163,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -183,7 +184,9 @@ private:
     QSize CaptionsFitSize() const;
     QSizeF CaptionRatios() const;
     void GrowForCaptions();
-    void ScaleFonts();
+    // Keeps the window, frame and all, on the screen's available area.
+    void FitIntoScreen();
+    QMargins FrameMargins() const;
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);
@@ -241,9 +244,7 @@ private:
     QList<QWidget*> controls_;
 
     double scale_ = 1;
-    QSize loadArea_;
-    QHash<QWidget*, QFont> loadFonts_;
-    double fontGrowth_ = 1;
+    bool fittedOnShow_ = false;
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;

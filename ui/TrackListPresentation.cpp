@@ -101,8 +101,14 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::ToolTipRole: {
+        // The path column cuts a long path in the middle: its tooltip holds all
+        // of it, and what keeps the game from playing the track below.
         const QString problem = PlayProblem(index.row());
-        return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
+        const QString shown = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+        if (index.column() == TrackList::PathColumn) {
+            return problem.isEmpty() ? shown : shown + QLatin1Char('\n') + problem;
+        }
+        return problem.isEmpty() ? shown : problem;
     }
     default: break;
     }

@@ -8,9 +8,12 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tvx {
 
@@ -38,12 +41,50 @@ const TrackList* Tracks(const QAbstractItemModel* model)
     return qobject_cast<const TrackList*>(model);
 }
 
+// Latin with its accents, Greek, Cyrillic, CJK, Hangul, Thai, Arabic: the
+// scripts a music library's names are written in.
+const QString kTallScripts = QStringLiteral(u"\u00c5g\u0398\u0416\u65e5\u672c\u30a2\ud55c\u0e01\u0e39\u0639");
+
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), RowHeight(option.font)));
+        return size;
+    }
+
+    static int RowHeight(const QFont& font)
+    {
+        // A text layout takes the fallback fonts' ascents and descents into its
+        // line; the font's own metrics know only its own glyphs.
+        QTextLayout layout(kTallScripts, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        constexpr int kPadding = 4;
+        return static_cast<int>(std::ceil(std::max<qreal>(line.height(), QFontMetricsF(font).height()))) + kPadding;
+    }
+};
+
 }  // namespace
+
+int TrackListView::RowHeight() const
+{
+    return RowHeightDelegate::RowHeight(font());
+}
 
 TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
 {
     setRootIsDecorated(false);
+    // Every row as high as the tallest script the font falls back to, so the
+    // height does not depend on which track happens to come first.
+    setItemDelegate(new RowHeightDelegate(this));
     setUniformRowHeights(true);
+    // A path keeps its file name in sight; the tooltip holds all of it.
+    setTextElideMode(Qt::ElideMiddle);
     setItemsExpandable(false);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

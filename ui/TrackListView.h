@@ -22,6 +22,9 @@ public:
     // local files nor a track of this list.
     bool Drop(const QMimeData* data, const QPoint& position);
 
+    // The height of every row: the font's, with its fallbacks for other scripts.
+    int RowHeight() const;
+
     // The share of the width the path column takes; the rest is the name's.
     double pathShare() const { return pathShare_; }
     void setPathShare(double share);

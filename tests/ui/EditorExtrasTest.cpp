@@ -325,7 +325,8 @@ TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
     EXPECT_TRUE(shown.PlayProblem(3).contains(QStringLiteral("cannot be found")));
     EXPECT_FALSE(view->model()->index(3, 0).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(view->model()->index(0, 0).data(Qt::DecorationRole).isNull());
-    EXPECT_EQ(view->model()->index(3, 0).data(Qt::ToolTipRole).toString(), shown.PlayProblem(3));
+    EXPECT_EQ(view->model()->index(3, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("/MP3/Rock/gone.mp3\n") + shown.PlayProblem(3));
 
     // Values the game would read otherwise, or not at all.
     const struct {
