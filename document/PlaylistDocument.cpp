@@ -397,6 +397,20 @@ DocumentResult PlaylistDocument::Sort(SortKey key, bool ascending, const QList<i
     return Status(tr("Sorted by ") + by + (ascending ? QString() : tr(", last first")));
 }
 
+DocumentResult PlaylistDocument::SortByValues(const QString& by, const QList<QVariant>& values, bool ascending,
+                                              const QList<int>& selected)
+{
+    if (values.size() != tracks_.count()) {
+        return {false, {}, {}};
+    }
+    const QList<int> order = ValueSortOrder(values, ascending);
+    if (IsIdentityOrder(order)) {
+        return {false, tr("Already sorted by ") + by, {}};
+    }
+    history_.push(new ReorderCommand(tracks_, order, selected, tr("Sort by ") + by, show_));
+    return Status(tr("Sorted by ") + by + (ascending ? QString() : tr(", last first")));
+}
+
 DocumentResult PlaylistDocument::Shuffle(const QList<int>& selected)
 {
     const QList<int> order = ShuffleOrder(tracks_.tracks(), random_);

@@ -102,6 +102,10 @@ public:
     QList<int> UnplayableRows() const;
     DocumentResult RemoveUnplayable();
     DocumentResult Sort(SortKey key, bool ascending, const QList<int>& selected = {});
+    // Sorts by a value the window shows for each track (its length, a tag), one
+    // per row; "by" names the column in the undo text and the status line.
+    DocumentResult SortByValues(const QString& by, const QList<QVariant>& values, bool ascending,
+                                const QList<int>& selected = {});
     DocumentResult Shuffle(const QList<int>& selected = {});
     // New names for rows (from tags), one step.
     DocumentResult SetNames(QList<RenameCommand::Rename> renames, const QString& undoText);

@@ -149,6 +149,11 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
            designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
                statusBar_->sizeHint().height());
     PlaceChrome();
+    connect(&document_.history(), &QUndoStack::indexChanged, this, [this](int index) {
+        if (index != sortedAt_) {
+            trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
+        }
+    });
     connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.
@@ -205,6 +210,8 @@ void MainWindow::BuildControls()
     connect(trackList_, &TrackListView::moveRequested, this,
             [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
     trackList_->header()->setSectionsClickable(true);
+    trackList_->header()->setSortIndicatorShown(true);
+    trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
     moveDownButton_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
@@ -746,14 +753,39 @@ void MainWindow::RemoveUnplayable()
 
 void MainWindow::Sort(SortKey key, bool ascending)
 {
-    Report(document_.Sort(key, ascending, selectedRows()));
+    const DocumentResult result = document_.Sort(key, ascending, selectedRows());
+    Report(result);
+    ShowSortIndicator(key == SortKey::Path ? TrackList::PathColumn : TrackList::NameColumn, ascending, result);
 }
 
 void MainWindow::SortByColumn(int column)
 {
     // A second click on the same column turns the order round.
-    const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
-    Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
+    if (column == TrackList::PathColumn || column == TrackList::NameColumn) {
+        const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
+        Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
+        return;
+    }
+    QList<QVariant> values;
+    values.reserve(presentation_->rowCount());
+    for (int row = 0; row < presentation_->rowCount(); ++row) {
+        values.append(presentation_->index(row, column).data(TrackListPresentation::SortValueRole));
+    }
+    const bool ascending = !IsIdentityOrder(ValueSortOrder(values, true));
+    const QString by = presentation_->headerData(column, Qt::Horizontal).toString().toLower();
+    const DocumentResult result = document_.SortByValues(by, values, ascending, selectedRows());
+    Report(result);
+    ShowSortIndicator(column, ascending, result);
+}
+
+void MainWindow::ShowSortIndicator(int column, bool ascending, const DocumentResult& result)
+{
+    // The arrow says how the list stands: it goes with the next change of it.
+    if (!result.done && result.status.isEmpty()) {
+        return;
+    }
+    trackList_->header()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    sortedAt_ = document_.history().index();
 }
 
 void MainWindow::PreviewClicked()

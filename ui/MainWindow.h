@@ -202,6 +202,7 @@ private:
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
     void SortByColumn(int column);
+    void ShowSortIndicator(int column, bool ascending, const DocumentResult& result);
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
@@ -245,6 +246,7 @@ private:
 
     double scale_ = 1;
     bool fittedOnShow_ = false;
+    int sortedAt_ = -1;  // the undo index the header's sort arrow belongs to
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;

@@ -71,6 +71,18 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
     if (!index.isValid()) {
         return {};
     }
+    if (role == SortValueRole) {
+        const Track& track = tracks_.at(index.row());
+        switch (index.column()) {
+        case TrackList::PathColumn: return track.path;
+        case TrackList::NameColumn: return SavedName(track);
+        case TrackList::LengthColumn: {
+            const std::optional<int> seconds = Length(index.row());
+            return seconds ? QVariant(*seconds) : QVariant();
+        }
+        default: return {};
+        }
+    }
     if (index.column() == TrackList::LengthColumn) {
         if (role == Qt::TextAlignmentRole) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -22,6 +22,9 @@ class TrackListPresentation : public QIdentityProxyModel {
     Q_OBJECT
 
 public:
+    // What a column sorts by: a number or a text, none where the track has no value.
+    static constexpr int SortValueRole = Qt::UserRole + 1;
+
     explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
 
     void setHomeDir(const QString& gameBase);

@@ -340,6 +340,59 @@ TEST_F(Editing, LengthsShowInTheListAndTheStatusBar)
     EXPECT_EQ(FormatLength(3 * 3600 + 7 * 60 + 5), QStringLiteral("3:07:05"));
 }
 
+TEST_F(Editing, EachHeaderSortsByItsOwnValuesWithItsArrow)
+{
+    // Names, paths and lengths each in another order.
+    const QString folder = prefix.driveC() + QStringLiteral("/MP3/Mixed");
+    QDir().mkpath(folder);
+    test::WriteMp3(folder + QStringLiteral("/a.mp3"), "X", "Zulu", 2310);  // 60 s
+    test::WriteMp3(folder + QStringLiteral("/b.mp3"), "X", "Alpha", 77);   // 2 s
+    test::WriteMp3(folder + QStringLiteral("/c.mp3"), "X", "Mike", 400);   // 10 s
+    form->setDirPath(folder);
+    Click("AddDirBtn");
+    form->tracks().append(Track{QStringLiteral("/MP3/Mixed/gone.mp3"), QStringLiteral("Bravo")});  // no length
+    const QString a = QStringLiteral("/MP3/Mixed/a.mp3");
+    const QString b = QStringLiteral("/MP3/Mixed/b.mp3");
+    const QString c = QStringLiteral("/MP3/Mixed/c.mp3");
+    const QString gone = QStringLiteral("/MP3/Mixed/gone.mp3");
+    form->selectRows({0, 1, 2});
+    Trigger("actionNameFromTags");
+    ASSERT_EQ(Paths(), (QStringList{a, b, c, gone}));
+
+    QHeaderView* header = Find<TrackListView>("trackList")->header();
+    const auto clickHeader = [header](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    struct Click {
+        int column;
+        QStringList paths;
+        Qt::SortOrder arrow;
+        QString message;
+    };
+    const QList<Click> clicks{
+        {TrackList::LengthColumn, {b, c, a, gone}, Qt::AscendingOrder, QStringLiteral("Sorted by length")},
+        {TrackList::LengthColumn, {a, c, b, gone}, Qt::DescendingOrder, QStringLiteral("Sorted by length, last first")},
+        // "Bravo" before "X - Alpha": the names the tags gave hold the artist.
+        {TrackList::NameColumn, {gone, b, c, a}, Qt::AscendingOrder, QStringLiteral("Sorted by name")},
+        {TrackList::PathColumn, {a, b, c, gone}, Qt::AscendingOrder, QStringLiteral("Sorted by track")},
+        {TrackList::PathColumn, {gone, c, b, a}, Qt::DescendingOrder, QStringLiteral("Sorted by track, last first")},
+    };
+    const int before = form->undoStack().index();
+    for (const Click& click : clicks) {
+        clickHeader(click.column);
+        EXPECT_EQ(Paths(), click.paths) << click.column;
+        EXPECT_EQ(form->statusMessage(), click.message);
+        EXPECT_EQ(header->sortIndicatorSection(), click.column);
+        EXPECT_EQ(header->sortIndicatorOrder(), click.arrow);
+    }
+    EXPECT_EQ(form->undoStack().index(), before + clicks.size()) << "one step each";
+    // Undone, the list no longer stands in that order: the arrow goes.
+    form->undoStack().undo();
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    EXPECT_EQ(Paths(), clicks[3].paths);
+}
+
 TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)
 {
     auto* preview = form->findChild<QAction*>(QStringLiteral("actionPreview"));
