@@ -7,8 +7,10 @@
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/PlaylistFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -223,6 +225,40 @@ DocumentResult PlaylistDocument::Append(const TrackVector& tracks, const QString
     history_.push(new AppendTracksCommand(tracks_, tracks, undoText, show_));
     return Status(CountText(tracks.size(), tr("track")) + tr(" added") +
                   (from.isEmpty() ? QString() : tr(" from ") + from));
+}
+
+QString PlaylistDocument::SkippedInTree(const FolderTree& tree)
+{
+    QString skipped;
+    if (tree.loops > 0) {
+        skipped += EnglishPlural(
+            tr("; %n link(s) to a folder already added skipped", nullptr, static_cast<int>(tree.loops)), tree.loops);
+    }
+    if (!tree.unreadable.isEmpty()) {
+        skipped += EnglishPlural(
+                       tr("; %n unreadable folder(s) skipped (%1)", nullptr, static_cast<int>(tree.unreadable.size())),
+                       tree.unreadable.size())
+                       .arg(tree.unreadable.first());
+    }
+    return skipped;
+}
+
+DocumentResult PlaylistDocument::AddFolderTree(const FolderTree& tree, const QString& root)
+{
+    const QString skipped = SkippedInTree(tree);
+    const TrackVector tracks = TreeTracks(tree, gameBase_);
+    if (tracks.isEmpty()) {
+        return {
+            false, tr("No MP3 files to add in %1 or its subfolders").arg(QDir::toNativeSeparators(root)) + skipped, {}};
+    }
+    if (tracks_.count() + tracks.size() > kMaxTracks) {
+        return {false, {}, kTrackLimitMessage};
+    }
+    history_.push(new AppendTracksCommand(tracks_, tracks, tr("Add Dir with Subfolders"), show_));
+    return Status(
+        EnglishPlural(tr("%n track(s) added", nullptr, static_cast<int>(tracks.size())), tracks.size()) +
+        EnglishPlural(tr(" from %n folder(s)", nullptr, static_cast<int>(tree.folders.size())), tree.folders.size()) +
+        skipped);
 }
 
 std::optional<QString> PlaylistDocument::SaveTargetProblem(const QString& hostPath) const

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "app/Exports.h"
+#include "app/FolderTrees.h"
 #include "app/GameFolderSetting.h"
 #include "app/Inputs.h"
 #include "app/MusicCopy.h"
@@ -11,6 +12,7 @@
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
 #include "tracks/Adding.h"
@@ -189,6 +191,7 @@ void MainWindow::BuildControls()
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
     addDirButton_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
+    addDirButton_->setToolTip(tr("Every MP3 file of the folder; with Shift, of its subfolders too"));
     addFileButton_ =
         Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
     showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), QStringLiteral("About"),
@@ -839,12 +842,70 @@ void MainWindow::AddFileClicked()
 
 void MainWindow::AddDirClicked()
 {
-    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
-    if (tracks.isEmpty()) {
-        Tell(QStringLiteral("No MP3 files to add in ") + QDir::toNativeSeparators(shownFolder_));
+    // Shift with Add Dir takes the subfolders too.
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) {
+        AddDirWithSubfolders(shownFolder_);
         return;
     }
-    AppendTracks(tracks, QStringLiteral("Add Dir"));
+    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
+    if (!tracks.isEmpty()) {
+        AppendTracks(tracks, QStringLiteral("Add Dir"));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(shownFolder_);
+    // An artist's folder holds its albums, not songs of its own.
+    if (!QDir(shownFolder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        const std::optional<FolderTree> tree = WalkFolders(shownFolder_);
+        if (!tree) {
+            return;
+        }
+        const qsizetype below = tree->fileCount();
+        if (below > 0) {
+            if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?", nullptr,
+                                    static_cast<int>(below))
+                                     .arg(shown))) {
+                AddFolderTree(*tree, shownFolder_);
+            }
+            return;
+        }
+    }
+    Tell(QStringLiteral("No MP3 files to add in ") + shown);
+}
+
+void MainWindow::AddDirWithSubfolders(const QString& folder)
+{
+    if (const std::optional<FolderTree> tree = WalkFolders(folder)) {
+        AddFolderTree(*tree, folder);
+    }
+}
+
+void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
+{
+    if (Report(document_.AddFolderTree(tree, root))) {
+        ReadLengths();
+        trackList_->setFocus();
+    }
+}
+
+std::optional<FolderTree> MainWindow::WalkFolders(const QString& root)
+{
+    if (batches_.running()) {
+        return std::nullopt;
+    }
+    // One batch a level: the folders of a level are its items, so a cancel comes
+    // between two folders.
+    FolderTreeWalk walk(root);
+    const FileSystem& files = fileSystem_;
+    do {
+        const BatchRunner::Outcome outcome =
+            batches_.Run(tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk.level().size(),
+                         [&walk, &files](qsizetype i) { walk.List(files, i); });
+        if (outcome.cancelled) {
+            Tell(tr("Adding cancelled: the list is as it was"));
+            return std::nullopt;
+        }
+    } while (walk.NextLevel());
+    return walk.Result();
 }
 
 void MainWindow::ImportClicked(FileKind kind)
@@ -1083,7 +1144,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
+    // A dropped folder comes whole, its subfolders with it; the drop is one step.
+    TrackVector tracks;
+    FolderTree skipped;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            tracks.append(ReadInputs({path}));
+            continue;
+        }
+        const std::optional<FolderTree> tree = WalkFolders(path);
+        if (!tree) {
+            return;
+        }
+        tracks.append(TreeTracks(*tree, gameBase_));
+        skipped.loops += tree->loops;
+        skipped.unreadable.append(tree->unreadable);
+    }
+    AppendTracks(tracks, QStringLiteral("Drop Files"));
+    if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
+        Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
+    }
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1344,6 +1424,12 @@ void MainWindow::BuildActions()
          {},
          Scope::FileList,
          [](W& w) { w.AddFileClicked(); }},
+        {&Actions::addDirWithSubfolders,
+         "actionAddDirWithSubfolders",
+         tr("Add Dir with S&ubfolders"),
+         {},
+         Scope::Window,
+         [](W& w) { w.AddDirWithSubfolders(w.shownFolder_); }},
         {&Actions::importM3U,
          "actionImportM3U",
          QStringLiteral("Import M3U"),
@@ -1472,8 +1558,8 @@ void MainWindow::BuildActions()
     fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
-        menu.addActions(
-            {actions_.addFile, actions_.importM3U, actions_.importM3U8, actions_.importPLS, actions_.importXSPF});
+        menu.addActions({actions_.addFile, actions_.addDirWithSubfolders, actions_.importM3U, actions_.importM3U8,
+                         actions_.importPLS, actions_.importXSPF});
         menu.exec(fileList_->viewport()->mapToGlobal(position));
     });
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1536,9 +1622,9 @@ void MainWindow::BuildMenus()
         return added;
     };
     QMenu* file = menu("menuFile", QStringLiteral("&File"),
-                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.importM3U, a.importM3U8,
-                        a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr, a.gameFolder,
-                        a.forgetGameFolder, nullptr, a.quit});
+                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.addDirWithSubfolders, a.importM3U,
+                        a.importM3U8, a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr,
+                        a.gameFolder, a.forgetGameFolder, nullptr, a.quit});
     menu("menuEdit", QStringLiteral("&Edit"),
          {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
           a.moveUp, a.moveDown, a.clearList});

@@ -33,6 +33,7 @@ class TrackPreview;
 class FolderList;
 class GameFolderLine;
 struct StartupResult;
+struct FolderTree;
 class TrackListPresentation;
 class TrackListView;
 
@@ -64,6 +65,7 @@ struct MainWindowActions {
     QAction* forgetGameFolder = nullptr;
     QAction* exportPlayList = nullptr;
     QAction* addFile = nullptr;
+    QAction* addDirWithSubfolders = nullptr;
     QAction* importM3U = nullptr;
     QAction* importM3U8 = nullptr;
     QAction* importPLS = nullptr;
@@ -217,6 +219,12 @@ private:
     void ForgetGameFolderClicked();
     void AddFileClicked();
     void AddDirClicked();
+    // Every MP3 file of the folder and of all its subfolders, in path order.
+    void AddDirWithSubfolders(const QString& folder);
+    void AddFolderTree(const FolderTree& tree, const QString& root);
+    // The walk through a folder tree, level by level through the batch runner;
+    // none when cancelled.
+    std::optional<FolderTree> WalkFolders(const QString& root);
     void ImportClicked(FileKind kind);
     // The tracks of another player's playlist, many of them through the batch
     // runner; none when the read failed (reported) or was cancelled.

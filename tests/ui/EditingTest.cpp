@@ -311,7 +311,7 @@ TEST_F(Editing, AddingTellsSelectsAndHandsTheFocusOn)
     EXPECT_EQ(form->statusMessage(), QStringLiteral("1 track added from b.m3u"));
     EXPECT_EQ(form->selectedRows(), QList<int>{2});
 
-    form->setDirPath(base);
+    form->setDirPath(base + QStringLiteral("/mp3"));
     Click("AddDirBtn");
     EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("No MP3 files to add in ")));
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1 the game cannot play"));
