@@ -26,6 +26,7 @@
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
 #include "ui/ScreenFit.h"
+#include "ui/TrackFilter.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -210,7 +211,9 @@ void MainWindow::BuildControls()
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
     presentation_ = new TrackListPresentation(document_, this);
-    trackList_->setModel(presentation_);
+    filter_ = new TrackFilter(this);
+    filter_->setSourceModel(presentation_);
+    trackList_->setModel(filter_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
     connect(trackList_, &TrackListView::moveRequested, this,
             [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
@@ -478,6 +481,26 @@ void MainWindow::BuildNavigation()
         button->setAutoRaise(true);
         row->addWidget(button);
     }
+    // The filter narrows the track list below; the playlist keeps every track.
+    filterField_ = new QLineEdit(navigation_);
+    filterField_->setObjectName(QStringLiteral("filterField"));
+    filterField_->setPlaceholderText(tr("Filter tracks (Ctrl+F)"));
+    filterField_->setAccessibleName(tr("Filter tracks"));
+    filterField_->setToolTip(tr("Shows only the tracks whose path or name holds the text; Escape shows all again"));
+    filterField_->setClearButtonEnabled(true);
+    filterField_->setMinimumWidth(filterField_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 18);
+    connect(filterField_, &QLineEdit::textChanged, this, &MainWindow::SetFilter);
+    auto* clearFilter = new QAction(filterField_);
+    clearFilter->setObjectName(QStringLiteral("actionClearFilter"));
+    clearFilter->setShortcut(QKeySequence(Qt::Key_Escape));
+    clearFilter->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearFilter, &QAction::triggered, this, [this] {
+        SetFilter({});
+        trackList_->setFocus();
+    });
+    filterField_->addAction(clearFilter);
+    row->addSpacing(8);
+    row->addWidget(filterField_);
 }
 
 bool MainWindow::GoTo(const QString& typed)
@@ -633,9 +656,11 @@ bool MainWindow::Report(const DocumentResult& result)
 
 QList<int> MainWindow::selectedRows() const
 {
+    // Only shown tracks can be selected: with the filter on, commands act on
+    // what the user sees.
     QList<int> rows;
     for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
-        rows.append(index.row());
+        rows.append(filter_->mapToSource(index).row());
     }
     return CleanRows(rows, document_.tracks().count());
 }
@@ -643,25 +668,44 @@ QList<int> MainWindow::selectedRows() const
 void MainWindow::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = trackList_->selectionModel();
-    const QList<int> clean = CleanRows(rows, document_.tracks().count());
-    if (clean.isEmpty()) {
+    QList<int> shown;
+    for (const int row : CleanRows(rows, document_.tracks().count())) {
+        const QModelIndex index = filter_->mapFromSource(presentation_->index(row, 0));
+        if (index.isValid()) {
+            shown.append(index.row());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    if (shown.isEmpty()) {
         selection->clear();
         return;
     }
     QItemSelection selected;
-    const int lastColumn = presentation_->columnCount() - 1;
-    for (qsizetype i = 0; i < clean.size();) {
+    const int lastColumn = filter_->columnCount() - 1;
+    for (qsizetype i = 0; i < shown.size();) {
         qsizetype end = i;
-        while (end + 1 < clean.size() && clean[end + 1] == clean[end] + 1) {
+        while (end + 1 < shown.size() && shown[end + 1] == shown[end] + 1) {
             ++end;
         }
-        selected.select(presentation_->index(clean[i], 0), presentation_->index(clean[end], lastColumn));
+        selected.select(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn));
         i = end + 1;
     }
-    selection->setCurrentIndex(presentation_->index(clean.first(), 0), QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(filter_->index(shown.first(), 0), QItemSelectionModel::NoUpdate);
     selection->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    trackList_->scrollTo(presentation_->index(clean.last(), 0));
-    trackList_->scrollTo(presentation_->index(clean.first(), 0));
+    trackList_->scrollTo(filter_->index(shown.last(), 0));
+    trackList_->scrollTo(filter_->index(shown.first(), 0));
+}
+
+void MainWindow::SetFilter(const QString& text)
+{
+    // The selection stays with the tracks that remain in sight.
+    const QList<int> selected = selectedRows();
+    filter_->setText(text);
+    if (filterField_->text() != text) {
+        filterField_->setText(text);
+    }
+    selectRows(selected);
+    UpdateSummary();
 }
 
 void MainWindow::Tell(const QString& message)
@@ -723,6 +767,9 @@ void MainWindow::UpdateSummary()
         seconds += presentation_->Length(row).value_or(0);
     }
     QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
+    if (filter_->active()) {
+        text = EnglishPlural(tr("%n shown of ", nullptr, filter_->rowCount()), filter_->rowCount()) + text;
+    }
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
@@ -739,7 +786,22 @@ void MainWindow::RemoveFileClicked()
 
 void MainWindow::MoveClicked(bool up)
 {
-    Report(document_.Move(selectedRows(), up));
+    const QList<int> rows = selectedRows();
+    if (!filter_->active() || rows.isEmpty()) {
+        Report(document_.Move(rows, up));
+        return;
+    }
+    // Narrowed, a step goes past the next shown track, over the hidden ones
+    // between: the selection goes in front of the shown track above it, or
+    // behind the one below it.
+    const int first = filter_->mapFromSource(presentation_->index(rows.first(), 0)).row();
+    const int last = filter_->mapFromSource(presentation_->index(rows.last(), 0)).row();
+    const int neighbour = up ? first - 1 : last + 1;
+    if (neighbour < 0 || neighbour >= filter_->rowCount()) {
+        return;
+    }
+    const int row = filter_->mapToSource(filter_->index(neighbour, 0)).row();
+    Report(document_.MoveTo(rows, up ? row : row + 1));
 }
 
 void MainWindow::ClearListClicked()
@@ -808,7 +870,7 @@ void MainWindow::PreviewClicked()
         Tell(QStringLiteral("Preview stopped"));
         return;
     }
-    const QModelIndex current = trackList_->currentIndex();
+    const QModelIndex current = filter_->mapToSource(trackList_->currentIndex());
     const QList<int> rows = selectedRows();
     const int row = current.isValid() && rows.contains(current.row()) ? current.row() : rows.value(0, -1);
     if (row < 0 || !preview_->unavailableReason().isEmpty()) {
@@ -1541,6 +1603,11 @@ void MainWindow::BuildActions()
          {},
          Scope::Window,
          [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
+        {&Actions::filter, "actionFilter", tr("&Filter Tracks..."), ctrl(Qt::Key_F), Scope::Window,
+         [](W& w) {
+             w.filterField_->setFocus();
+             w.filterField_->selectAll();
+         }},
         {&Actions::goLocation, "actionGoLocation", QStringLiteral("&Location..."), ctrl(Qt::Key_L), Scope::Window,
          [](W& w) {
              w.pathField_->setFocus();
@@ -1685,8 +1752,8 @@ void MainWindow::BuildMenus()
                         a.importM3U8, a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr,
                         a.gameFolder, a.forgetGameFolder, nullptr, a.quit});
     menu("menuEdit", QStringLiteral("&Edit"),
-         {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
-          a.moveUp, a.moveDown, a.clearList});
+         {a.preview, a.undo, a.redo, nullptr, a.filter, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags,
+          nullptr, a.removeFile, a.moveUp, a.moveDown, a.clearList});
     menu("menuTools", QStringLiteral("&Tools"),
          {a.removeDuplicates, a.removeUnplayable, nullptr, a.copySelectedToMusic, a.copyUnplayableToMusic, nullptr,
           a.sortByTrack, a.sortByName, a.shuffle});

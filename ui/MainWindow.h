@@ -34,6 +34,7 @@ class FolderList;
 class GameFolderLine;
 struct StartupResult;
 struct FolderTree;
+class TrackFilter;
 class TrackListPresentation;
 class TrackListView;
 
@@ -79,6 +80,7 @@ struct MainWindowActions {
     QAction* goGameBase = nullptr;
     QAction* goGameMusic = nullptr;
     QAction* goLocation = nullptr;
+    QAction* filter = nullptr;
     QAction* addOrImport = nullptr;
     QAction* addOrImportEnter = nullptr;
 };
@@ -128,8 +130,11 @@ public:
 
     // The selected tracks, ascending; the view's selection is the only one.
     QList<int> selectedRows() const;
-    // Selects the rows, the first one current, and scrolls to them.
+    // Selects the rows, the first one current, and scrolls to them; rows the
+    // filter hides stay unselected.
     void selectRows(const QList<int>& rows);
+    // Narrows the track list to the tracks whose path or name holds the text.
+    void SetFilter(const QString& text);
 
     // The playlist tools, each one undo step.
     void RemoveDuplicates();
@@ -263,6 +268,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;
+    QLineEdit* filterField_ = nullptr;
+    TrackFilter* filter_ = nullptr;
     QWidget* designArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* summary_ = nullptr;

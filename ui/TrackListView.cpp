@@ -69,6 +69,16 @@ public:
     }
 };
 
+// The row of the track list itself that a row of the view stands for.
+int ListRow(const QAbstractItemModel* model, int viewRow)
+{
+    QModelIndex index = model->index(viewRow, 0);
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model())) {
+        index = proxy->mapToSource(index);
+    }
+    return index.row();
+}
+
 }  // namespace
 
 int TrackListView::RowHeight() const
@@ -190,8 +200,17 @@ bool TrackListView::Drop(const QMimeData* data, const QPoint& position)
     if (rows.isEmpty()) {
         return false;
     }
-    const int before = DropRow(position);
-    emit moveRequested(rows, before < 0 ? static_cast<int>(tracks->count()) : before);
+    // The view may show only some tracks: a drop goes in front of the track it
+    // lands on, or behind the last one shown.
+    const int viewRow = DropRow(position);
+    const int shown = model()->rowCount();
+    int before = static_cast<int>(tracks->count());
+    if (viewRow >= 0 && viewRow < shown) {
+        before = ListRow(model(), viewRow);
+    } else if (viewRow == shown && shown > 0) {
+        before = ListRow(model(), shown - 1) + 1;
+    }
+    emit moveRequested(rows, before);
     return true;
 }
 

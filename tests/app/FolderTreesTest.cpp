@@ -51,10 +51,10 @@ protected:
     void SetUp() override
     {
         root = dir.path() + QStringLiteral("/Music");
-        for (const char* file : {"top.mp3", "Motörhead/Ace of Spades/02 Love Me Like a Reptile.mp3",
-                                 "Motörhead/Ace of Spades/01 Ace of Spades.MP3", "Motörhead/cover.jpg",
-                                 "Motörhead/Ace of Spades/list.m3u", "Air/Moon Safari/La femme d'argent.mp3",
-                                 "Air/Moon Safari/extra/bonus.mp3", "Locked/secret.mp3"}) {
+        for (const char* file :
+             {"top.mp3", "Motörhead/Ace of Spades/02 Love Me Like a Reptile.mp3",
+              "Motörhead/Ace of Spades/01 Ace of Spades.MP3", "Motörhead/cover.jpg", "Motörhead/Ace of Spades/list.m3u",
+              "Air/Moon Safari/La femme d'argent.mp3", "Air/Moon Safari/extra/bonus.mp3", "Locked/secret.mp3"}) {
             WriteBytes(root + QLatin1Char('/') + QString::fromUtf8(file), "x");
         }
         QDir().mkpath(root + QStringLiteral("/Air/Empty Album"));
@@ -88,7 +88,8 @@ TEST_F(FolderTrees, WholeTreeInPathOrderLoopsAndUnreadableFoldersSkippedAndCount
     GTEST_SKIP() << "symbolic links and POSIX modes";
 #else
     ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/Motörhead/back to the top")));
-    ASSERT_TRUE(QFile::link(root + QStringLiteral("/Air/Moon Safari"), root + QStringLiteral("/Air/Moon Safari/again")));
+    ASSERT_TRUE(
+        QFile::link(root + QStringLiteral("/Air/Moon Safari"), root + QStringLiteral("/Air/Moon Safari/again")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/Air/nowhere")));
     ASSERT_TRUE(QFile::setPermissions(root + QStringLiteral("/Locked"), {}));
     FolderTree tree;
@@ -96,13 +97,13 @@ TEST_F(FolderTrees, WholeTreeInPathOrderLoopsAndUnreadableFoldersSkippedAndCount
         const AsNobody nobody;
         tree = WalkFolderTree(FileSystem(), root);
     }
-    QFile::setPermissions(root + QStringLiteral("/Locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                 QFileDevice::ExeOwner);
-    ASSERT_EQ(Folders(tree), (QStringList{QStringLiteral("."), QStringLiteral("Air/Moon Safari"),
-                                          QStringLiteral("Air/Moon Safari/extra"),
-                                          QString::fromUtf8("Motörhead/Ace of Spades")}));
-    EXPECT_EQ(tree.folders.at(3).files, (QStringList{QStringLiteral("01 Ace of Spades.MP3"),
-                                                     QStringLiteral("02 Love Me Like a Reptile.mp3")}))
+    QFile::setPermissions(root + QStringLiteral("/Locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(Folders(tree),
+              (QStringList{QStringLiteral("."), QStringLiteral("Air/Moon Safari"),
+                           QStringLiteral("Air/Moon Safari/extra"), QString::fromUtf8("Motörhead/Ace of Spades")}));
+    EXPECT_EQ(tree.folders.at(3).files,
+              (QStringList{QStringLiteral("01 Ace of Spades.MP3"), QStringLiteral("02 Love Me Like a Reptile.mp3")}))
         << "the MP3 files only, as the listing has them";
     EXPECT_EQ(tree.loops, 2) << "the link to the top and the album's link to itself";
     ASSERT_EQ(tree.unreadable.size(), 1);

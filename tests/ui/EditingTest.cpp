@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
@@ -391,6 +392,59 @@ TEST_F(Editing, EachHeaderSortsByItsOwnValuesWithItsArrow)
     form->undoStack().undo();
     EXPECT_EQ(header->sortIndicatorSection(), -1);
     EXPECT_EQ(Paths(), clicks[3].paths);
+}
+
+TEST_F(Editing, TheFilterNarrowsTheViewAndCommandsActOnWhatIsShown)
+{
+    form->tracks().replaceAll({Track{QStringLiteral("/MP3/Queen/Bohemian Rhapsody.mp3"), kUnnamedMarker},
+                               Track{QStringLiteral("/MP3/Air/La femme.mp3"), QStringLiteral("Air - La femme")},
+                               Track{QStringLiteral("/MP3/Queen/Innuendo.mp3"), kUnnamedMarker},
+                               Track{QStringLiteral("/MP3/Misc/x.mp3"), QStringLiteral("Queen - Live")},
+                               Track{QStringLiteral("/MP3/Air/Sexy Boy.mp3"), kUnnamedMarker}});
+    const QStringList all = Paths();
+    auto* field = Find<QLineEdit>("filterField");
+    Trigger("actionFilter");
+    EXPECT_EQ(QApplication::focusWidget(), field) << "Ctrl+F";
+    QTest::keyClicks(field, QStringLiteral("queen"));
+    // Path or name, case ignored; the playlist keeps every track.
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->index(2, 0).data().toString(), QStringLiteral("/MP3/Misc/x.mp3"));
+    EXPECT_EQ(Paths(), all);
+    EXPECT_TRUE(form->summary().startsWith(QStringLiteral("3 shown of 5 tracks"))) << form->summary().toStdString();
+
+    // Select all selects what is shown; Remove File takes those, one step.
+    view->setFocus();
+    view->selectAll();
+    EXPECT_EQ(form->selectedRows(), (QList<int>{0, 2, 3}));
+    const int steps = form->undoStack().count();
+    Trigger("actionRemoveFile");
+    EXPECT_EQ(Paths(), (QStringList{all[1], all[4]}));
+    EXPECT_EQ(form->undoStack().count(), steps + 1);
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    form->undoStack().undo();
+    EXPECT_EQ(Paths(), all);
+    EXPECT_EQ(view->model()->rowCount(), 3) << "the filter still holds";
+
+    // A step goes past the next shown track, over the hidden ones between.
+    form->selectRows({2});
+    Trigger("actionMoveUp");
+    EXPECT_EQ(Paths(), (QStringList{all[2], all[0], all[1], all[3], all[4]}));
+    form->undoStack().undo();
+    form->selectRows({0});
+    Trigger("actionMoveDown");
+    EXPECT_EQ(Paths(), (QStringList{all[1], all[2], all[0], all[3], all[4]}));
+    form->undoStack().undo();
+    // A track the filter hides is never selected.
+    form->selectRows({1, 3});
+    EXPECT_EQ(form->selectedRows(), QList<int>{3});
+
+    // Escape in the box shows every track again.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(view->model()->rowCount(), 5);
+    EXPECT_EQ(form->selectedRows(), QList<int>{3}) << "the selection stays";
+    EXPECT_EQ(QApplication::focusWidget(), view);
 }
 
 TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)
