@@ -1165,6 +1165,12 @@ bool MainWindow::SaveAs()
     dialog.Title = QStringLiteral("Save Playlist");
     dialog.Filter = kPlaylistFilter;
     dialog.InitDir = DialogFolder(saveDir_);
+    // The folder each format's script reads its playlists from.
+    if (!gameBase_.isEmpty()) {
+        dialog.FilterDirs = {gameBase_ + kPlayerScriptFolder, gameBase_ + kTmmsFolder};
+        // It opens with the filter of the folder it opens in.
+        dialog.FilterIndex = saveDir_ == gameBase_ + kTmmsFolder ? 2 : 1;
+    }
     dialog.FileName.clear();
     try {
         dialog.ShowSave();
