@@ -34,7 +34,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -473,6 +475,14 @@ void MainWindow::BuildNavigation()
             dirList_->setFocus();
         }
     });
+    // Folder names complete as they are typed.
+    auto* folders = new QFileSystemModel(pathField_);
+    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folders->setRootPath(QString());
+    auto* completer = new QCompleter(folders, pathField_);
+    completer->setObjectName(QStringLiteral("pathCompleter"));
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    pathField_->setCompleter(completer);
     row->addWidget(pathField_, 1);
     for (QAction* go : {actions_.goUp, actions_.goHome, actions_.goMusic, actions_.goGameBase, actions_.goGameMusic}) {
         auto* button = new QToolButton(navigation_);
@@ -515,6 +525,8 @@ bool MainWindow::GoTo(const QString& typed)
     }
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
         Tell(QStringLiteral("No folder %1").arg(typed.trimmed()));
+        // The field says what the lists show, so Add Dir adds what it names.
+        pathField_->setText(QDir::toNativeSeparators(shownFolder_));
         return false;
     }
     setDirPath(path);

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -60,6 +62,21 @@ TEST_F(Browsing, PathFieldTakesHostGameAndHomePaths)
     EXPECT_EQ(Shown(), Canonical(QDir::homePath())) << "the browser stays";
     EXPECT_EQ(form->statusMessage(), QStringLiteral("No folder C:\\Nowhere"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "a typing slip is no error box";
+    EXPECT_EQ(field->text(), QDir::toNativeSeparators(form->dirPath())) << "the field names the folder shown again";
+    // Add Dir adds the folder the field names, not the mistyped one.
+    form->setDirPath(rock);
+    Type(rock + QStringLiteral("/Quen"));
+    Click("AddDirBtn");
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
+    EXPECT_EQ(field->text(), QDir::toNativeSeparators(rock));
+
+    // Folder names complete from the file system.
+    auto* completer = field->completer();
+    ASSERT_NE(completer, nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(completer->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->filter() & QDir::AllDirs);
+    EXPECT_FALSE(model->filter() & QDir::Files) << "folders only";
 }
 
 TEST_F(Browsing, PlacesAndKeys)
