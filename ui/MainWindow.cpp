@@ -230,8 +230,8 @@ void MainWindow::BuildControls()
     removeButton_ =
         Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
     clearListButton_ =
-        Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
-    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
+        Button(designArea_, "ClearListBtn", QStringLiteral("&Clear List"), QRect(1680, 5400, 1335, 495), scale_);
+    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete Pla&yList..."),
                            QRect(3120, 5400, 1335, 495), scale_);
     loadButton_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
                          QRect(4560, 5400, 1335, 495), scale_);
@@ -1335,18 +1335,19 @@ void MainWindow::NameFromTags(const QList<int>& rows)
         }
     }
     document_.SetNames(renames, QStringLiteral("Name from Tags"));
+    // What it did goes to the status bar: nothing here needs an answer.
     if (outcome.cancelled) {
-        dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
-                                        "other tracks kept their names.")
-                             .arg(renames.size())
-                             .arg(rows.size()));
+        Tell(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The other tracks "
+                            "kept their names.")
+                 .arg(renames.size())
+                 .arg(rows.size()));
         return;
     }
-    dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not "
-                                    "be found or have no title.")
-                         .arg(renames.size())
-                         .arg(rows.size())
-                         .arg(rows.size() - renames.size()));
+    Tell(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not be found or "
+                        "have no title.")
+             .arg(renames.size())
+             .arg(rows.size())
+             .arg(rows.size() - renames.size()));
 }
 
 void MainWindow::CopyUnplayableIntoMusicFolder()
@@ -1489,7 +1490,7 @@ void MainWindow::BuildActions()
          [](W& w) { w.MoveClicked(false); }},
         {&Actions::clearList,
          "actionClearList",
-         QStringLiteral("Clear List"),
+         QStringLiteral("&Clear List"),
          {},
          Scope::Window,
          [](W& w) { w.ClearListClicked(); }},
@@ -1539,7 +1540,7 @@ void MainWindow::BuildActions()
          [](W& w) { w.SaveAs(); }},
         {&Actions::deletePlayList,
          "actionDeletePlayList",
-         QStringLiteral("Delete PlayList..."),
+         QStringLiteral("&Delete PlayList..."),
          {},
          Scope::Window,
          [](W& w) { w.DeletePlaylistClicked(); }},

@@ -4,10 +4,12 @@
 #include "ui/ScreenFit.h"
 #include "ui/TrackListView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
@@ -269,6 +271,35 @@ TEST_F(Layout, LongPathsKeepTheirFileNameInSight)
     // What is drawn: the end of the name survives the cut.
     const QString shown = list->fontMetrics().elidedText(path, list->textElideMode(), list->columnWidth(0) - 30);
     EXPECT_TRUE(shown.endsWith(QStringLiteral("Rhapsody.mp3"))) << shown.toStdString();
+}
+
+TEST_F(Layout, EveryAccessKeyOfTheWindowOnce)
+{
+    // Alt with a letter reaches one control or menu; a second one with the
+    // letter would take only the focus and leave the user guessing.
+    QMap<int, QString> owners;
+    const auto take = [&owners](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            return;
+        }
+        const int letter = key[0].key();
+        EXPECT_FALSE(owners.contains(letter)) << text.toStdString() << " and " << owners.value(letter).toStdString();
+        owners.insert(letter, text);
+    };
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(form.get()) && !button->text().isEmpty()) {
+            take(button->text());
+        }
+    }
+    for (const QAction* menu : Find<QMenuBar>("menuBar")->actions()) {
+        take(menu->text());
+    }
+    for (const char* name : {"ClearListBtn", "DeletePlayListButton"}) {
+        EXPECT_FALSE(QKeySequence::mnemonic(Find(name)->text()).isEmpty()) << name;
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(QStringLiteral("&Go")), QKeySequence(Qt::ALT | Qt::Key_G));
+    EXPECT_EQ(owners.value(Qt::Key_G), QStringLiteral("&Go"));
 }
 
 TEST(TrackListRows, OneHeightForEveryScript)
