@@ -445,6 +445,11 @@ void MainWindow::SaveSettings() const
     settings.setValue(QStringLiteral("browser/folder"), shownFolder_);
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("trackList/pathShare"), trackList_->pathShare());
+    QStringList tagColumns;
+    for (const int column : trackList_->shownTagColumns()) {
+        tagColumns.append(QString::number(column));
+    }
+    settings.setValue(QStringLiteral("trackList/tagColumns"), tagColumns);
 }
 
 void MainWindow::RestoreSettings()
@@ -456,6 +461,11 @@ void MainWindow::RestoreSettings()
     if (ok) {
         trackList_->setPathShare(share);
     }
+    QList<int> tagColumns;
+    for (const QString& column : settings.value(QStringLiteral("trackList/tagColumns")).toStringList()) {
+        tagColumns.append(column.toInt());
+    }
+    trackList_->setShownTagColumns(tagColumns);
 }
 
 void MainWindow::BuildNavigation()
@@ -498,7 +508,9 @@ void MainWindow::BuildNavigation()
     filterField_->setAccessibleName(tr("Filter tracks"));
     filterField_->setToolTip(tr("Shows only the tracks whose path or name holds the text; Escape shows all again"));
     filterField_->setClearButtonEnabled(true);
-    filterField_->setMinimumWidth(filterField_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 18);
+    // Room for the placeholder and the clear button.
+    filterField_->setMinimumWidth(filterField_->fontMetrics().horizontalAdvance(filterField_->placeholderText()) +
+                                  3 * filterField_->fontMetrics().height());
     connect(filterField_, &QLineEdit::textChanged, this, &MainWindow::SetFilter);
     auto* clearFilter = new QAction(filterField_);
     clearFilter->setObjectName(QStringLiteral("actionClearFilter"));
@@ -755,17 +767,25 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-                                                      [&paths, &seconds, home = gameBase_](qsizetype i) {
-                                                          seconds[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
-                                                      });
+    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
+    const BatchRunner::Outcome outcome = batches_.Run(
+        QStringLiteral("Reading the tracks' lengths..."), paths.size(), [&paths, &tags, home = gameBase_](qsizetype i) {
+            tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
+        });
+    TakeTags(paths, tags, outcome.done);
+}
+
+void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
+{
     QHash<QString, std::optional<int>> lengths;
-    for (qsizetype i = 0; i < outcome.done; ++i) {
-        lengths.insert(paths.at(i), seconds[static_cast<size_t>(i)]);
+    QHash<QString, TrackListPresentation::Tags> texts;
+    for (qsizetype i = 0; i < done; ++i) {
+        const TagInfo& info = tags[static_cast<size_t>(i)];
+        lengths.insert(paths.at(i), info.seconds);
+        texts.insert(paths.at(i), {info.artist, info.title, info.album});
     }
     presentation_->setLengths(lengths);
+    presentation_->setTags(texts);
 }
 
 void MainWindow::UpdateSummary()
@@ -1320,12 +1340,8 @@ void MainWindow::NameFromTags(const QList<int>& rows)
                                                           tags[static_cast<size_t>(i)] =
                                                               ReadTags(TrackHostPath(paths.at(i), home).text());
                                                       });
-    // The same read gives the lengths.
-    QHash<QString, std::optional<int>> lengths;
-    for (qsizetype i = 0; i < outcome.done; ++i) {
-        lengths.insert(paths.at(i), tags[static_cast<size_t>(i)].seconds);
-    }
-    presentation_->setLengths(lengths);
+    // The same read gives the lengths and the tags' columns.
+    TakeTags(paths, tags, outcome.done);
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = document_.tracks().at(rows[i]);

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
+#include "tracks/TagNames.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
 #include "ui/EditorSettings.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -205,6 +207,7 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
+    void TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done);
     // Before a save in the format: names what the game will not get of the list
     // and lets the user take the closest letters, save as it is, or cancel (false).
     bool AskAboutLosses(PlaylistFormat format);

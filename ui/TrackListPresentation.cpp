@@ -27,6 +27,15 @@ void TrackListPresentation::setHomeDir(const QString& gameBase)
     gameBase_ = gameBase;
     fileProblem_.clear();
     lengths_.clear();
+    tags_.clear();
+}
+
+void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
+{
+    tags_.insert(tags);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::ArtistColumn), index(rowCount() - 1, TrackList::AlbumColumn));
+    }
 }
 
 QString TrackListPresentation::PlayProblem(int row) const
@@ -70,6 +79,16 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) {
         return {};
+    }
+    if (index.column() >= TrackList::ArtistColumn && (role == Qt::DisplayRole || role == SortValueRole)) {
+        const auto found = tags_.constFind(tracks_.at(index.row()).path);
+        if (found == tags_.cend()) {
+            return {};
+        }
+        const QString& text = index.column() == TrackList::ArtistColumn ? found->artist
+            : index.column() == TrackList::TitleColumn                  ? found->title
+                                                                        : found->album;
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
     if (role == SortValueRole) {
         const Track& track = tracks_.at(index.row());

@@ -40,6 +40,13 @@ public:
     // ones at once; another game folder forgets them.
     void setLengths(const QHash<QString, std::optional<int>>& lengths);
     bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
+    // Artist, title and album, by track path, read with the lengths.
+    struct Tags {
+        QString artist;
+        QString title;
+        QString album;
+    };
+    void setTags(const QHash<QString, Tags>& tags);
     std::optional<int> Length(int row) const;
 
 private:
@@ -48,6 +55,7 @@ private:
     QString gameBase_;
     mutable QHash<QString, QString> fileProblem_;  // by track path
     QHash<QString, std::optional<int>> lengths_;   // by track path
+    QHash<QString, Tags> tags_;                    // by track path
     QIcon warning_;
 };
 

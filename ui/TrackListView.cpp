@@ -5,6 +5,7 @@
 #include <QAbstractProxyModel>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QStyle>
@@ -48,6 +49,13 @@ const QString kTallScripts = QStringLiteral(u"\u00c5g\u0398\u0416\u65e5\u672c\u3
 class RowHeightDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A path is cut in the middle, where its folders are; a name at its end.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = index.column() == TrackList::PathColumn ? Qt::ElideMiddle : Qt::ElideRight;
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -106,6 +114,8 @@ TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     header()->setStretchLastSection(true);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, &TrackListView::ShowHeaderMenu);
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section == 0 && !sizingColumns_ && viewport()->width() > 0) {
             pathShare_ = static_cast<double>(size) / viewport()->width();
@@ -133,6 +143,12 @@ void TrackListView::setModel(QAbstractItemModel* model)
         header()->resizeSection(TrackList::LengthColumn,
                                 fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
                                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
+        // The tags' columns are the user's to show, through the header's menu.
+        for (int column = TrackList::ArtistColumn; column < model->columnCount(); ++column) {
+            header()->setSectionResizeMode(column, QHeaderView::Interactive);
+            header()->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16);
+            setColumnHidden(column, true);
+        }
     }
 }
 
@@ -144,6 +160,39 @@ void TrackListView::setPathShare(double share)
     sizingColumns_ = true;
     setColumnWidth(0, static_cast<int>(viewport()->width() * pathShare_));
     sizingColumns_ = false;
+}
+
+QList<int> TrackListView::shownTagColumns() const
+{
+    QList<int> shown;
+    for (int column = TrackList::ArtistColumn; model() != nullptr && column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column)) {
+            shown.append(column);
+        }
+    }
+    return shown;
+}
+
+void TrackListView::setShownTagColumns(const QList<int>& columns)
+{
+    for (int column = TrackList::ArtistColumn; model() != nullptr && column < model()->columnCount(); ++column) {
+        setColumnHidden(column, !columns.contains(column));
+    }
+}
+
+void TrackListView::ShowHeaderMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    for (int column = TrackList::ArtistColumn; column < model()->columnCount(); ++column) {
+        QAction* shown = menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
+        shown->setCheckable(true);
+        shown->setChecked(!isColumnHidden(column));
+        connect(shown, &QAction::toggled, this, [this, column](bool on) {
+            setColumnHidden(column, !on);
+            emit tagColumnsChanged();
+        });
+    }
+    menu.exec(header()->viewport()->mapToGlobal(position));
 }
 
 int TrackListView::DropRow(const QPoint& position) const

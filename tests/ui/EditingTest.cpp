@@ -13,8 +13,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -392,6 +394,55 @@ TEST_F(Editing, EachHeaderSortsByItsOwnValuesWithItsArrow)
     form->undoStack().undo();
     EXPECT_EQ(header->sortIndicatorSection(), -1);
     EXPECT_EQ(Paths(), clicks[3].paths);
+}
+
+TEST_F(Editing, TagColumnsShownFromTheHeaderMenuRememberedAndSortable)
+{
+    const QString folder = prefix.driveC() + QStringLiteral("/MP3/Tagged");
+    QDir().mkpath(folder);
+    test::WriteMp3(folder + QStringLiteral("/1.mp3"), "Queen", "We Will Rock You", 77);
+    test::WriteMp3(folder + QStringLiteral("/2.mp3"), "Air", "Sexy Boy", 77);
+    test::WriteMp3(folder + QStringLiteral("/3.mp3"), nullptr, nullptr, 77);  // no tags
+    form->setDirPath(folder);
+    Click("AddDirBtn");
+    auto* list = Find<TrackListView>("trackList");
+    EXPECT_TRUE(list->shownTagColumns().isEmpty()) << "hidden until asked for";
+    const QAbstractItemModel* shown = list->model();
+    EXPECT_EQ(shown->headerData(TrackList::ArtistColumn, Qt::Horizontal).toString(), QStringLiteral("Artist"));
+    EXPECT_EQ(shown->index(0, TrackList::ArtistColumn).data().toString(), QStringLiteral("Queen"));
+    EXPECT_EQ(shown->index(1, TrackList::TitleColumn).data().toString(), QStringLiteral("Sexy Boy"));
+    EXPECT_TRUE(shown->index(2, TrackList::ArtistColumn).data().isNull());
+
+    // The header's menu: one entry a tag, checked while its column is shown.
+    QStringList entries;
+    QTimer::singleShot(0, form.get(), [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* entry : menu->actions()) {
+            entries.append(entry->text());
+        }
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    list->ShowHeaderMenu({5, 5});
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album")}));
+    EXPECT_EQ(list->shownTagColumns(), QList<int>{TrackList::ArtistColumn});
+
+    // Sorted by artist: the track without one last.
+    QHeaderView* header = list->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(TrackList::ArtistColumn) + 5, header->height() / 2));
+    EXPECT_EQ(Paths(),
+              (QStringList{QStringLiteral("/MP3/Tagged/2.mp3"), QStringLiteral("/MP3/Tagged/1.mp3"),
+                           QStringLiteral("/MP3/Tagged/3.mp3")}));
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("Sorted by artist"));
+
+    // The next window shows the same columns.
+    form->undoStack().setClean();
+    form->close();
+    form.reset();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Find<TrackListView>("trackList")->shownTagColumns(), QList<int>{TrackList::ArtistColumn});
 }
 
 TEST_F(Editing, TheFilterNarrowsTheViewAndCommandsActOnWhatIsShown)
