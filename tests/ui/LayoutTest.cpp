@@ -117,8 +117,8 @@ TEST(DesignScale, FollowsTheDesktopFontFromEightPoints)
     EXPECT_EQ(ScaledDesignUnitsRect(2, 120, 480, 3615, 1665), QRect(16, 64, 482, 222));
 }
 
-// Every caption of the window fits: at its size at load and at its smallest.
-class Captions : public test::WindowFixture, public ::testing::WithParamInterface<double> {
+// A window test at the desktop font size of the parameter, in points.
+class AtFontSize : public test::WindowFixture, public ::testing::WithParamInterface<double> {
 protected:
     void SetUp() override
     {
@@ -126,12 +126,23 @@ protected:
         QFont font = saved;
         font.setPointSizeF(GetParam());
         QApplication::setFont(font);
-        ASSERT_TRUE(Open());
     }
     void TearDown() override
     {
         form.reset();
         QApplication::setFont(saved);
+    }
+
+    const QFont saved = QApplication::font();
+};
+
+// Every caption of the window fits: at its size at load and at its smallest.
+class Captions : public AtFontSize {
+protected:
+    void SetUp() override
+    {
+        AtFontSize::SetUp();
+        ASSERT_TRUE(Open());
     }
 
     void ExpectAllFit(const char* when) const
@@ -154,8 +165,6 @@ protected:
             EXPECT_LE(metrics.height(), label->height()) << when << ": " << label->text().toStdString();
         }
     }
-
-    const QFont saved = QApplication::font();
 };
 
 TEST_P(Captions, FitAtLoadAndAtTheSmallestSize)
@@ -201,21 +210,8 @@ TEST(ScreenFit, KeepsTheFrameOnTheAvailableArea)
 // The window opens inside the screen's available area, frame and all, whatever
 // the desktop font (and, run again at QT_SCALE_FACTOR=2, the scale), down to the
 // size at which every caption stays readable.
-class WindowFits : public test::WindowFixture, public ::testing::WithParamInterface<double> {
+class WindowFits : public AtFontSize {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        QFont font = saved;
-        font.setPointSizeF(GetParam());
-        QApplication::setFont(font);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        QApplication::setFont(saved);
-    }
-
     void ExpectOnScreen(const char* when) const
     {
         const QRect available = form->screen()->availableGeometry();
@@ -237,8 +233,6 @@ protected:
         EXPECT_GE(form->width(), form->minimumWidth()) << when;
         EXPECT_GE(form->height(), form->minimumHeight()) << when;
     }
-
-    const QFont saved = QApplication::font();
 };
 
 TEST_P(WindowFits, FreshAndRemembered)
