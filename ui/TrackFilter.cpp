@@ -27,7 +27,8 @@ bool TrackFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParen
         return true;
     }
     const QAbstractItemModel* tracks = sourceModel();
-    for (const int column : {TrackList::PathColumn, TrackList::NameColumn}) {
+    for (const int column : {TrackList::PathColumn, TrackList::NameColumn, TrackList::ArtistColumn,
+                             TrackList::TitleColumn, TrackList::AlbumColumn}) {
         if (tracks->index(sourceRow, column, sourceParent)
                 .data(Qt::DisplayRole)
                 .toString()

@@ -5,8 +5,9 @@
 
 namespace tvx {
 
-// The track list as the filter box narrows it: the tracks whose path or name
-// (the one the game will show) holds the text, case ignored. Only the view is
+// The track list as the filter box narrows it: the tracks whose path, name (the
+// one the game will show) or artist, title or album tag holds the text, case
+// ignored. Only the view is
 // narrowed; the playlist keeps every track, in its order.
 class TrackFilter : public QSortFilterProxyModel {
     Q_OBJECT

@@ -436,6 +436,10 @@ TEST_F(Editing, TagColumnsShownFromTheHeaderMenuRememberedAndSortable)
               (QStringList{QStringLiteral("/MP3/Tagged/2.mp3"), QStringLiteral("/MP3/Tagged/1.mp3"),
                            QStringLiteral("/MP3/Tagged/3.mp3")}));
     EXPECT_EQ(form->statusMessage(), QStringLiteral("Sorted by artist"));
+    // The filter finds a track by its tags too.
+    form->SetFilter(QStringLiteral("sexy"));
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    form->SetFilter({});
 
     // The next window shows the same columns.
     form->undoStack().setClean();
