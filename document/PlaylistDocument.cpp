@@ -12,6 +12,7 @@
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TrackLosses.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -251,6 +252,42 @@ DocumentResult PlaylistDocument::Append(const TrackVector& tracks, const QString
                                  : EnglishPlural(tr("%n track(s) added from %1", nullptr, count), count).arg(from));
 }
 
+QString PlaylistDocument::SkippedInTree(const FolderTree& tree)
+{
+    QString skipped;
+    if (tree.loops > 0) {
+        skipped += EnglishPlural(
+            tr("; %n link(s) to a folder already added skipped", nullptr, static_cast<int>(tree.loops)), tree.loops);
+    }
+    if (!tree.unreadable.isEmpty()) {
+        skipped += EnglishPlural(
+                       tr("; %n unreadable folder(s) skipped (%1)", nullptr, static_cast<int>(tree.unreadable.size())),
+                       tree.unreadable.size())
+                       .arg(tree.unreadable.first());
+    }
+    return skipped;
+}
+
+DocumentResult PlaylistDocument::AddFolderTree(const FolderTree& tree, const QString& root)
+{
+    const QString skipped = SkippedInTree(tree);
+    const TrackVector tracks = TreeTracks(tree, gameBase_);
+    if (tracks.isEmpty()) {
+        return {
+            false, tr("No MP3 files to add in %1 or its subfolders").arg(QDir::toNativeSeparators(root)) + skipped, {}};
+    }
+    if (tracks_.count() + tracks.size() > kMaxTracks) {
+        return {false, {}, TrackLimitMessage()};
+    }
+    history_.push(new AppendTracksCommand(tracks_, tracks, tr("Add Dir with Subfolders"), show_));
+    return Status(
+        EnglishPlural(tr("%1 from %n folder(s)", "the tracks added, then the folders' count",
+                         static_cast<int>(tree.folders.size())),
+                      tree.folders.size())
+            .arg(EnglishPlural(tr("%n track(s) added", nullptr, static_cast<int>(tracks.size())), tracks.size())) +
+        skipped);
+}
+
 std::optional<QString> PlaylistDocument::SaveTargetProblem(const QString& hostPath) const
 {
     if (tracks_.isEmpty()) {
@@ -428,6 +465,20 @@ DocumentResult PlaylistDocument::Sort(SortKey key, bool ascending, const QList<i
         return Status(byPath ? tr("Sorted by track") : tr("Sorted by name"));
     }
     return Status(byPath ? tr("Sorted by track, last first") : tr("Sorted by name, last first"));
+}
+
+DocumentResult PlaylistDocument::SortByValues(const QString& by, const QList<QVariant>& values, bool ascending,
+                                              const QList<int>& selected)
+{
+    if (values.size() != tracks_.count()) {
+        return {false, {}, {}};
+    }
+    const QList<int> order = ValueSortOrder(values, ascending);
+    if (IsIdentityOrder(order)) {
+        return {false, tr("Already sorted by %1").arg(by), {}};
+    }
+    history_.push(new ReorderCommand(tracks_, order, selected, tr("Sort by %1").arg(by), show_));
+    return Status((ascending ? tr("Sorted by %1") : tr("Sorted by %1, last first")).arg(by));
 }
 
 DocumentResult PlaylistDocument::Shuffle(const QList<int>& selected)

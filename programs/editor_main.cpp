@@ -15,6 +15,23 @@
 
 namespace {
 
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's notes about the desktop the editor runs on (no runtime folder, no sound
+// server) say nothing the user can act on: they are shown with --verbose, or
+// when QT_LOGGING_RULES asks for logging of its own.
+void QuietDesktopNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool note = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    const QLatin1StringView category(context.category != nullptr ? context.category : "");
+    if (note &&
+        (message.startsWith(QLatin1String("QStandardPaths: ")) || message.contains(QLatin1String("PulseAudio")) ||
+         message.contains(QLatin1String("pa_context")) || category.startsWith(QLatin1String("qt.multimedia")))) {
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
 // The options the editor reads itself; Qt's own are taken by QApplication.
 struct EditorOptions {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -30,6 +47,10 @@ struct EditorOptions {
         QStringLiteral("quit-when-shown"),
         QCoreApplication::translate("tvx::EditorCommandLine",
                                     "Quit once the window has first painted (install checks, timings).")};
+    QCommandLineOption verbose{
+        QStringLiteral("verbose"),
+        QCoreApplication::translate("tvx::EditorCommandLine",
+                                    "Show Qt's notes about the desktop (sound server, runtime folder).")};
 
     void AddTo(QCommandLineParser& parser) const
     {
@@ -45,6 +66,7 @@ struct EditorOptions {
                                         "files or folders to add."),
             QCoreApplication::translate("tvx::EditorCommandLine", "[files...]"));
         parser.addOption(quitWhenShown);
+        parser.addOption(verbose);
     }
 };
 
@@ -84,6 +106,10 @@ int main(int argc, char* argv[])
     if (asked({QStringLiteral("v"), QStringLiteral("version")})) {
         std::printf("tvx-playlist-editor %s\n", qPrintable(tvx::VersionText()));
         return 0;
+    }
+
+    if (!asked({QStringLiteral("verbose")}) && qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
+        qtHandler = qInstallMessageHandler(QuietDesktopNotes);
     }
 
     // QApplication takes Qt's own options (-style, -platform, -reverse...) out of

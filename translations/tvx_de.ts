@@ -185,10 +185,6 @@ Optionen:
         <translation>TMMS-Playlists</translation>
     </message>
     <message>
-        <source>Kind of playlist</source>
-        <translation>Art der Playlist</translation>
-    </message>
-    <message>
         <source>&amp;Delete PlayList</source>
         <translation>Playlist &amp;löschen</translation>
     </message>
@@ -219,6 +215,30 @@ Optionen:
     <message>
         <source>%1 cannot be moved to the trash. Delete it for good?</source>
         <translation>%1 kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+    <message>
+        <source>%1 and its compiled script moved to the trash</source>
+        <translation>%1 und sein kompiliertes Skript in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 moved to the trash</source>
+        <translation>%1 in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 and its compiled script deleted</source>
+        <translation>%1 und sein kompiliertes Skript gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
     </message>
 </context>
 <context>
@@ -255,6 +275,10 @@ Optionen:
         <source>[files...]</source>
         <translation>[Dateien...]</translation>
     </message>
+    <message>
+        <source>Show Qt's notes about the desktop (sound server, runtime folder).</source>
+        <translation>Qts Hinweise zum Desktop zeigen (Soundserver, Laufzeitordner).</translation>
+    </message>
 </context>
 <context>
     <name>tvx::FileSystem</name>
@@ -273,14 +297,6 @@ Optionen:
 </context>
 <context>
     <name>tvx::GameFolderLine</name>
-    <message>
-        <source>&amp;Game folder...</source>
-        <translation>Spiel&amp;ordner...</translation>
-    </message>
-    <message>
-        <source>F&amp;orget Folder</source>
-        <translation>Ordner &amp;vergessen</translation>
-    </message>
     <message>
         <source>Pick the folder that holds the game's base folder</source>
         <translation>Den Ordner wählen, der den Basisordner des Spiels enthält</translation>
@@ -304,6 +320,14 @@ Optionen:
     <message>
         <source>, in the Wine prefix %1</source>
         <translation>, im Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <source>Game f&amp;older...</source>
+        <translation>Spiel&amp;ordner...</translation>
+    </message>
+    <message>
+        <source>Forget Folder</source>
+        <translation>Ordner &amp;vergessen</translation>
     </message>
 </context>
 <context>
@@ -558,14 +582,6 @@ Optionen:
     <message>
         <source>&amp;Remove File</source>
         <translation>Datei en&amp;tfernen</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Liste leeren</translation>
-    </message>
-    <message>
-        <source>Delete PlayList...</source>
-        <translation>Playlist löschen...</translation>
     </message>
     <message>
         <source>&amp;Load PlayList...</source>
@@ -949,7 +965,7 @@ Möchtest du sie ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation>Liste lee&amp;ren</translation>
+        <translation>L&amp;iste leeren</translation>
     </message>
     <message>
         <source>Delete Pla&amp;yList...</source>
@@ -998,6 +1014,71 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Move the selected tracks down (Ctrl+Down)</source>
         <translation>Die ausgewählten Titel nach unten schieben (Strg+Runter)</translation>
+    </message>
+    <message>
+        <source>Every MP3 file of the folder; with Shift, of its subfolders too</source>
+        <translation>Jede MP3-Datei des Ordners; mit Umschalt auch die seiner Unterordner</translation>
+    </message>
+    <message>
+        <source>Filter tracks (Ctrl+F)</source>
+        <translation>Titel filtern (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Filter tracks</source>
+        <translation>Titel filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the tracks whose path or name holds the text; Escape shows all again</source>
+        <translation>Zeigt nur die Titel, deren Pfad oder Name den Text enthält; Escape zeigt wieder alle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shown of %1</source>
+        <comment>the tracks the filter shows, of all tracks</comment>
+        <translation><numerusform>%n gezeigt von %1</numerusform><numerusform>%n gezeigt von %1</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?</source>
+        <translation><numerusform>%1 enthält selbst keine MP3-Dateien, aber seine Unterordner enthalten %n. Hinzufügen?</numerusform><numerusform>%1 enthält selbst keine MP3-Dateien, aber seine Unterordner enthalten %n. Hinzufügen?</numerusform></translation>
+    </message>
+    <message>
+        <source>Looking for MP3 files in %1...</source>
+        <translation>MP3-Dateien in %1 werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Adding cancelled: the list is as it was</source>
+        <translation>Hinzufügen abgebrochen: die Liste ist wie zuvor</translation>
+    </message>
+    <message>
+        <source>&amp;Delete PlayList...</source>
+        <translation>Playlist &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Add Dir with S&amp;ubfolders</source>
+        <translation>Ordner mit Unterordnern &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Tracks...</source>
+        <translation>Tite&amp;l filtern...</translation>
+    </message>
+    <message>
+        <source>artist</source>
+        <comment>sorted by</comment>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>sorted by</comment>
+        <translation>Songtitel</translation>
+    </message>
+    <message>
+        <source>album</source>
+        <comment>sorted by</comment>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <comment>sorted by</comment>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1250,43 @@ Möchtest du sie ersetzen?</translation>
         <source>%n track(s) named in the closest letters the game can show</source>
         <translation><numerusform>%n Titel in den nächstliegenden Buchstaben benannt, die das Spiel zeigen kann</numerusform><numerusform>%n Titel in den nächstliegenden Buchstaben benannt, die das Spiel zeigen kann</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <source>; %n link(s) to a folder already added skipped</source>
+        <translation><numerusform>; %n Verknüpfung auf einen schon hinzugefügten Ordner übersprungen</numerusform><numerusform>; %n Verknüpfungen auf schon hinzugefügte Ordner übersprungen</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n unreadable folder(s) skipped (%1)</source>
+        <translation><numerusform>; %n unlesbarer Ordner übersprungen (%1)</numerusform><numerusform>; %n unlesbare Ordner übersprungen (%1)</numerusform></translation>
+    </message>
+    <message>
+        <source>No MP3 files to add in %1 or its subfolders</source>
+        <translation>Keine MP3-Dateien zum Hinzufügen in %1 oder seinen Unterordnern</translation>
+    </message>
+    <message>
+        <source>Add Dir with Subfolders</source>
+        <translation>Ordner mit Unterordnern hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n folder(s)</source>
+        <comment>the tracks added, then the folders' count</comment>
+        <translation><numerusform>%1 aus %n Ordner</numerusform><numerusform>%1 aus %n Ordnern</numerusform></translation>
+    </message>
+    <message>
+        <source>Already sorted by %1</source>
+        <translation>Schon nach %1 sortiert</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Nach %1 sortieren</translation>
+    </message>
+    <message>
+        <source>Sorted by %1</source>
+        <translation>Nach %1 sortiert</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, last first</source>
+        <translation>Nach %1 sortiert, letzter zuerst</translation>
+    </message>
 </context>
 <context>
     <name>tvx::PlaylistFiles</name>
@@ -1284,6 +1402,18 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>Length</source>
         <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Songtitel</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
     </message>
 </context>
 <context>

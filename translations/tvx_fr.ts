@@ -184,10 +184,6 @@ Options :
         <translation>Listes de lecture TMMS</translation>
     </message>
     <message>
-        <source>Kind of playlist</source>
-        <translation>Type de liste de lecture</translation>
-    </message>
-    <message>
         <source>&amp;Delete PlayList</source>
         <translation>&amp;Supprimer la liste</translation>
     </message>
@@ -218,6 +214,30 @@ Options :
     <message>
         <source>%1 cannot be moved to the trash. Delete it for good?</source>
         <translation>%1 ne peut pas être mis à la corbeille. Le supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>Dans %1</translation>
+    </message>
+    <message>
+        <source>%1 and its compiled script moved to the trash</source>
+        <translation>%1 et son script compilé mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 moved to the trash</source>
+        <translation>%1 mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 and its compiled script deleted</source>
+        <translation>%1 et son script compilé supprimés</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 supprimé</translation>
     </message>
 </context>
 <context>
@@ -254,6 +274,10 @@ Options :
         <source>[files...]</source>
         <translation>[fichiers...]</translation>
     </message>
+    <message>
+        <source>Show Qt's notes about the desktop (sound server, runtime folder).</source>
+        <translation>Afficher les remarques de Qt sur le bureau (serveur de son, dossier d'exécution).</translation>
+    </message>
 </context>
 <context>
     <name>tvx::FileSystem</name>
@@ -272,14 +296,6 @@ Options :
 </context>
 <context>
     <name>tvx::GameFolderLine</name>
-    <message>
-        <source>&amp;Game folder...</source>
-        <translation>Dossier du &amp;jeu...</translation>
-    </message>
-    <message>
-        <source>F&amp;orget Folder</source>
-        <translation>Ou&amp;blier le dossier</translation>
-    </message>
     <message>
         <source>Pick the folder that holds the game's base folder</source>
         <translation>Choisir le dossier qui contient le dossier base du jeu</translation>
@@ -303,6 +319,14 @@ Options :
     <message>
         <source>, in the Wine prefix %1</source>
         <translation>, dans le préfixe Wine %1</translation>
+    </message>
+    <message>
+        <source>Game f&amp;older...</source>
+        <translation>Dossier du &amp;jeu...</translation>
+    </message>
+    <message>
+        <source>Forget Folder</source>
+        <translation>Ou&amp;blier le dossier</translation>
     </message>
 </context>
 <context>
@@ -557,14 +581,6 @@ Options :
     <message>
         <source>&amp;Remove File</source>
         <translation>&amp;Retirer le fichier</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Vider la liste</translation>
-    </message>
-    <message>
-        <source>Delete PlayList...</source>
-        <translation>Supprimer une liste de lecture...</translation>
     </message>
     <message>
         <source>&amp;Load PlayList...</source>
@@ -998,6 +1014,71 @@ Voulez-vous le remplacer ?</translation>
         <source>Move the selected tracks down (Ctrl+Down)</source>
         <translation>Descendre les pistes choisies (Ctrl+Bas)</translation>
     </message>
+    <message>
+        <source>Every MP3 file of the folder; with Shift, of its subfolders too</source>
+        <translation>Chaque fichier MP3 du dossier ; avec Maj, aussi ceux de ses sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Filter tracks (Ctrl+F)</source>
+        <translation>Filtrer les pistes (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Filter tracks</source>
+        <translation>Filtrer les pistes</translation>
+    </message>
+    <message>
+        <source>Shows only the tracks whose path or name holds the text; Escape shows all again</source>
+        <translation>N'affiche que les pistes dont le chemin ou le nom contient le texte ; Échap les affiche toutes à nouveau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shown of %1</source>
+        <comment>the tracks the filter shows, of all tracks</comment>
+        <translation><numerusform>%n affichée sur %1</numerusform><numerusform>%n affichées sur %1</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?</source>
+        <translation><numerusform>%1 ne contient pas de fichier MP3, mais ses sous-dossiers en contiennent %n. L'ajouter ?</numerusform><numerusform>%1 ne contient pas de fichier MP3, mais ses sous-dossiers en contiennent %n. Les ajouter ?</numerusform></translation>
+    </message>
+    <message>
+        <source>Looking for MP3 files in %1...</source>
+        <translation>Recherche des fichiers MP3 dans %1...</translation>
+    </message>
+    <message>
+        <source>Adding cancelled: the list is as it was</source>
+        <translation>Ajout annulé : la liste est restée telle quelle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete PlayList...</source>
+        <translation>Su&amp;pprimer une liste de lecture...</translation>
+    </message>
+    <message>
+        <source>Add Dir with S&amp;ubfolders</source>
+        <translation>Ajouter le dossier et ses so&amp;us-dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Tracks...</source>
+        <translation>&amp;Filtrer les pistes...</translation>
+    </message>
+    <message>
+        <source>artist</source>
+        <comment>sorted by</comment>
+        <translation>artiste</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>sorted by</comment>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>album</source>
+        <comment>sorted by</comment>
+        <translation>album</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <comment>sorted by</comment>
+        <translation>durée</translation>
+    </message>
 </context>
 <context>
     <name>tvx::OutputTargets</name>
@@ -1168,6 +1249,43 @@ Voulez-vous le remplacer ?</translation>
         <source>%n track(s) named in the closest letters the game can show</source>
         <translation><numerusform>%n piste nommée avec les lettres les plus proches que le jeu peut afficher</numerusform><numerusform>%n pistes nommées avec les lettres les plus proches que le jeu peut afficher</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <source>; %n link(s) to a folder already added skipped</source>
+        <translation><numerusform> ; %n lien vers un dossier déjà ajouté ignoré</numerusform><numerusform> ; %n liens vers des dossiers déjà ajoutés ignorés</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n unreadable folder(s) skipped (%1)</source>
+        <translation><numerusform> ; %n dossier illisible ignoré (%1)</numerusform><numerusform> ; %n dossiers illisibles ignorés (%1)</numerusform></translation>
+    </message>
+    <message>
+        <source>No MP3 files to add in %1 or its subfolders</source>
+        <translation>Aucun fichier MP3 à ajouter dans %1 ni ses sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Add Dir with Subfolders</source>
+        <translation>Ajouter le dossier et ses sous-dossiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n folder(s)</source>
+        <comment>the tracks added, then the folders' count</comment>
+        <translation><numerusform>%1 depuis %n dossier</numerusform><numerusform>%1 depuis %n dossiers</numerusform></translation>
+    </message>
+    <message>
+        <source>Already sorted by %1</source>
+        <translation>Déjà triée par %1</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Trier par %1</translation>
+    </message>
+    <message>
+        <source>Sorted by %1</source>
+        <translation>Triée par %1</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, last first</source>
+        <translation>Triée par %1, la dernière en premier</translation>
+    </message>
 </context>
 <context>
     <name>tvx::PlaylistFiles</name>
@@ -1283,6 +1401,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Length</source>
         <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artiste</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
     </message>
 </context>
 <context>

@@ -226,12 +226,8 @@ TEST_F(Language, AccessKeysAreUniqueInEachMenuAndAmongTheButtons)
             EXPECT_TRUE(Clashes(items).isEmpty()) << Clashes(items).join(QStringLiteral("; ")).toStdString();
         }
         // Alt with a letter reaches a menu or a button of the window: one each.
-        // English keeps the design's captions, whose Game folder button shares
-        // its G with the Go menu.
         for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-            if (qstrcmp(language, "en") != 0 || button->objectName() != QLatin1String("GameFolderBtn")) {
-                top << button->text();
-            }
+            top << button->text();
         }
         EXPECT_TRUE(Clashes(top).isEmpty()) << Clashes(top).join(QStringLiteral("; ")).toStdString();
         form.reset();
@@ -332,8 +328,11 @@ TEST_F(Accessibility, EveryButtonHasAnAccessKeyOrAShortcut)
     DeletePlaylistDialog deleting(form->gameBase(), dialogs, form.get());
     QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
     buttons << deleting.findChildren<QPushButton*>();
+    // English has no letter left for Forget Folder: its key is the File menu's.
+    ASSERT_TRUE(form->actions().forgetGameFolder->text().contains(QLatin1Char('&')));
     for (const QPushButton* button : buttons) {
-        EXPECT_TRUE(button->text().contains(QLatin1Char('&')) || !button->shortcut().isEmpty())
+        EXPECT_TRUE(button->text().contains(QLatin1Char('&')) || !button->shortcut().isEmpty() ||
+                    button->objectName() == QLatin1String("ForgetGameFolderBtn"))
             << button->objectName().toStdString();
     }
 }
