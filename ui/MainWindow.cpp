@@ -543,13 +543,14 @@ void MainWindow::BuildNavigation()
 
 void MainWindow::OrderTabs()
 {
-    // Tab follows the window from the top: where the browser is and the places
-    // to go, the two lists, the action row, the track list with its buttons,
-    // then the line at the foot.
+    // Tab follows the window from the top: where the browser is, the places to
+    // go and the track filter beside them, the two lists, the action row, the
+    // track list with its buttons, then the line at the foot.
     QList<QWidget*> order{pathField_};
     for (QToolButton* place : navigation_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
         order.append(place);
     }
+    order << filterField_;
     order << dirList_ << fileList_ << addDirButton_ << addFileButton_ << importM3uButton_ << importPlsButton_
           << trackList_ << moveUpButton_ << moveDownButton_ << removeButton_ << clearListButton_ << deleteButton_
           << loadButton_ << saveButton_;

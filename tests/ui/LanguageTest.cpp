@@ -369,14 +369,27 @@ TEST_F(Accessibility, ATrackRowSaysItsWarningAndItsNameKind)
 TEST_F(Accessibility, TabFollowsTheWindowFromTheTop)
 {
     ASSERT_TRUE(Open());
-    const QStringList expected{
-        QStringLiteral("pathField"),      QStringLiteral("GoUpButton"),       QStringLiteral("GoHomeButton"),
-        QStringLiteral("GoMusicButton"),  QStringLiteral("GoGameBaseButton"), QStringLiteral("GoGameMusicButton"),
-        QStringLiteral("dirList"),        QStringLiteral("fileList"),         QStringLiteral("AddDirBtn"),
-        QStringLiteral("AddFileBtn"),     QStringLiteral("ImportM3UBtn"),     QStringLiteral("ImportPLSBtn"),
-        QStringLiteral("trackList"),      QStringLiteral("MoveTrackUpBtn"),   QStringLiteral("MoveTrackDownBtn"),
-        QStringLiteral("RemFileBtn"),     QStringLiteral("ClearListBtn"),     QStringLiteral("DeletePlayListButton"),
-        QStringLiteral("LoadPlayLstBtn"), QStringLiteral("SavePlayListBtn")};
+    const QStringList expected{QStringLiteral("pathField"),
+                               QStringLiteral("GoUpButton"),
+                               QStringLiteral("GoHomeButton"),
+                               QStringLiteral("GoMusicButton"),
+                               QStringLiteral("GoGameBaseButton"),
+                               QStringLiteral("GoGameMusicButton"),
+                               QStringLiteral("filterField"),
+                               QStringLiteral("dirList"),
+                               QStringLiteral("fileList"),
+                               QStringLiteral("AddDirBtn"),
+                               QStringLiteral("AddFileBtn"),
+                               QStringLiteral("ImportM3UBtn"),
+                               QStringLiteral("ImportPLSBtn"),
+                               QStringLiteral("trackList"),
+                               QStringLiteral("MoveTrackUpBtn"),
+                               QStringLiteral("MoveTrackDownBtn"),
+                               QStringLiteral("RemFileBtn"),
+                               QStringLiteral("ClearListBtn"),
+                               QStringLiteral("DeletePlayListButton"),
+                               QStringLiteral("LoadPlayLstBtn"),
+                               QStringLiteral("SavePlayListBtn")};
     QStringList order;
     QWidget* widget = Find<QLineEdit>("pathField");
     for (int step = 0; step < 200 && order.size() < expected.size(); ++step) {
