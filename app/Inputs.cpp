@@ -57,7 +57,7 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
         // a picked file is, so a list exported by the editor comes back the same.
         // Any other full path is one the game may find as written.
         const QString host = HasDriveLetter(path) ? ToHostPath(GamePath(path)).text() : path;
-        if (!QFileInfo(host).isFile()) {
+        if (!IsHostFile(HostPath(host))) {
             return entry;
         }
         track = HasDriveLetter(path) ? TrackForGameFile(path, gameBase) : TrackForHostFile(host, gameBase);
@@ -90,6 +90,8 @@ TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, F
 {
     TrackVector tracks = ReadFileOfKind(fileSystem, kind, file.text());
     const QString folder = QFileInfo(file.text()).absolutePath();
+    // Entries share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
     for (Track& track : tracks) {
         track = PlayableEntry(track, folder, gameBase);
     }
