@@ -130,18 +130,13 @@ def read(list_file):
     return [track(p, n, folder, base) for p, n in zip(paths, names)]
 
 
+ESCAPES = {0x5C: b"\\\\", 0x22: b'\\"', 9: b"\\t", 10: b"\\n", 13: b"\\r", 0: b""}
+NEEDS_ESCAPE = re.compile(rb'[\x00-\x1f\\"\xff]')
+
+
 def script_value(text):
-    out = bytearray()
-    for b in text.encode("cp1252", errors="replace"):
-        if b in (0x5C, 0x22):
-            out += b"\\" + bytes([b])
-        elif b in (9, 10, 13):
-            out += {9: b"\\t", 10: b"\\n", 13: b"\\r"}[b]
-        elif b < 0x20 or b == 0xFF:
-            out += b"\\x%02x" % b if b else b""
-        else:
-            out.append(b)
-    return bytes(out)
+    value = text.encode("cp1252", errors="replace")
+    return NEEDS_ESCAPE.sub(lambda m: ESCAPES.get(m[0][0], b"\\x%02x" % m[0][0]), value)
 
 
 def write_t3u(tracks, out_file):

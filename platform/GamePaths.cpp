@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tvx {
@@ -83,7 +84,19 @@ struct Remembered {
     std::string prefix;
     QHash<QChar, QString> driveFolders;  // drive letter (lower case): its folder
     std::optional<QList<std::pair<QChar, QString>>> drives;  // upper-case letter and target
-    QHash<QString, FolderListing> listings;
+    // Node-based, so that a listing stays where it is while others are added.
+    std::unordered_map<QString, FolderListing> listings;
+    struct Folder {
+        QString host;
+        const FolderListing* listing = nullptr;
+    };
+    QHash<QString, Folder> folders;  // by the game folder
+    // The folder asked about last, in either direction: the tracks of a list
+    // mostly come a folder at a time.
+    QString lastGameFolder;
+    Folder lastFolder;
+    QString lastHostFolder;
+    const FolderListing* lastListing = nullptr;
     QHash<QString, QString> gameTexts;
     QHash<QString, bool> files;  // paths the listing gave no type for
 };
@@ -113,12 +126,13 @@ bool KnownMissing(const Remembered& memory, const QString& folder)
             return false;
         }
         const QStringView name = QStringView(folder).mid(cut + 1, end - cut - 1);
-        if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
             return false;
         }
-        const auto above = memory.listings.constFind(folder.left(cut));
-        if (above != memory.listings.constEnd()) {
-            return above->missing || (above->listed && !above->types.contains(name.toString()));
+        const auto above = memory.listings.find(folder.left(cut));
+        if (above != memory.listings.end()) {
+            return above->second.missing ||
+                (above->second.listed && !above->second.types.contains(name.toString()));
         }
         end = cut;
     }
@@ -128,14 +142,14 @@ bool KnownMissing(const Remembered& memory, const QString& folder)
 // The folder "" is the root, as paths are joined below.
 const FolderListing& Listing(Remembered& memory, const QString& folder)
 {
-    const auto known = memory.listings.constFind(folder);
-    if (known != memory.listings.constEnd()) {
-        return *known;
+    const auto known = memory.listings.find(folder);
+    if (known != memory.listings.end()) {
+        return known->second;
     }
     FolderListing listing;
     if (KnownMissing(memory, folder)) {
         listing.missing = true;
-        return *memory.listings.insert(folder, std::move(listing));
+        return memory.listings.emplace(folder, std::move(listing)).first->second;
     }
     const QByteArray name = folder.isEmpty() ? QByteArray("/") : QFile::encodeName(folder);
     if (DIR* dir = ::opendir(name.constData())) {
@@ -155,7 +169,7 @@ const FolderListing& Listing(Remembered& memory, const QString& folder)
     } else {
         listing.missing = errno == ENOENT || errno == ENOTDIR;
     }
-    return *memory.listings.insert(folder, std::move(listing));
+    return memory.listings.emplace(folder, std::move(listing)).first->second;
 }
 
 // The name in the listing that a component stands for: itself, else the first
@@ -170,14 +184,25 @@ QString ListedName(const FolderListing& listing, const QString& component)
 
 // An absolute path without "." or ".." components or doubled slashes: its
 // folder's listing names it.
-bool IsPlainAbsolute(const QString& path)
+bool IsPlainAbsolute(QStringView path)
 {
-    if (!path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1String("/.")) ||
-        path.endsWith(QLatin1String("/.."))) {
+    if (!path.startsWith(u'/')) {
         return false;
     }
-    return !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./")) &&
-        !path.contains(QLatin1String("/../"));
+    // Each component, from its slash to the next: none empty, "." or "..".
+    const qsizetype size = path.size();
+    for (qsizetype slash = 0; slash < size;) {
+        qsizetype end = slash + 1;
+        while (end < size && path[end] != u'/') {
+            ++end;
+        }
+        const qsizetype length = end - slash - 1;
+        if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {
+            return false;
+        }
+        slash = end;
+    }
+    return true;
 }
 
 // Wine tries a path as written, then matches each missing component without
@@ -229,7 +254,7 @@ QString ResolveCaseInsensitively(const QString& base, const QStringList& compone
 
 // The folder a drive's link leads to, "" for the root (components are joined
 // with a leading "/"); the link's own path when it leads nowhere.
-QString DriveFolder(QChar letter, const QString& link)
+QString DriveFolder(QChar letter)
 {
     Remembered* const memory = Memory();
     if (memory != nullptr) {
@@ -238,6 +263,7 @@ QString DriveFolder(QChar letter, const QString& link)
             return *known;
         }
     }
+    const QString link = DosDevices() + QLatin1Char('/') + letter + QLatin1Char(':');
     QString folder = QFileInfo(link).canonicalFilePath();
     if (folder.isEmpty()) {
         folder = link;
@@ -251,7 +277,54 @@ QString DriveFolder(QChar letter, const QString& link)
     return folder;
 }
 
+QString HostTextOnDisk(const QString& path);
+
+// A file's host path by its folder's, which is worked out once for the files of
+// the folder; the name then by the folder's listing.
+QString RememberedHostText(Remembered& memory, const QString& path)
+{
+    qsizetype cut = path.size() - 1;
+    while (cut >= 0 && path[cut] != u'\\' && path[cut] != u'/') {
+        --cut;
+    }
+    const QStringView name = QStringView(path).mid(cut + 1);
+    if (cut <= 2 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return HostTextOnDisk(path);
+    }
+    const QStringView gameFolder = QStringView(path).left(cut);
+    if (memory.lastFolder.listing == nullptr || gameFolder != memory.lastGameFolder) {
+        memory.lastGameFolder = gameFolder.toString();
+        auto folder = memory.folders.constFind(memory.lastGameFolder);
+        if (folder == memory.folders.constEnd()) {
+            Remembered::Folder found;
+            found.host = HostTextOnDisk(memory.lastGameFolder);
+            found.listing = &Listing(memory, found.host);
+            folder = memory.folders.insert(memory.lastGameFolder, found);
+        }
+        memory.lastFolder = *folder;
+    }
+    const FolderListing& listing = *memory.lastFolder.listing;
+    const QString& hostFolder = memory.lastFolder.host;
+    QString file = name.toString();
+    if (listing.listed) {
+        if (QString match = ListedName(listing, file); !match.isEmpty()) {
+            file = std::move(match);
+        }
+    } else if (!listing.missing) {
+        return HostTextOnDisk(path);  // a folder that may be passed but not read
+    }
+    return (hostFolder == QLatin1String("/") ? QString() : hostFolder) + QLatin1Char('/') + file;
+}
+
 QString HostText(const QString& path)
+{
+    if (Remembered* const memory = Memory(); memory != nullptr && HasDriveLetter(path)) {
+        return RememberedHostText(*memory, path);
+    }
+    return HostTextOnDisk(path);
+}
+
+QString HostTextOnDisk(const QString& path)
 {
     if (!HasDriveLetter(path)) {
         if (!IsGamePath(path)) {
@@ -261,11 +334,10 @@ QString HostText(const QString& path)
         host.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return host;
     }
-    const QString drive = DosDevices() + QLatin1Char('/') + path[0].toLower() + QLatin1Char(':');
     QString rest = path.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const QString base = DriveFolder(path[0].toLower(), drive);
+    const QString base = DriveFolder(path[0].toLower());
     if (components.isEmpty()) {
         return base.isEmpty() ? QStringLiteral("/") : base;
     }
@@ -383,7 +455,12 @@ bool IsHostFile(const HostPath& path)
         return QFileInfo(text).isFile();
     }
     const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
-    const FolderListing& listing = Listing(*memory, text.left(cut));
+    const QStringView folder = QStringView(text).left(cut);
+    if (memory->lastListing == nullptr || folder != memory->lastHostFolder) {
+        memory->lastHostFolder = folder.toString();
+        memory->lastListing = &Listing(*memory, memory->lastHostFolder);
+    }
+    const FolderListing& listing = *memory->lastListing;
     if (!listing.listed) {
         return !listing.missing && QFileInfo(text).isFile();
     }
