@@ -154,6 +154,16 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
 // of them and go in whole.
 void AppendEscapedField(QString& text, QStringView value)
 {
+    // No early exit: a flat loop the compiler can vectorise.
+    unsigned found = 0;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        found |= static_cast<unsigned>(u == u'\t' || u == u'\r' || u == u'\n' || u == u'\\');
+    }
+    if (found == 0) {
+        text.append(value);
+        return;
+    }
     qsizetype start = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const char16_t c = value[i].unicode();
