@@ -3,6 +3,7 @@
 #include "app/TrackFiles.h"
 #include "platform/CodePage.h"
 #include "platform/GameFolders.h"
+#include "platform/GamePaths.h"
 #include "playlists/GameScript.h"
 #include "playlists/PlaylistFiles.h"
 
@@ -80,6 +81,8 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
     const Arrays& arrays = format == PlaylistFormat::Tvl ? kTvlArrays : kTmmsArrays;
     const GameScript game = CompileAsTheGame(bytes);
     QStringList problems;
+    // The tracks' files are looked for through folders read once for the list.
+    const MappingMemory memory;
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
         QString problem = ReadingProblem(game, arrays, format, k, track);

@@ -606,6 +606,8 @@ void AddEditor(std::vector<Case>& cases)
     constexpr int kRuns = 3;  // each run can take seconds where a step grows with the list
     const TrackVector full = SampleTracks(kFull);
     const TrackVector doubled = Doubled(full);
+    // A list out of order, so that each sort moves every track.
+    const TrackVector reversed(full.rbegin(), full.rend());
     const auto fill = [full] { editor->Fill(full); };
     const auto add = [&cases](const std::string& name, Side side, double limit) {
         cases.push_back(TimeCase(Name(name), std::move(side), limit, kRuns));
@@ -633,8 +635,8 @@ void AddEditor(std::vector<Case>& cases)
     };
     for (const Tool& tool : {Tool{"RemoveDuplicates", "actionRemoveDuplicates", doubled},
                              Tool{"RemoveUnplayable", "actionRemoveUnplayable", full},
-                             Tool{"SortByTrack", "actionSortByTrack", full},
-                             Tool{"SortByName", "actionSortByName", full}, Tool{"Shuffle", "actionShuffle", full},
+                             Tool{"SortByTrack", "actionSortByTrack", reversed},
+                             Tool{"SortByName", "actionSortByName", reversed}, Tool{"Shuffle", "actionShuffle", full},
                              Tool{"DeleteEveryOtherRow", "actionRemoveFile", full},
                              Tool{"ClearList", "actionClearList", full}}) {
         const auto fresh = [tool] {
