@@ -4,7 +4,6 @@
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 
-
 namespace tvx {
 
 HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)

@@ -24,8 +24,8 @@ struct Row {
     std::string error;
     double productMs = 0;  // medians
     double floorMs = 0;
-    double median = 0;     // ratio, milliseconds or megabytes
-    double low = 0;        // first and third quartile of the same
+    double median = 0;  // ratio, milliseconds or megabytes
+    double low = 0;     // first and third quartile of the same
     double high = 0;
     int runs = 0;
 };
@@ -114,7 +114,8 @@ void PrintRow(const Row& row)
     const std::string product = c.kind == Case::Megabytes ? "-" : Number(row.productMs, "%.2fms");
     const std::string floor = ratio ? Number(row.floorMs, "%.2fms") : "-";
     const std::string result = Number(row.median, ratio ? "%.3gx" : c.kind == Case::Milliseconds ? "%.1fms" : "%.1fMB");
-    const std::string spread = c.kind == Case::Megabytes ? "-" : Number(row.low, "%.3g") + "-" + Number(row.high, "%.3g");
+    const std::string spread =
+        c.kind == Case::Megabytes ? "-" : Number(row.low, "%.3g") + "-" + Number(row.high, "%.3g");
     std::printf(kRowFormat, c.name.c_str(), product.c_str(), c.floor.c_str(), floor.c_str(), result.c_str(),
                 spread.c_str(), target.c_str(), row.median <= c.limit ? "met" : "missed");
 }

@@ -23,8 +23,8 @@ struct Case {
     std::string name;
     std::string floor;  // what it is measured against, for the table
     Side product;
-    Side floorSide;     // Ratio only
-    double limit = 0;   // the largest ratio, milliseconds or megabytes that still meets it
+    Side floorSide;    // Ratio only
+    double limit = 0;  // the largest ratio, milliseconds or megabytes that still meets it
     Kind kind = Ratio;
     int pairs = 0;      // runs (pairs for a ratio); 0 takes the run's default
     double value = -1;  // Megabytes: the measurement
@@ -69,8 +69,8 @@ inline Case ValueCase(std::string name, std::string against, double megabytes, d
 
 struct RunOptions {
     int pairs = 10;
-    std::string filter;    // cases whose name holds it; all when empty
-    std::string output;    // a tab-separated copy of the table, when named
+    std::string filter;  // cases whose name holds it; all when empty
+    std::string output;  // a tab-separated copy of the table, when named
 };
 
 // Runs the cases in order, printing each as it finishes, then the table of

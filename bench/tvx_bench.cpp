@@ -249,8 +249,7 @@ std::string Name(const std::string& what)
 struct Program {
     Program(QString program_, QStringList arguments_, std::map<std::string, std::string> environment_ = {})
         : program(std::move(program_)), arguments(std::move(arguments_)), environment(std::move(environment_))
-    {
-    }
+    { }
     QString program;
     QStringList arguments;
     std::map<std::string, std::string> environment;
@@ -285,15 +284,16 @@ double RunProgram(const Program& p, std::string& error)
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, QFile::encodeName(p.output).constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, QFile::encodeName(p.output).constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = qPrintable(QFileInfo(p.program).fileName() + QStringLiteral(" failed on ") + p.arguments.join(QLatin1Char(' ')));
+        error = qPrintable(QFileInfo(p.program).fileName() + QStringLiteral(" failed on ") +
+                           p.arguments.join(QLatin1Char(' ')));
         return -1;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -372,14 +372,15 @@ void AddCommandLine(std::vector<Case>& cases)
                     if (*checked < 0) {
                         std::string why;
                         if (show) {
-                            *checked = SameOutput(product, peerFile,
-                                                  why) ? 1 : 0;
+                            *checked = SameOutput(product, peerFile, why) ? 1 : 0;
                         } else {
-                            *checked = RunProgram(product, why) >= 0 && RunProgram(Program(peerFile.program,
-                                peerFile.arguments, peerFile.environment), why) >= 0 &&
+                            *checked = RunProgram(product, why) >= 0 &&
+                                    RunProgram(Program(peerFile.program, peerFile.arguments, peerFile.environment),
+                                               why) >= 0 &&
                                     RawRead(productFile.output) == RawRead(peerFile.output) &&
                                     !RawRead(productFile.output).isEmpty()
-                                ? 1 : 0;
+                                ? 1
+                                : 0;
                             if (*checked == 0 && why.empty()) {
                                 why = "the peer's output differs";
                             }
@@ -406,14 +407,15 @@ void AddCommandLine(std::vector<Case>& cases)
     // The game's own formats against reading the same bytes with cat.
     for (const ListCase& list : {ListCase{"tvl", data->tvl}, ListCase{"t3u", data->t3u}}) {
         cases.push_back(RatioCase(Name(std::string("Cli/show/") + list.kind), "cat",
-                         Runs(Program(kCli, {QStringLiteral("show"), list.file}, Environment(true))),
-                         Runs(Program(QStandardPaths::findExecutable(QStringLiteral("cat")), {list.file})), 10));
+                                  Runs(Program(kCli, {QStringLiteral("show"), list.file}, Environment(true))),
+                                  Runs(Program(QStandardPaths::findExecutable(QStringLiteral("cat")), {list.file})),
+                                  10));
     }
     // check reads as the game does; it may take no longer than showing the list.
     cases.push_back(RatioCase(Name("Cli/check/tvl"), "show of the same list",
-                     Runs(Program(kCli, {QStringLiteral("check"), data->tvlPresent}, Environment(true))),
-                     Runs(Program(kCli, {QStringLiteral("show"), data->tvlPresent}, Environment(true))), 3,
-                     3));
+                              Runs(Program(kCli, {QStringLiteral("check"), data->tvlPresent}, Environment(true))),
+                              Runs(Program(kCli, {QStringLiteral("show"), data->tvlPresent}, Environment(true))), 3,
+                              3));
 }
 
 void AddFiles(std::vector<Case>& cases)
@@ -430,28 +432,29 @@ void AddFiles(std::vector<Case>& cases)
           FileCase{"ImportM3U", data->m3u, &ImportM3U}, FileCase{"ImportPLS", data->pls, &ImportPLS},
           FileCase{"ReadTmms/cr", data->t3uCr, &ReadTmmsPlaylist}, FileCase{"ImportM3U/cr", data->m3uCr, &ImportM3U}}) {
         cases.push_back(RatioCase(Name(c.reader), "a raw read of the file",
-                         Timed([c] { benchmark::DoNotOptimize(c.read(FileSystem(), c.file)); }),
-                         Timed([file = c.file] { benchmark::DoNotOptimize(RawRead(file)); }), 30));
+                                  Timed([c] { benchmark::DoNotOptimize(c.read(FileSystem(), c.file)); }),
+                                  Timed([file = c.file] { benchmark::DoNotOptimize(RawRead(file)); }), 30));
     }
     struct WriteCase {
         const char* writer;
         QString file;
         void (*write)(const FileSystem&, const QString&, const TrackVector&);
     };
-    for (const WriteCase& c : {WriteCase{"WriteTvl", data->tvl, &WriteTvlPlaylist},
-                               WriteCase{"WriteTmms", data->t3u, &WriteTmmsPlaylist}}) {
+    for (const WriteCase& c :
+         {WriteCase{"WriteTvl", data->tvl, &WriteTvlPlaylist}, WriteCase{"WriteTmms", data->t3u, &WriteTmmsPlaylist}}) {
         const QByteArray bytes = RawRead(c.file);
         cases.push_back(RatioCase(Name(c.writer), "an atomic replace with fsync",
-                         Timed([c, out, tracks] { c.write(FileSystem(), out, tracks); }),
-                         Timed([out, bytes] { RawAtomicReplace(out, bytes); }), 2));
+                                  Timed([c, out, tracks] { c.write(FileSystem(), out, tracks); }),
+                                  Timed([out, bytes] { RawAtomicReplace(out, bytes); }), 2));
     }
     cases.push_back(RatioCase(Name("AddDir"), "a plain listing", Timed([] {
-                         TrackList list;
-                         list.append(AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
-                                            QStringLiteral("D:\\Music")));
-                         benchmark::DoNotOptimize(list.count());
-                     }),
-                     Timed([] { benchmark::DoNotOptimize(PlainListing(data->folder)); }), 2));
+                                  TrackList list;
+                                  list.append(
+                                      AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
+                                             QStringLiteral("D:\\Music")));
+                                  benchmark::DoNotOptimize(list.count());
+                              }),
+                              Timed([] { benchmark::DoNotOptimize(PlainListing(data->folder)); }), 2));
 }
 
 // Edits of the track list itself, in the middle of a full list, against reading
@@ -475,31 +478,31 @@ void AddEdits(std::vector<Case>& cases)
     cases.push_back(RatioCase(Name("MoveUp"), "reading a full list", edit(&TrackList::MoveUp), read, 0.01));
     cases.push_back(RatioCase(Name("MoveDown"), "reading a full list", edit(&TrackList::MoveDown), read, 0.01));
     auto history = std::make_shared<UndoHistory>();
-    cases.push_back(RatioCase(Name("ClearList"), "reading a full list",
-                     [list, history](std::string&) {
-                         const auto start = std::chrono::steady_clock::now();
-                         history->push(new ReplaceListCommand(*list, {}, QStringLiteral("Clear List")));
-                         const double seconds =
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                         history->undo();
-                         return seconds;
-                     },
-                     read, 0.01));
+    cases.push_back(RatioCase(
+        Name("ClearList"), "reading a full list",
+        [list, history](std::string&) {
+            const auto start = std::chrono::steady_clock::now();
+            history->push(new ReplaceListCommand(*list, {}, QStringLiteral("Clear List")));
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            history->undo();
+            return seconds;
+        },
+        read, 0.01));
     // Every other row out, in one step, and back in.
     QList<int> everyOther;
     for (int row = 0; row < kFull; row += 2) {
         everyOther.append(row);
     }
-    cases.push_back(TimeCase(Name("List/RemoveEveryOtherRow"),
-                     [list, everyOther](std::string&) {
-                         const auto start = std::chrono::steady_clock::now();
-                         const TrackVector taken = list->removeAt(everyOther);
-                         const double seconds =
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                         list->insertAt(everyOther, taken);
-                         return seconds;
-                     },
-                     100));
+    cases.push_back(TimeCase(
+        Name("List/RemoveEveryOtherRow"),
+        [list, everyOther](std::string&) {
+            const auto start = std::chrono::steady_clock::now();
+            const TrackVector taken = list->removeAt(everyOther);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            list->insertAt(everyOther, taken);
+            return seconds;
+        },
+        100));
 }
 
 // The longest the event loop of the GUI thread went without running while the
@@ -612,33 +615,44 @@ void AddEditor(std::vector<Case>& cases)
     const auto add = [&cases](const std::string& name, Side side, double limit) {
         cases.push_back(TimeCase(Name(name), std::move(side), limit, kRuns));
     };
-    add("Editor/DeleteEveryOtherRow", EditorStep([fill] {
-            fill();
-            editor->SelectEveryOtherRow();
-        }, "actionRemoveFile", false), 100);
-    add("Editor/SelectAllDelete", EditorStep([fill] {
-            fill();
-            editor->view->selectAll();
-        }, "actionRemoveFile", false), 100);
+    add("Editor/DeleteEveryOtherRow",
+        EditorStep(
+            [fill] {
+                fill();
+                editor->SelectEveryOtherRow();
+            },
+            "actionRemoveFile", false),
+        100);
+    add("Editor/SelectAllDelete",
+        EditorStep(
+            [fill] {
+                fill();
+                editor->view->selectAll();
+            },
+            "actionRemoveFile", false),
+        100);
     // After an undo has given back half the rows one by one.
-    add("Editor/SelectAllDelete/after-undo", EditorStep([doubled] {
-            editor->Fill(doubled);
-            editor->Trigger("actionRemoveDuplicates");
-            editor->Trigger("actionUndo");
-            QApplication::processEvents();
-            editor->view->selectAll();
-        }, "actionRemoveFile", false), 100);
+    add("Editor/SelectAllDelete/after-undo",
+        EditorStep(
+            [doubled] {
+                editor->Fill(doubled);
+                editor->Trigger("actionRemoveDuplicates");
+                editor->Trigger("actionUndo");
+                QApplication::processEvents();
+                editor->view->selectAll();
+            },
+            "actionRemoveFile", false),
+        100);
     struct Tool {
         const char* name;
         const char* action;
         TrackVector tracks;
     };
-    for (const Tool& tool : {Tool{"RemoveDuplicates", "actionRemoveDuplicates", doubled},
-                             Tool{"RemoveUnplayable", "actionRemoveUnplayable", full},
-                             Tool{"SortByTrack", "actionSortByTrack", reversed},
-                             Tool{"SortByName", "actionSortByName", reversed}, Tool{"Shuffle", "actionShuffle", full},
-                             Tool{"DeleteEveryOtherRow", "actionRemoveFile", full},
-                             Tool{"ClearList", "actionClearList", full}}) {
+    for (const Tool& tool :
+         {Tool{"RemoveDuplicates", "actionRemoveDuplicates", doubled},
+          Tool{"RemoveUnplayable", "actionRemoveUnplayable", full}, Tool{"SortByTrack", "actionSortByTrack", reversed},
+          Tool{"SortByName", "actionSortByName", reversed}, Tool{"Shuffle", "actionShuffle", full},
+          Tool{"DeleteEveryOtherRow", "actionRemoveFile", full}, Tool{"ClearList", "actionClearList", full}}) {
         const auto fresh = [tool] {
             editor->Fill(tool.tracks);
             if (std::strcmp(tool.action, "actionRemoveFile") == 0) {
@@ -654,11 +668,15 @@ void AddEditor(std::vector<Case>& cases)
             QApplication::processEvents();
         };
         add(std::string("Editor/Undo/") + tool.name, EditorStep(done, "actionUndo", false), 100);
-        add(std::string("Editor/Redo/") + tool.name, EditorStep([done] {
-                done();
-                editor->Trigger("actionUndo");
-                QApplication::processEvents();
-            }, "actionRedo", false), 100);
+        add(std::string("Editor/Redo/") + tool.name,
+            EditorStep(
+                [done] {
+                    done();
+                    editor->Trigger("actionUndo");
+                    QApplication::processEvents();
+                },
+                "actionRedo", false),
+            100);
     }
     // The longest stall of the GUI thread in the commands that read or write
     // many files.
@@ -674,19 +692,28 @@ void AddEditor(std::vector<Case>& cases)
     stall("Load/files-missing", EditorStep(load(data->tvl), "actionLoadPlayList", true));
     stall("Load/files-present", EditorStep(load(data->tvlPresent), "actionLoadPlayList", true));
     stall("ImportM3U", EditorStep(load(data->m3u), "actionImportM3U", true));
-    stall("ExportXSPF/files-present", EditorStep([] {
-              editor->window.tracks().replaceAll(data->presentTracks);
-              editor->dialogs.file = data->dir.filePath(QStringLiteral("export.xspf"));
-          }, "actionExportPlayList", true));
-    stall("DeleteEveryOtherRow", EditorStep([fill] {
-              fill();
-              editor->SelectEveryOtherRow();
-          }, "actionRemoveFile", true));
-    stall("Undo/RemoveDuplicates", EditorStep([doubled] {
-              editor->Fill(doubled);
-              editor->Trigger("actionRemoveDuplicates");
-              QApplication::processEvents();
-          }, "actionUndo", true));
+    stall("ExportXSPF/files-present",
+          EditorStep(
+              [] {
+                  editor->window.tracks().replaceAll(data->presentTracks);
+                  editor->dialogs.file = data->dir.filePath(QStringLiteral("export.xspf"));
+              },
+              "actionExportPlayList", true));
+    stall("DeleteEveryOtherRow",
+          EditorStep(
+              [fill] {
+                  fill();
+                  editor->SelectEveryOtherRow();
+              },
+              "actionRemoveFile", true));
+    stall("Undo/RemoveDuplicates",
+          EditorStep(
+              [doubled] {
+                  editor->Fill(doubled);
+                  editor->Trigger("actionRemoveDuplicates");
+                  QApplication::processEvents();
+              },
+              "actionUndo", true));
     stall("AddDir", [](std::string& error) {
         editor->Fill({});
         editor->window.setDirPath(data->folder);
@@ -705,61 +732,62 @@ void AddEditor(std::vector<Case>& cases)
 void AddWindow(std::vector<Case>& cases)
 {
     // Into the folder, until the lists have painted; back out untimed.
-    cases.push_back(RatioCase(Name("WindowBrowse"), "a plain listing",
-                     [](std::string& error) {
-                         auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
-                         const auto start = std::chrono::steady_clock::now();
-                         editor->window.setDirPath(data->folder);
-                         QApplication::processEvents();
-                         editor->window.repaint();
-                         const double seconds =
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                         if (files == nullptr || files->count() != kFull) {
-                             error = "the folder's files were not listed";
-                         }
-                         editor->window.setDirPath(data->dir.path());
-                         QApplication::processEvents();
-                         return seconds;
-                     },
-                     Timed([] { benchmark::DoNotOptimize(PlainListing(data->folder)); }), 3));
-    cases.push_back(RatioCase(Name("WindowLoad"), "reading the list",
-                     [](std::string& error) {
-                         editor->dialogs.file = data->tvl;
-                         auto* load = editor->window.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
-                         if (load == nullptr) {
-                             error = "no Load button";
-                             return -1.0;
-                         }
-                         const auto start = std::chrono::steady_clock::now();
-                         load->click();
-                         QApplication::processEvents();
-                         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                     },
-                     Timed([] { benchmark::DoNotOptimize(ReadTvlPlaylist(FileSystem(), data->tvl)); }), 2));
-    cases.push_back(RatioCase(Name("WindowAddDir"), "Add Dir without the window",
-                     [](std::string& error) {
-                         editor->Fill({});
-                         editor->window.setDirPath(data->folder);
-                         QApplication::processEvents();
-                         auto* button = editor->window.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
-                         if (button == nullptr) {
-                             error = "no Add Dir button";
-                             return -1.0;
-                         }
-                         const auto start = std::chrono::steady_clock::now();
-                         button->click();
-                         QApplication::processEvents();
-                         const double seconds =
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                         editor->window.setDirPath(data->dir.path());
-                         return seconds;
-                     },
-                     Timed([] {
-                         TrackList list;
-                         list.append(AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
-                                            QStringLiteral("D:\\Music")));
-                     }),
-                     2));
+    cases.push_back(RatioCase(
+        Name("WindowBrowse"), "a plain listing",
+        [](std::string& error) {
+            auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
+            const auto start = std::chrono::steady_clock::now();
+            editor->window.setDirPath(data->folder);
+            QApplication::processEvents();
+            editor->window.repaint();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (files == nullptr || files->count() != kFull) {
+                error = "the folder's files were not listed";
+            }
+            editor->window.setDirPath(data->dir.path());
+            QApplication::processEvents();
+            return seconds;
+        },
+        Timed([] { benchmark::DoNotOptimize(PlainListing(data->folder)); }), 3));
+    cases.push_back(RatioCase(
+        Name("WindowLoad"), "reading the list",
+        [](std::string& error) {
+            editor->dialogs.file = data->tvl;
+            auto* load = editor->window.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
+            if (load == nullptr) {
+                error = "no Load button";
+                return -1.0;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            load->click();
+            QApplication::processEvents();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        },
+        Timed([] { benchmark::DoNotOptimize(ReadTvlPlaylist(FileSystem(), data->tvl)); }), 2));
+    cases.push_back(RatioCase(
+        Name("WindowAddDir"), "Add Dir without the window",
+        [](std::string& error) {
+            editor->Fill({});
+            editor->window.setDirPath(data->folder);
+            QApplication::processEvents();
+            auto* button = editor->window.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
+            if (button == nullptr) {
+                error = "no Add Dir button";
+                return -1.0;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            button->click();
+            QApplication::processEvents();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            editor->window.setDirPath(data->dir.path());
+            return seconds;
+        },
+        Timed([] {
+            TrackList list;
+            list.append(AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
+                               QStringLiteral("D:\\Music")));
+        }),
+        2));
 }
 
 void AddTags(std::vector<Case>& cases)
@@ -803,8 +831,8 @@ void AddStartup(std::vector<Case>& cases)
     const Program withList{kEditor, {QStringLiteral("--quit-when-shown"), data->tvlPresent}, env};
     cases.push_back(RatioCase("Startup/Editor", "a bare QMainWindow and QTreeView", Runs(empty), Runs(bare), 1.3));
     // The window shows before a list given to it is read.
-    cases.push_back(RatioCase("Startup/EditorWithList/" + std::to_string(kFull), "the editor started empty", Runs(withList),
-                     Runs(empty), 1.3));
+    cases.push_back(RatioCase("Startup/EditorWithList/" + std::to_string(kFull), "the editor started empty",
+                              Runs(withList), Runs(empty), 1.3));
 }
 
 // What a start-up timing compares with: the least a Qt widgets program does to
@@ -868,8 +896,8 @@ void AddMemory(std::vector<Case>& cases)
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     const bool ok = fields.size() == 3 && fields[2].toLongLong() == kMaxTracks;
     const std::string error = ok ? "" : "the measuring process failed";
-    cases.push_back(ValueCase("PeakMemory/FullListShown", "the empty editor",
-                              ok ? fields[0].toDouble() / 1024.0 : -1, 16, error));
+    cases.push_back(
+        ValueCase("PeakMemory/FullListShown", "the empty editor", ok ? fields[0].toDouble() / 1024.0 : -1, 16, error));
     cases.push_back(ValueCase("PeakMemory/" + std::to_string(kLoads) + "Loads", "one Load",
                               ok ? fields[1].toDouble() / 1024.0 : -1, 30, error));
 }

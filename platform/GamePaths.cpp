@@ -54,7 +54,8 @@ GamePath ToGamePath(const HostPath& hostPath)
 }
 
 // Windows maps nothing: there is nothing to remember.
-MappingMemory::MappingMemory() : outermost_(false) { }
+MappingMemory::MappingMemory() : outermost_(false)
+{ }
 MappingMemory::~MappingMemory() = default;
 
 bool IsHostFile(const HostPath& path)
@@ -74,15 +75,15 @@ QString DosDevices()
 // A folder as one read of it found it.
 struct FolderListing {
     bool listed = false;
-    bool missing = false;                      // not there, or not a folder
-    QHash<QString, unsigned char> types;       // each name with its dirent type
-    QHash<QString, QString> byFoldedName;      // the first name of each case-folded form
+    bool missing = false;                  // not there, or not a folder
+    QHash<QString, unsigned char> types;   // each name with its dirent type
+    QHash<QString, QString> byFoldedName;  // the first name of each case-folded form
 };
 
 // What a MappingMemory holds, for the prefix it was filled from.
 struct Remembered {
     std::string prefix;
-    QHash<QChar, QString> driveFolders;  // drive letter (lower case): its folder
+    QHash<QChar, QString> driveFolders;                      // drive letter (lower case): its folder
     std::optional<QList<std::pair<QChar, QString>>> drives;  // upper-case letter and target
     // Node-based, so that a listing stays where it is while others are added.
     std::unordered_map<QString, FolderListing> listings;
@@ -131,8 +132,7 @@ bool KnownMissing(const Remembered& memory, const QString& folder)
         }
         const auto above = memory.listings.find(folder.left(cut));
         if (above != memory.listings.end()) {
-            return above->second.missing ||
-                (above->second.listed && !above->second.types.contains(name.toString()));
+            return above->second.missing || (above->second.listed && !above->second.types.contains(name.toString()));
         }
         end = cut;
     }

@@ -104,14 +104,20 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
     }
     QFile::link(driveC + QStringLiteral("/Music/Rock/a.mp3"), driveC + QStringLiteral("/Music/Rock/link.mp3"));
     QFile::link(driveC + QStringLiteral("/gone.mp3"), driveC + QStringLiteral("/Music/Rock/dangling.mp3"));
-    const QStringList gamePaths = {
-        QStringLiteral("C:\\Music\\Rock\\a.mp3"),     QStringLiteral("c:\\music\\ROCK\\b.mp3"),
-        QStringLiteral("C:\\Music\\Rock\\none.mp3"), QStringLiteral("C:\\Nothing\\Here\\x.mp3"),
-        QStringLiteral("C:\\music\\rock"),            QStringLiteral("C:\\TOP.mp3"),
-        QStringLiteral("C:\\"),                       QStringLiteral("C:\\Music\\Rock\\link.mp3"),
-        QStringLiteral("C:\\Music\\Rock\\dangling.mp3"), QStringLiteral("C:\\Music\\.\\Rock\\..\\Jazz\\x.mp3"),
-        QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) + QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
-        QStringLiteral("D:\\no\\drive.mp3"),          QStringLiteral("\\Music\\Rock\\a.mp3")};
+    const QStringList gamePaths = {QStringLiteral("C:\\Music\\Rock\\a.mp3"),
+                                   QStringLiteral("c:\\music\\ROCK\\b.mp3"),
+                                   QStringLiteral("C:\\Music\\Rock\\none.mp3"),
+                                   QStringLiteral("C:\\Nothing\\Here\\x.mp3"),
+                                   QStringLiteral("C:\\music\\rock"),
+                                   QStringLiteral("C:\\TOP.mp3"),
+                                   QStringLiteral("C:\\"),
+                                   QStringLiteral("C:\\Music\\Rock\\link.mp3"),
+                                   QStringLiteral("C:\\Music\\Rock\\dangling.mp3"),
+                                   QStringLiteral("C:\\Music\\.\\Rock\\..\\Jazz\\x.mp3"),
+                                   QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) +
+                                       QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
+                                   QStringLiteral("D:\\no\\drive.mp3"),
+                                   QStringLiteral("\\Music\\Rock\\a.mp3")};
     QStringList hostPaths;
     QList<bool> files;
     for (const QString& path : gamePaths) {
@@ -135,8 +141,8 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
             EXPECT_EQ(ToGamePath(HostPath(hostFolders[i])).text(), gameFolders[i]) << qPrintable(hostFolders[i]);
         }
     }
-    EXPECT_EQ(files, (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false,
-                                  false}));
+    EXPECT_EQ(files,
+              (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false}));
 }
 
 // What was remembered goes with the memory: a file made later is found once it
