@@ -577,9 +577,10 @@ struct Editor {
 Editor* editor = nullptr;
 
 // One step of the editor timed, or its longest stall, after an untimed set-up.
-Side EditorStep(std::function<void()> setUp, const char* action, bool stall)
+// The check, when given, says whether the step did its work.
+Side EditorStep(std::function<void()> setUp, const char* action, bool stall, std::function<bool()> check = {})
 {
-    return [setUp, action, stall](std::string& error) {
+    return [setUp, action, stall, check](std::string& error) {
         setUp();
         bool found = true;
         const Probe probe = ProbeEventLoop([&] { found = editor->Trigger(action); });
@@ -587,8 +588,17 @@ Side EditorStep(std::function<void()> setUp, const char* action, bool stall)
             error = std::string("no action ") + action;
             return -1.0;
         }
+        if (check && !check()) {
+            error = std::string(action) + " did not do its work";
+            return -1.0;
+        }
         return stall ? probe.longestStall : probe.seconds;
     };
+}
+
+bool FullList()
+{
+    return editor->window.tracks().count() == kFull;
 }
 
 // A list with every track twice, as a path in two spellings of case.
@@ -689,16 +699,29 @@ void AddEditor(std::vector<Case>& cases)
             editor->dialogs.file = file;
         };
     };
-    stall("Load/files-missing", EditorStep(load(data->tvl), "actionLoadPlayList", true));
-    stall("Load/files-present", EditorStep(load(data->tvlPresent), "actionLoadPlayList", true));
-    stall("ImportM3U", EditorStep(load(data->m3u), "actionImportM3U", true));
+    stall("Load/files-missing", EditorStep(load(data->tvl), "actionLoadPlayList", true, FullList));
+    stall("Load/files-present", EditorStep(load(data->tvlPresent), "actionLoadPlayList", true, FullList));
+    // Import takes the file picked in the file list.
+    stall("ImportM3U", EditorStep(
+                           [] {
+                               editor->Fill({});
+                               editor->window.setDirPath(data->dir.path());
+                               QApplication::processEvents();
+                               auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
+                               const auto found = files->findItems(QStringLiteral("list.m3u"), Qt::MatchExactly);
+                               if (!found.isEmpty()) {
+                                   files->setCurrentItem(found.first());
+                               }
+                           },
+                           "actionImportM3U", true, FullList));
     stall("ExportXSPF/files-present",
           EditorStep(
               [] {
                   editor->window.tracks().replaceAll(data->presentTracks);
                   editor->dialogs.file = data->dir.filePath(QStringLiteral("export.xspf"));
+                  QFile::remove(editor->dialogs.file);
               },
-              "actionExportPlayList", true));
+              "actionExportPlayList", true, [] { return QFileInfo::exists(editor->dialogs.file); }));
     stall("DeleteEveryOtherRow",
           EditorStep(
               [fill] {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace tvx {
 
@@ -45,12 +46,22 @@ void AppendEntryLine(QByteArray& lines, QLatin1StringView key, qsizetype number,
 {
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    lines.append(key.data(), key.size());
-    lines.append(digits.data(), end - digits.data());
-    lines.append(separator.data(), separator.size());
-    lines.append('"');
-    lines.append(value);
-    lines.append("\";\r\n");
+    // One resize and plain copies: Qt 6.4 takes every append through its general
+    // insert, and a list writes two lines a track.
+    const qsizetype digitCount = end - digits.data();
+    const qsizetype at = lines.size();
+    lines.resize(at + key.size() + digitCount + separator.size() + 1 + value.size() + 4);
+    char* out = lines.data() + at;
+    const auto put = [&out](const char* from, qsizetype size) {
+        std::memcpy(out, from, static_cast<std::size_t>(size));
+        out += size;
+    };
+    put(key.data(), key.size());
+    put(digits.data(), digitCount);
+    put(separator.data(), separator.size());
+    put("\"", 1);
+    put(value.data(), value.size());
+    put("\";\r\n", 4);
 }
 
 void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlaylistFormat format, const TrackVector& tracks)
@@ -58,6 +69,7 @@ void WriteEntries(TextWriter& writer, const EntryKeys& keys, PlaylistFormat form
     // Every line is made before any is written: a track the game cannot read
     // stops the writing with nothing of the entries written, to a pipe too.
     QByteArray lines;
+    lines.reserve(tracks.size() * 160);
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
         const QByteArray path = WrittenPathValue(track, format);
