@@ -702,18 +702,19 @@ void AddEditor(std::vector<Case>& cases)
     stall("Load/files-missing", EditorStep(load(data->tvl), "actionLoadPlayList", true, FullList));
     stall("Load/files-present", EditorStep(load(data->tvlPresent), "actionLoadPlayList", true, FullList));
     // Import takes the file picked in the file list.
-    stall("ImportM3U", EditorStep(
-                           [] {
-                               editor->Fill({});
-                               editor->window.setDirPath(data->dir.path());
-                               QApplication::processEvents();
-                               auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
-                               const auto found = files->findItems(QStringLiteral("list.m3u"), Qt::MatchExactly);
-                               if (!found.isEmpty()) {
-                                   files->setCurrentItem(found.first());
-                               }
-                           },
-                           "actionImportM3U", true, FullList));
+    stall("ImportM3U",
+          EditorStep(
+              [] {
+                  editor->Fill({});
+                  editor->window.setDirPath(data->dir.path());
+                  QApplication::processEvents();
+                  auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
+                  const auto found = files->findItems(QStringLiteral("list.m3u"), Qt::MatchExactly);
+                  if (!found.isEmpty()) {
+                      files->setCurrentItem(found.first());
+                  }
+              },
+              "actionImportM3U", true, FullList));
     stall("ExportXSPF/files-present",
           EditorStep(
               [] {
