@@ -418,6 +418,14 @@ void AddCommandLine(std::vector<Case>& cases)
                               3));
 }
 
+void AddDirWithoutWindow()
+{
+    TrackList list;
+    list.append(
+        AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()), QStringLiteral("D:\\Music")));
+    benchmark::DoNotOptimize(list.count());
+}
+
 void AddFiles(std::vector<Case>& cases)
 {
     const TrackVector tracks = SampleTracks(kFull);
@@ -447,14 +455,9 @@ void AddFiles(std::vector<Case>& cases)
                                   Timed([c, out, tracks] { c.write(FileSystem(), out, tracks); }),
                                   Timed([out, bytes] { RawAtomicReplace(out, bytes); }), 2));
     }
-    cases.push_back(RatioCase(Name("AddDir"), "a plain listing", Timed([] {
-                                  TrackList list;
-                                  list.append(
-                                      AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
-                                             QStringLiteral("D:\\Music")));
-                                  benchmark::DoNotOptimize(list.count());
-                              }),
+    cases.push_back(RatioCase(Name("AddDir"), "a plain listing", Timed(AddDirWithoutWindow),
                               Timed([] { benchmark::DoNotOptimize(PlainListing(data->folder)); }), 2));
+    ;
 }
 
 // Edits of the track list itself, in the middle of a full list, against reading
@@ -614,6 +617,24 @@ TrackVector Doubled(const TrackVector& tracks)
     return doubled;
 }
 
+// Add Dir of the music folder in the window: its time, or its longest stall.
+Side AddDirInWindow(bool stall)
+{
+    return [stall](std::string& error) {
+        editor->Fill({});
+        editor->window.setDirPath(data->folder);
+        QApplication::processEvents();
+        auto* button = editor->window.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
+        if (button == nullptr) {
+            error = "no Add Dir button";
+            return -1.0;
+        }
+        const Probe probe = ProbeEventLoop([button] { button->click(); });
+        editor->window.setDirPath(data->dir.path());
+        return stall ? probe.longestStall : probe.seconds;
+    };
+}
+
 void AddEditor(std::vector<Case>& cases)
 {
     constexpr int kRuns = 3;  // each run can take seconds where a step grows with the list
@@ -738,19 +759,7 @@ void AddEditor(std::vector<Case>& cases)
                   QApplication::processEvents();
               },
               "actionUndo", true));
-    stall("AddDir", [](std::string& error) {
-        editor->Fill({});
-        editor->window.setDirPath(data->folder);
-        QApplication::processEvents();
-        auto* button = editor->window.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
-        if (button == nullptr) {
-            error = "no Add Dir button";
-            return -1.0;
-        }
-        const Probe probe = ProbeEventLoop([button] { button->click(); });
-        editor->window.setDirPath(data->dir.path());
-        return probe.longestStall;
-    });
+    stall("AddDir", AddDirInWindow(true));
 }
 
 void AddWindow(std::vector<Case>& cases)
@@ -788,30 +797,8 @@ void AddWindow(std::vector<Case>& cases)
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         },
         Timed([] { benchmark::DoNotOptimize(ReadTvlPlaylist(FileSystem(), data->tvl)); }), 2));
-    cases.push_back(RatioCase(
-        Name("WindowAddDir"), "Add Dir without the window",
-        [](std::string& error) {
-            editor->Fill({});
-            editor->window.setDirPath(data->folder);
-            QApplication::processEvents();
-            auto* button = editor->window.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
-            if (button == nullptr) {
-                error = "no Add Dir button";
-                return -1.0;
-            }
-            const auto start = std::chrono::steady_clock::now();
-            button->click();
-            QApplication::processEvents();
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            editor->window.setDirPath(data->dir.path());
-            return seconds;
-        },
-        Timed([] {
-            TrackList list;
-            list.append(AddDir(FileSystem().ListFiles(tvx::HostPath(data->folder), MusicFilePatterns()),
-                               QStringLiteral("D:\\Music")));
-        }),
-        2));
+    cases.push_back(RatioCase(Name("WindowAddDir"), "Add Dir without the window", AddDirInWindow(false),
+                              Timed(AddDirWithoutWindow), 2));
 }
 
 void AddTags(std::vector<Case>& cases)
