@@ -530,10 +530,10 @@ Probe ProbeEventLoop(Body body)
     tick.start();
     clock.start();
     body();
-    const qint64 done = clock.nsecsElapsed();
-    // What the command left queued for the loop counts too.
+    // What the command left queued for the loop (the views' layout) counts too.
     QApplication::processEvents();
-    longest = std::max(longest, clock.nsecsElapsed() - last);
+    const qint64 done = clock.nsecsElapsed();
+    longest = std::max(longest, done - last);
     tick.stop();
     return {static_cast<double>(done) / 1e9, static_cast<double>(longest) / 1e9};
 }
