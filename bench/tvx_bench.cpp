@@ -4,6 +4,7 @@
 // script doing what the command does, TagLib alone, or a bare Qt window; plus
 // the editor's commands and the longest stall of its event loop, and memory.
 
+#include "app/Cli.h"
 #include "bench/BenchTable.h"
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -916,6 +918,31 @@ void AddMemory(std::vector<Case>& cases)
                               ok ? fields[1].toDouble() / 1024.0 : -1, 30, error));
 }
 
+// check against show of the same 32767-track playlist, in this process: check
+// reads the file as the game does and looks at every entry; it must stay within
+// a few times show.
+Side InProcessCli(const char* command)
+{
+    return [command](std::string&) {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const auto start = std::chrono::steady_clock::now();
+        RunCli({QString::fromLatin1(command), data->t3u}, outStream, errStream);
+        outStream.flush();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+}
+
+void AddCheck(std::vector<Case>& cases)
+{
+    cases.push_back(RatioCase(Name("CheckAlternated"), "show, in the same process", InProcessCli("check"),
+                              InProcessCli("show"), 3));
+}
+
 }  // namespace
 }  // namespace tvx::bench
 
@@ -960,6 +987,7 @@ int main(int argc, char* argv[])
     tvx::bench::editor = &editor;
     std::vector<tvx::bench::Case> cases;
     tvx::bench::AddCommandLine(cases);
+    tvx::bench::AddCheck(cases);
     tvx::bench::AddFiles(cases);
     tvx::bench::AddEdits(cases);
     tvx::bench::AddWindow(cases);
