@@ -46,13 +46,13 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The file cannot be found on this machine: the game's folder is unknown.");
     }
-    if (QFileInfo(file).isFile()) {
+    if (IsHostFile(HostPath(file))) {
         return {};
     }
 #ifndef Q_OS_WIN
     // A path from the root that is a file of this machine, yet on no drive of the
     // prefix: the game has no way to it.
-    if (trackPath.startsWith(QLatin1Char('/')) && QFileInfo(trackPath).isFile() &&
+    if (trackPath.startsWith(QLatin1Char('/')) && IsHostFile(HostPath(trackPath)) &&
         !HasDriveLetter(ToGamePath(HostPath(trackPath)).text())) {
         return QCoreApplication::translate(
                    "tvx::TrackFiles",
