@@ -1,6 +1,8 @@
 #include "platform/FileSystem.h"
 
+#include "platform/CodePage.h"
 #include "platform/FileError.h"
+#include "platform/RegularFile.h"
 #include "playlists/FileKinds.h"
 #include "tests/TestSupport.h"
 
@@ -165,6 +167,70 @@ TEST_F(FileSystemTest, ReadsAreBounded)
 #endif
 }
 
+// An endless source of short lines: no line is too long, so only the count of
+// bytes taken ends it.
+class EndlessLines : public QIODevice {
+public:
+    EndlessLines() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        for (qint64 i = 0; i < maxSize; ++i) {
+            data[i] = (i + offset_) % 1000 == 999 ? '\n' : 'a';
+        }
+        offset_ += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 offset_ = 0;
+};
+
+TEST_F(FileSystemTest, ReadsStopAtTheBoundOfBytesTaken)
+{
+    TextReader endless(QStringLiteral("endless"), std::make_unique<EndlessLines>(), DecodeGameText);
+    qint64 lines = 0;
+    try {
+        while (!endless.atEnd()) {
+            endless.skipLine();
+            ++lines;
+        }
+        ADD_FAILURE() << "an endless source came to an end";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("endless: ") + kFileTooLargeMessage);
+    }
+    EXPECT_LE(lines * 1000, kMaxFileSize);
+
+    // A file that grows after it was opened: its size then passed the check,
+    // the bytes read do not.
+    const QString file = path(QStringLiteral("growing.t3u"));
+    WriteBytes(file, "small\n");
+    RegularFile growing(QFile::encodeName(file).toStdString(), 100);
+    ASSERT_TRUE(growing.isOpen());
+    EXPECT_EQ(growing.size(), 6);
+    {
+        QFile more(file);
+        ASSERT_TRUE(more.open(QIODevice::Append));
+        more.write(QByteArray(200, 'x'));
+    }
+    char chunk[64];
+    std::int64_t total = 0;
+    std::int64_t got = 0;
+    while ((got = growing.Read(chunk, sizeof chunk)) > 0) {
+        total += got;
+    }
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(growing.failure(), ReadFailure::TooLarge);
+    EXPECT_LE(total, 100);
+    QByteArray whole;
+    EXPECT_EQ(ReadRegularFile(QFile::encodeName(file).toStdString(), 100, whole), ReadFailure::TooLarge);
+    EXPECT_EQ(ReadRegularFile(QFile::encodeName(file).toStdString(), 206, whole), ReadFailure::None);
+    EXPECT_EQ(whole.size(), 206);
+}
+
 TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
 {
     const QString target = path(QStringLiteral("list.tvl"));
@@ -285,23 +351,28 @@ TEST_F(FileSystemTest, ReplacingKeepsPermissionsAndOwner)
     GTEST_SKIP() << "POSIX permission bits and owners";
 #else
     const QString target = path(QStringLiteral("private.tvl"));
-    WriteBytes(target, "old");
     const QByteArray native = QFile::encodeName(target);
-    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
     // Root hands the file to another user, as a user's file saved by root.
     const bool root = geteuid() == 0;
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
-    ASSERT_EQ(::chown(native.constData(), owner, group), 0);
-    auto writer = fs.CreateTextFile(HostPath(target), true);
-    writer->writeLine(u"new");
-    writer->Close();
-    struct stat info { };
-    ASSERT_EQ(::stat(native.constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(info.st_uid, owner);
-    EXPECT_EQ(info.st_gid, group);
-    EXPECT_EQ(ReadBytes(target), QByteArray("new\r\n"));
+    // Beside the permission bits, the set-group-ID and sticky bits, which Qt's
+    // own permissions do not carry.
+    for (const mode_t mode : {mode_t{0640}, mode_t{02644}, mode_t{01644}}) {
+        WriteBytes(target, "old");
+        ASSERT_EQ(::chown(native.constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(native.constData(), mode), 0);
+        auto writer = fs.CreateTextFile(HostPath(target), true);
+        writer->writeLine(u"new");
+        writer->Close();
+        struct stat info { };
+        ASSERT_EQ(::stat(native.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_gid, group);
+        EXPECT_EQ(ReadBytes(target), QByteArray("new\r\n"));
+        ASSERT_EQ(::chmod(native.constData(), 0644), 0);
+    }
 #endif
 }
 
