@@ -93,9 +93,14 @@ private:
     void Encode();
     void Flush();
     [[noreturn]] void Fail(const QString& reason);
+    void DropShortName();
 
     QString fileName_;
     std::unique_ptr<QSaveFile> save_;  // null when writing to a stream
+    // A target whose name leaves QSaveFile no room for its own temporary name is
+    // written under this short name beside it and renamed at the end.
+    QString shortName_;
+    QString target_;
     QIODevice* device_ = nullptr;
     QString pending_;   // text not yet encoded
     QByteArray bytes_;  // encoded, not yet written

@@ -282,6 +282,91 @@ TEST_F(FileSystemTest, FullDiskFailsTheSaveAndKeepsTheOldFile)
     }
 }
 
+TEST_F(FileSystemTest, NamesNearTheLimitAreSavedWhole)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "byte limits of POSIX file names";
+#else
+    // The temporary file beside a name of 250 bytes or more would pass the file
+    // system's 255: the save goes through a short name of its own instead.
+    const QString entry = path(QStringLiteral("entry"));
+    for (const qsizetype length : {qsizetype{248}, qsizetype{252}, qsizetype{255}}) {
+        SCOPED_TRACE(length);
+        const QString target = path(QString(length - 4, QLatin1Char('n')) + QStringLiteral(".tvl"));
+        for (const char* content : {"first", "second"}) {
+            auto writer = fs.CreateTextFile(HostPath(target), true);
+            writer->writeLine(QString::fromLatin1(content));
+            writer->Close();
+            EXPECT_EQ(ReadBytes(target), QByteArray(content) + "\r\n");
+        }
+        const QByteArray native = QFile::encodeName(target);
+        ASSERT_EQ(::chmod(native.constData(), 02640), 0);
+        auto writer = fs.CreateTextFile(HostPath(target), true);
+        writer->writeLine(u"third");
+        writer->Close();
+        struct stat info { };
+        ASSERT_EQ(::stat(native.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 02640U);
+        // A save dropped before its end leaves the old file and nothing else.
+        {
+            auto dropped = fs.CreateTextFile(HostPath(target), true);
+            dropped->writeLine(u"lost");
+        }
+        EXPECT_EQ(ReadBytes(target), QByteArray("third\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(target).fileName()});
+        QFile::remove(target);
+    }
+    // Through a symlink of a short name, the long name it names is replaced.
+    const QString longTarget = path(QString(248, QLatin1Char('l')) + QStringLiteral(".t3u"));
+    WriteBytes(longTarget, "old");
+    ASSERT_TRUE(QFile::link(longTarget, entry));
+    auto writer = fs.CreateTextFile(HostPath(entry), true);
+    writer->writeLine(u"new");
+    writer->Close();
+    EXPECT_TRUE(QFileInfo(entry).isSymLink());
+    EXPECT_EQ(ReadBytes(longTarget), QByteArray("new\r\n"));
+
+    // A name the file system cannot hold at all fails with the system's reason.
+    const QString tooLong = path(QString(252, QLatin1Char('x')) + QStringLiteral(".tvl"));
+    try {
+        auto refused = fs.CreateTextFile(HostPath(tooLong), true);
+        refused->writeLine(u"x");
+        refused->Close();
+        ADD_FAILURE() << "a name of 256 bytes was written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), tooLong + QStringLiteral(": ") + SystemErrorText(ENAMETOOLONG));
+        EXPECT_FALSE(error.message().contains(QStringLiteral("Unknown error")));
+    }
+    QFile::remove(entry);
+    QFile::remove(longTarget);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+#endif
+}
+
+TEST_F(FileSystemTest, AFullDiskFailsALongNamedSaveAndKeepsTheOldFile)
+{
+    const test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QString target = disk.filePath(QString(248, QLatin1Char('n')) + QStringLiteral(".tvl"));
+    WriteBytes(target, "old content\r\n");
+    disk.Fill();
+    try {
+        auto writer = fs.CreateTextFile(HostPath(target), true);
+        WriteText(*writer, qsizetype{200} * 1024);
+        writer->Close();
+        ADD_FAILURE() << "a save onto a full disk succeeded";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().startsWith(target + QStringLiteral(": "))) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains(QStringLiteral("Unknown error"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n"));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral(".filler"), QFileInfo(target).fileName()}));
+}
+
 TEST_F(FileSystemTest, WritingToAStreamChecksEveryByte)
 {
     // A stream is written as it goes, with no file to replace: the bytes are the

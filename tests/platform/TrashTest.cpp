@@ -111,7 +111,8 @@ TEST_F(TrashTest, OnAnotherDiskTheTopOfItsMountAndOnlyTheUsersOwnFolder)
     const QString uid = QString::number(::getuid());
     ASSERT_TRUE(QDir().mkpath(disk.filePath(QStringLiteral("Dynamix/tvxMP3"))));
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("drive_c"))));
-    ASSERT_TRUE(QFile::link(disk.filePath(QStringLiteral("Dynamix")), folder.filePath(QStringLiteral("drive_c/Dynamix"))));
+    ASSERT_TRUE(
+        QFile::link(disk.filePath(QStringLiteral("Dynamix")), folder.filePath(QStringLiteral("drive_c/Dynamix"))));
     const QString file = folder.filePath(QStringLiteral("drive_c/Dynamix/tvxMP3/a b.tvl"));
 
     const auto makeFolder = [&](const QString& relative, mode_t mode, uid_t owner) {
@@ -141,8 +142,7 @@ TEST_F(TrashTest, OnAnotherDiskTheTopOfItsMountAndOnlyTheUsersOwnFolder)
              makeFolder(QStringLiteral(".Trash/") + uid, 0700, other);
          },
          ".Trash-UID"},
-        {".Trash-UID made by another user", [&] { makeFolder(QStringLiteral(".Trash-") + uid, 0777, other); },
-         nullptr},
+        {".Trash-UID made by another user", [&] { makeFolder(QStringLiteral(".Trash-") + uid, 0777, other); }, nullptr},
         {".Trash-UID that others may write to", [&] { makeFolder(QStringLiteral(".Trash-") + uid, 0777, ::getuid()); },
          nullptr},
         {".Trash-UID that is a symlink",
@@ -165,7 +165,8 @@ TEST_F(TrashTest, OnAnotherDiskTheTopOfItsMountAndOnlyTheUsersOwnFolder)
         if (c.trash == nullptr) {
             EXPECT_FALSE(MoveToTrash(file));
             EXPECT_TRUE(QFileInfo::exists(file)) << "left where it was";
-            EXPECT_FALSE(QFileInfo::exists(disk.filePath(QStringLiteral(".Trash-") + uid + QStringLiteral("/files/a b.tvl"))));
+            EXPECT_FALSE(
+                QFileInfo::exists(disk.filePath(QStringLiteral(".Trash-") + uid + QStringLiteral("/files/a b.tvl"))));
             continue;
         }
         ASSERT_TRUE(MoveToTrash(file));
