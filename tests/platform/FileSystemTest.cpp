@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifndef Q_OS_WIN
@@ -167,8 +168,9 @@ TEST_F(FileSystemTest, ReadsAreBounded)
 #endif
 }
 
-// An endless source of short lines: no line is too long, so only the count of
-// bytes taken ends it.
+// A source of short lines without end, as far as a reader can tell: no line is
+// too long, so only the count of bytes taken ends it. (It does end, well past
+// the bound, so a reader without one fails the test rather than hang it.)
 class EndlessLines : public QIODevice {
 public:
     EndlessLines() { open(QIODevice::ReadOnly); }
@@ -177,6 +179,7 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
+        maxSize = std::min(maxSize, 2 * kMaxFileSize - offset_);
         for (qint64 i = 0; i < maxSize; ++i) {
             data[i] = (i + offset_) % 1000 == 999 ? '\n' : 'a';
         }
