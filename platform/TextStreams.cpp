@@ -63,8 +63,8 @@ qsizetype LineEnd(QStringView text, qsizetype from)
 TextReader::TextReader(QString fileName, QString text) : fileName_(std::move(fileName)), buffer_(std::move(text))
 { }
 
-TextReader::TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder)
-    : fileName_(std::move(fileName)), source_(std::move(source)), decoder_(decoder)
+TextReader::TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder, qint64 maxBytes)
+    : fileName_(std::move(fileName)), source_(std::move(source)), maxBytes_(maxBytes), decoder_(decoder)
 { }
 
 bool TextReader::Fill(qsizetype& scan)
@@ -85,7 +85,7 @@ bool TextReader::Fill(qsizetype& scan)
         throw FileError(fileName_, source_->errorString());
     }
     taken_ += got;
-    if (taken_ > kMaxFileSize) {
+    if (taken_ > maxBytes_) {
         // The file grew after it was opened, or its size was not known.
         throw FileError(fileName_, kFileTooLargeMessage);
     }

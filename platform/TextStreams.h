@@ -31,8 +31,8 @@ public:
     using Decoder = QString (*)(QByteArrayView bytes);
 
     // Reads the device to its end, decoding each chunk on its own (the decoder
-    // must be single-byte).
-    TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder);
+    // must be single-byte). More than maxBytes taken from it fails the read.
+    TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder, qint64 maxBytes = kMaxFileSize);
     // Lines of a text already decoded whole.
     TextReader(QString fileName, QString text);
 
@@ -54,6 +54,7 @@ private:
     qsizetype position_ = 0;
     std::unique_ptr<QIODevice> source_;
     qint64 taken_ = 0;  // bytes read from the source
+    qint64 maxBytes_ = kMaxFileSize;
     Decoder decoder_ = nullptr;
 };
 
