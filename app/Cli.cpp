@@ -4,6 +4,7 @@
 #include "app/Exports.h"
 #include "app/GameCheck.h"
 #include "app/Inputs.h"
+#include "app/OutputTargets.h"
 #include "app/Startup.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
@@ -30,11 +31,12 @@ const QString kUsage =
                    "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
                    "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
                    "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
-                   "                         ending in .m3u, .m3u8, .pls or .xspf (any case) is\n"
-                   "                         exported for other players, one ending in \"tvl\" is\n"
-                   "                         written for the player script, any other as TMMS;\n"
-                   "                         OUTPUT \"-\" writes to standard output in the --format\n"
-                   "                         given (t3u when none is)\n"
+                   "                         must end in .tvl (player script), .t3u (TMMS), or\n"
+                   "                         .m3u, .m3u8, .pls or .xspf (exported for other\n"
+                   "                         players), any case; an existing OUTPUT is replaced\n"
+                   "                         only when it is a playlist of that kind; OUTPUT \"-\"\n"
+                   "                         writes to standard output in the --format given (t3u\n"
+                   "                         when none is); no file may be named twice\n"
                    "  show FILE              print each track of FILE: its path, a TAB, its name\n"
                    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
                    "  check FILE...          read each playlist as the game does and print every\n"
@@ -108,6 +110,24 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         return 2;
     }
     const QString output = inputs.takeLast();
+    const bool toStandardOutput = output == QLatin1String("-");
+    if (!toStandardOutput && !IsPlaylistOutputName(output)) {
+        // A glob's last file (an MP3) taken for the output must not be overwritten.
+        err << output << ": OUTPUT must be - or a name ending in .tvl, .t3u, .m3u, .m3u8, .pls or .xspf.\n";
+        return 2;
+    }
+    // The same file twice, or an input as the output, is a mistake of the command
+    // line: the output would replace what is being read.
+    QStringList seen;
+    for (const QString& name : toStandardOutput ? inputs : inputs + QStringList{output}) {
+        const QFileInfo info(HostPathOfTyped(AbsoluteInput(name)).text());
+        const QString key = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+        if (seen.contains(key)) {
+            err << name << ": named twice; an input may be given once and never as OUTPUT.\n";
+            return 2;
+        }
+        seen.append(key);
+    }
     const FileSystem fileSystem;
     // The game's drive and Wine prefix decide how a picked file is stored.
     const QString gameBase = RunStartup(fileSystem, false).gameBase.text();
@@ -119,7 +139,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         err << kEmptyListMessage << '\n';
         return 1;
     }
-    if (output == QLatin1String("-")) {
+    if (toStandardOutput) {
         // The bytes of the file, for a pipe: the text stream must not stand
         // between them and the device.
         out.flush();
@@ -134,6 +154,12 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     // An argument in the game's form is recognised here, where it is given.
     const QString target = HostPathOfTyped(AbsoluteInput(output)).text();
     const FileKind kind = OutputKind(target);
+    // --format writes a game playlist whatever the name: what it replaces must be one.
+    const FileKind written = tvl.has_value() ? (*tvl ? FileKind::TvlPlaylist : FileKind::TmmsPlaylist) : kind;
+    if (const std::optional<QString> problem = ReplaceProblem(fileSystem, target, written)) {
+        err << *problem << '\n';
+        return 1;
+    }
     if (!tvl.has_value() && KindInfo(kind).exported) {
         const ExportResult result = ExportPlaylist(fileSystem, target, kind, list.tracks(), gameBase);
         if (result.notFound > 0 || result.notEncodable > 0) {

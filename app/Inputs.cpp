@@ -86,6 +86,11 @@ Track TrackForHostFile(const QString& hostFile, const QString& gameBase)
     return TrackForFile(FolderPrefix(ToGamePath(HostPath(info.absolutePath())).text(), gameBase), info.fileName());
 }
 
+Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const QString& gameBase)
+{
+    return PlayableEntry(entry, playlistFolder, gameBase);
+}
+
 TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase)
 {
     TrackVector tracks = ReadFileOfKind(fileSystem, kind, file.text());

@@ -21,6 +21,11 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
 // Every other entry is kept as the playlist writes it.
 TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase);
 
+// One entry of such an import as ImportPlaylist makes it, for callers that read
+// the entries first (and turn many of them into tracks in a batch of their own);
+// playlistFolder is the folder of the playlist, a host path.
+Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const QString& gameBase);
+
 // The track for a file of this machine, as Add File makes it.
 Track TrackForHostFile(const QString& hostFile, const QString& gameBase);
 

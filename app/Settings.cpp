@@ -34,7 +34,12 @@ QString Settings::Problem()
 #ifdef Q_OS_WIN
     return {};
 #else
-    const QString file = SettingsFile();
+    return ProblemOf(SettingsFile());
+#endif
+}
+
+QString Settings::ProblemOf(const QString& file)
+{
     const RegularFile opened(QFile::encodeName(file).toStdString(), kMaxSettingsFile);
     switch (opened.failure()) {
     case ReadFailure::None: return {};
@@ -50,7 +55,6 @@ QString Settings::Problem()
         return FileError(file, QStringLiteral("too large for a settings file; the settings were not read")).message();
     }
     return {};
-#endif
 }
 
 Settings::Settings()
@@ -63,6 +67,20 @@ Settings::Settings()
         settings_ = std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
     }
 #endif
+}
+
+Settings::Settings(const QString& iniFile)
+{
+    if (ProblemOf(iniFile).isEmpty()) {
+        settings_ = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    }
+}
+
+void Settings::sync()
+{
+    if (settings_) {
+        settings_->sync();
+    }
 }
 
 QVariant Settings::value(const QString& key) const

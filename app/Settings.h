@@ -18,13 +18,18 @@ namespace tvx {
 class Settings {
 public:
     Settings();
+    // Settings kept in the INI file given, looked at the same way.
+    explicit Settings(const QString& iniFile);
 
     QVariant value(const QString& key) const;
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
+    // Writes what was set to the file now.
+    void sync();
 
     // Why the settings file cannot be used, naming it; empty when it can.
     static QString Problem();
+    static QString ProblemOf(const QString& file);
 
 private:
     std::unique_ptr<QSettings> settings_;  // null when the file cannot be used

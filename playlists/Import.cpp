@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 namespace tvx {
@@ -25,6 +26,15 @@ QString TurnSlashes(QStringView view)
     QString text = view.toString();
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return text;
+}
+
+// An import stops at the entry past the track limit, as it reads: a huge file
+// must cost neither the memory nor the time of gathering every entry first.
+void CheckEntryCount(qsizetype entries, const QString& fileName)
+{
+    if (entries > kMaxTracks) {
+        throw TrackLimitError(fileName);
+    }
 }
 
 QString DecodeUtf8(const QByteArray& bytes)
@@ -105,6 +115,7 @@ TrackVector ImportM3U(TextReader& reader)
             paths.append(TurnSlashes(line));
             names.append(kUnnamedMarker);
         }
+        CheckEntryCount(std::min(paths.size(), names.size()), reader.fileName());
     }
     return PairUp(paths, names);
 }
@@ -124,6 +135,7 @@ TrackVector ImportPLS(TextReader& reader)
                 names.append(kUnnamedMarker);
             }
             paths.append(TurnSlashes(TextAfterFirst(line, QLatin1Char('='))));
+            CheckEntryCount(paths.size(), reader.fileName());
         } else if (title >= 0) {
             names.append(TextAfterFirst(line, QLatin1Char('=')).toString());
         }
@@ -152,6 +164,7 @@ TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
                 reader.skipCurrentElement();
             } else if (auto track = ReadXspfTrack(reader, base)) {
                 tracks.append(std::move(*track));
+                CheckEntryCount(tracks.size(), fileName);
             }
         }
     }

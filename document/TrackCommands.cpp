@@ -1,4 +1,4 @@
-#include "ui/TrackCommands.h"
+#include "document/TrackCommands.h"
 
 #include "tracks/RowOrders.h"
 

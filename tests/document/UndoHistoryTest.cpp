@@ -1,10 +1,10 @@
 // The undo history bounded by what its steps hold, not only by their number.
 
-#include "ui/UndoHistory.h"
+#include "document/UndoHistory.h"
 
+#include "document/TrackCommands.h"
 #include "tests/TestSupport.h"
 #include "tracks/TrackList.h"
-#include "ui/TrackCommands.h"
 
 namespace tvx {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/UndoHistory.h"
+#include "document/UndoHistory.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/UndoHistory.h"
 #include "tracks/TrackList.h"
-#include "ui/UndoHistory.h"
 
 #include <QList>
 #include <QUndoCommand>
