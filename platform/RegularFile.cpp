@@ -55,19 +55,11 @@ RegularFile::RegularFile(const std::string& path, std::int64_t maxSize) : maxSiz
 
 RegularFile::~RegularFile()
 {
-    if (fd_ >= 0) {
-#ifdef _WIN32
-        ::_close(fd_);
-#else
-        ::close(fd_);
-#endif
-    }
+    Close();
 }
 
-void RegularFile::Fail(ReadFailure failure, int error)
+void RegularFile::Close()
 {
-    failure_ = failure;
-    error_ = error;
     if (fd_ >= 0) {
 #ifdef _WIN32
         ::_close(fd_);
@@ -76,6 +68,13 @@ void RegularFile::Fail(ReadFailure failure, int error)
 #endif
         fd_ = -1;
     }
+}
+
+void RegularFile::Fail(ReadFailure failure, int error)
+{
+    failure_ = failure;
+    error_ = error;
+    Close();
 }
 
 std::int64_t RegularFile::Read(char* into, std::int64_t capacity)

@@ -39,6 +39,7 @@ public:
     int Release();
 
 private:
+    void Close();
     void Fail(ReadFailure failure, int error);
 
     int fd_ = -1;
