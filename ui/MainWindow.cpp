@@ -13,6 +13,7 @@
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 #include "ui/AboutBox.h"
@@ -49,6 +50,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -490,13 +492,21 @@ void MainWindow::OpenPaths(const QStringList& paths)
     }
 }
 
-TrackVector MainWindow::ReadInputs(const QStringList& paths)
+TrackVector MainWindow::ReadInputs(const QStringList& paths, qsizetype* notTracks)
 {
     TrackVector tracks;
     for (const QString& path : paths) {
-        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_)); });
+        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_, notTracks)); });
     }
     return tracks;
+}
+
+void MainWindow::TellNotTracks(qsizetype notTracks)
+{
+    if (notTracks > 0) {
+        const QString told = statusMessage();
+        Tell((told.isEmpty() ? QString() : told + QStringLiteral("; ")) + NotTracksText(notTracks));
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -807,27 +817,30 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind);
+    qsizetype notTracks = 0;
+    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind, &notTracks);
     if (!tracks) {
         return;
     }
     if (tracks->isEmpty()) {
         Tell(QStringLiteral("No tracks in ") + name);
+        TellNotTracks(notTracks);
         return;
     }
     if (Report(document_.Append(*tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
+        TellNotTracks(notTracks);
         ReadLengths();
         trackList_->setFocus();
     }
 }
 
-std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind)
+std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks)
 {
     // Finding each entry's file takes a while for many: past a few thousand the
     // batch runner does it, with its progress and its Cancel.
     constexpr qsizetype kBatchedImport = 2000;
     TrackVector entries;
-    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind); })) {
+    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind, notTracks); })) {
         return std::nullopt;
     }
     const QString folder = QFileInfo(file).absolutePath();
@@ -925,10 +938,12 @@ bool MainWindow::OpenFile(const QString& file)
     const FileKind kind = PathKind(QFileInfo(file));
     if (KindInfo(kind).imported) {
         // Another player's playlist becomes a new untitled list.
-        const std::optional<TrackVector> tracks = ImportTracks(file, kind);
+        qsizetype notTracks = 0;
+        const std::optional<TrackVector> tracks = ImportTracks(file, kind, &notTracks);
         if (!tracks || !Report(document_.OpenImported(*tracks, kind, file))) {
             return false;
         }
+        TellNotTracks(notTracks);
     } else if (!Report(document_.Open(file))) {
         return false;
     }
@@ -946,7 +961,28 @@ bool MainWindow::Save()
     if (document_.untitled()) {
         return SaveAs();
     }
+    if (!AskAboutLosses(document_.format())) {
+        return false;
+    }
     return Report(document_.Save());
+}
+
+bool MainWindow::AskAboutLosses(PlaylistFormat format)
+{
+    const TrackVector& tracks = document_.tracks().tracks();
+    const QList<LostTrack> report = LossReport(tracks, format);
+    if (report.isEmpty()) {
+        return true;
+    }
+    const int choice =
+        dialogs_.Choose(LossReportText(report, tracks), {UseClosestLettersChoice(), SaveWithQuestionMarksChoice()});
+    if (choice < 0) {
+        return false;
+    }
+    if (choice == 0) {
+        Report(document_.UseClosestNames());
+    }
+    return true;
 }
 
 bool MainWindow::SaveAs()
@@ -981,7 +1017,7 @@ bool MainWindow::SaveAs()
     if (added && !MayWriteAddedName(dialog.FileName)) {
         return false;
     }
-    if (!Report(document_.SaveAs(dialog.FileName))) {
+    if (!AskAboutLosses(FormatOfName(dialog.FileName)) || !Report(document_.SaveAs(dialog.FileName))) {
         return false;
     }
     RecentFiles(settings_).Add(document_.file());
@@ -1037,7 +1073,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
+    qsizetype notTracks = 0;
+    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Drop Files"));
+    TellNotTracks(notTracks);
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1128,11 +1166,13 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     }
     QList<int> copied;
     QStringList sources;
+    QList<MusicCopyReason> reasons;
     for (const int row : rows) {
-        const QString source = TrackSourceFile(document_.tracks().at(row).path, gameBase_);
-        if (!source.isEmpty()) {
+        const MusicSource source = TrackMusicSource(document_.tracks().at(row).path, gameBase_);
+        if (!source.file.isEmpty()) {
             copied.append(row);
-            sources.append(source);
+            sources.append(source.file);
+            reasons.append(source.reason);
         }
     }
     if (copied.isEmpty()) {
@@ -1169,6 +1209,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         });
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
+    std::array<int, 4> done{};  // by MusicCopyReason
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const MusicCopyResult& result = results[static_cast<size_t>(i)];
         const Track& track = document_.tracks().at(copied[i]);
@@ -1176,6 +1217,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
             errors.append(result.error);
         } else {
             changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
+            ++done[static_cast<size_t>(reasons[i])];
         }
     }
     document_.ChangeTracks(changes, QStringLiteral("Put into Music Folder"));
@@ -1183,6 +1225,23 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
                        .arg(CountText(sources.size(), QStringLiteral("file")), music);
+    // What was done for each reason the game could not open a file where it was.
+    const struct {
+        MusicCopyReason reason;
+        const char* text;
+    } kinds[] = {
+        {MusicCopyReason::Unreachable, QT_TR_N_NOOP("%n on a drive the game cannot reach.")},
+        {MusicCopyReason::OutsideCodePage,
+         QT_TR_N_NOOP("%n with a path the game's code page cannot hold, now under the closest letters it can.")},
+        {MusicCopyReason::WindowsName,
+         QT_TR_N_NOOP("%n with a name Windows cannot open, now with \"_\" for what Windows refuses.")},
+    };
+    for (const auto& kind : kinds) {
+        const int count = done[static_cast<size_t>(kind.reason)];
+        if (count > 0) {
+            text += QLatin1Char('\n') + tr(kind.text, nullptr, count);
+        }
+    }
     if (outcome.cancelled) {
         text += QStringLiteral("\nCancelled: the other tracks are as they were.");
     }

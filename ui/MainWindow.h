@@ -195,6 +195,9 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
+    // Before a save in the format: names what the game will not get of the list
+    // and lets the user take the closest letters, save as it is, or cancel (false).
+    bool AskAboutLosses(PlaylistFormat format);
     // The dialog asked before replacing only the name it was given: a file the
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
@@ -202,7 +205,9 @@ private:
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
-    TrackVector ReadInputs(const QStringList& paths);
+    TrackVector ReadInputs(const QStringList& paths, qsizetype* notTracks = nullptr);
+    // Adds to the status bar's message how many entries of an import were not tracks.
+    void TellNotTracks(qsizetype notTracks);
     // The folder dialogs start in: a game folder, or the user's home without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
@@ -216,7 +221,7 @@ private:
     void ImportClicked(FileKind kind);
     // The tracks of another player's playlist, many of them through the batch
     // runner; none when the read failed (reported) or was cancelled.
-    std::optional<TrackVector> ImportTracks(const QString& file, FileKind kind);
+    std::optional<TrackVector> ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks = nullptr);
     void FileListDoubleClicked();
     void ExportClicked();
     void LoadPlaylistClicked();
