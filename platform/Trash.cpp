@@ -125,7 +125,7 @@ QByteArray MountTop(const QByteArray& realFolder, dev_t device)
     return top;
 }
 
-// The trash of the mount's top folder, as the trash specification checks it:
+// The trash of the mount's top folder, as the freedesktop.org trash rules check it:
 // $top/.Trash only when it is a real folder with the sticky bit, its $uid
 // folder and $top/.Trash-$uid only when they are the user's alone.
 std::optional<TrashFolder> TopTrash(const QByteArray& top)
