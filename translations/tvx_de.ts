@@ -1314,6 +1314,21 @@ Möchtest du sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tvx::Settings</name>
+    <message>
+        <source>%1; the settings were not read</source>
+        <translation>%1; die Einstellungen wurden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>not a regular file; the settings were not read</source>
+        <translation>keine gewöhnliche Datei; die Einstellungen wurden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>too large for a settings file; the settings were not read</source>
+        <translation>zu groß für eine Einstellungsdatei; die Einstellungen wurden nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>tvx::Startup</name>
     <message>
         <source>the game's base folder does not exist</source>
@@ -1357,6 +1372,10 @@ Möchtest du sie ersetzen?</translation>
     <message>
         <source>the file is larger than the largest playlist can be</source>
         <translation>die Datei ist größer, als die größte Playlist sein kann</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

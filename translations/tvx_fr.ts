@@ -1313,6 +1313,21 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tvx::Settings</name>
+    <message>
+        <source>%1; the settings were not read</source>
+        <translation>%1 ; les réglages n'ont pas été lus</translation>
+    </message>
+    <message>
+        <source>not a regular file; the settings were not read</source>
+        <translation>pas un fichier ordinaire ; les réglages n'ont pas été lus</translation>
+    </message>
+    <message>
+        <source>too large for a settings file; the settings were not read</source>
+        <translation>trop grand pour un fichier de réglages ; les réglages n'ont pas été lus</translation>
+    </message>
+</context>
+<context>
     <name>tvx::Startup</name>
     <message>
         <source>the game's base folder does not exist</source>
@@ -1356,6 +1371,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>the file is larger than the largest playlist can be</source>
         <translation>le fichier est plus grand que la plus grande liste de lecture possible</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n'a pas pu être écrit</translation>
     </message>
 </context>
 <context>
