@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace tvx {
@@ -154,8 +155,8 @@ bool IsDigitByte(char c)
 // player script's loop names its variables; 0 for any other name.
 qint64 EntryNumber(QByteArrayView name, const QByteArray& array)
 {
-    if (!name.startsWith(array) || name.size() == array.size() || name.size() - array.size() > 15 ||
-        name[array.size()] == '0') {
+    if (name.size() <= array.size() || name.size() - array.size() > 15 || name[array.size()] == '0' ||
+        std::memcmp(name.data(), array.constData(), static_cast<std::size_t>(array.size())) != 0) {
         return 0;
     }
     qint64 number = 0;
@@ -179,6 +180,11 @@ qint64 PlaceOf(qint64 number, int format, int which)
 
 qint64 KeepFormatVariable(QByteArrayView name)
 {
+    // Every name of both formats begins so: most other variables are passed
+    // over at once.
+    if (name.size() < 3 || name[0] != '$' || name[1] != 't') {
+        return kSkipVariable;
+    }
     for (int format = 0; format < 2; ++format) {
         const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
         qint64 number = 0;
@@ -400,21 +406,39 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
     std::vector<Found> found;
     found.reserve(static_cast<std::size_t>(script.variables.size()));
     qsizetype paths = 0;
+    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
     for (const ScriptVariable& variable : script.variables) {
-        if (const qint64 number = EntryNumber(variable.name, names.paths); number > 0) {
-            found.push_back({number, false, &variable});
-            if (++paths > kMaxTracks) {
-                throw TrackLimitError(fileName);
+        qint64 number = 0;
+        bool isName = false;
+        if (variable.place >= 0) {
+            // The place tells what KeepFormatVariable found the name to be.
+            const qint64 which = variable.place % kPlacesAnEntry;
+            if (which / 3 != formatIndex || which % 3 == 0) {
+                continue;
             }
-        } else if (const qint64 named = EntryNumber(variable.name, names.names); named > 0) {
-            found.push_back({named, true, &variable});
+            number = variable.place / kPlacesAnEntry;
+            isName = which % 3 == 2;
+        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
+            number = EntryNumber(variable.name, names.names);
+            isName = true;
+        }
+        if (number <= 0) {
+            continue;
+        }
+        found.push_back({number, isName, &variable});
+        if (!isName && ++paths > kMaxTracks) {
+            throw TrackLimitError(fileName);
         }
     }
     // Stable: the file's order (paths and names of an entry side by side) is
-    // kept wherever it is already the order of the numbers.
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    // kept wherever it is already the order of the numbers, as it is in a file
+    // the editor wrote.
+    const auto before = [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
-    });
+    };
+    if (!std::is_sorted(found.begin(), found.end(), before)) {
+        std::stable_sort(found.begin(), found.end(), before);
+    }
     std::vector<std::pair<qint64, EntryVariables>> byNumber;
     byNumber.reserve(found.size());
     for (const Found& f : found) {
@@ -423,7 +447,7 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
         }
         (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
     }
-    const ScriptVariable* count = script.AtPlace(PlaceOf(0, reading.format == PlaylistFormat::Tvl ? 0 : 1, 0));
+    const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
     reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
     for (const auto& [number, v] : byNumber) {
