@@ -178,6 +178,11 @@ qint64 PlaceOf(qint64 number, int format, int which)
     return number * kPlacesAnEntry + format * 3 + which;
 }
 
+bool SameBytes(QByteArrayView a, const QByteArray& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.constData(), static_cast<std::size_t>(a.size())) == 0;
+}
+
 qint64 KeepFormatVariable(QByteArrayView name)
 {
     // Every name of both formats begins so: most other variables are passed
@@ -185,11 +190,12 @@ qint64 KeepFormatVariable(QByteArrayView name)
     if (name.size() < 3 || name[0] != '$' || name[1] != 't') {
         return kSkipVariable;
     }
+    const std::array<LowerNames, 2>& both = BothFormatsNames();
     for (int format = 0; format < 2; ++format) {
-        const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
+        const LowerNames& names = both[static_cast<std::size_t>(format)];
         qint64 number = 0;
         int which = 0;
-        if (name == names.count) {
+        if (SameBytes(name, names.count)) {
             which = 0;
         } else if ((number = EntryNumber(name, names.paths)) > 0) {
             which = 1;
@@ -217,9 +223,17 @@ qint64 CountOf(const QByteArray& value)
     return count;
 }
 
-bool HasVariablesOf(const ScriptReading& script, const LowerNames& names)
+bool HasVariablesOf(const ScriptReading& script, int format)
 {
+    const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
     for (const ScriptVariable& variable : script.variables) {
+        if (variable.place >= 0) {
+            // KeepFormatVariable places only the variables of a format.
+            if ((variable.place % kPlacesAnEntry) / 3 == format) {
+                return true;
+            }
+            continue;
+        }
         const QByteArray& name = variable.name;
         if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
             return true;
@@ -248,8 +262,8 @@ Choice ChooseFormat(const ScriptReading& script, QByteArrayView bytes, const QSt
                     std::optional<PlaylistFormat> forced)
 {
     const std::optional<PlaylistFormat> named = FormatOfFirstLine(bytes);
-    const bool tvlVariables = HasVariablesOf(script, BothFormatsNames()[0]);
-    const bool tmmsVariables = HasVariablesOf(script, BothFormatsNames()[1]);
+    const bool tvlVariables = HasVariablesOf(script, 0);
+    const bool tmmsVariables = HasVariablesOf(script, 1);
     Choice choice;
     choice.isPlaylist = named.has_value() || tvlVariables || tmmsVariables;
     if (forced) {

@@ -380,8 +380,9 @@ private:
 
     Token Scan()
     {
+        // One token for the blanks, line ends and comments before it too.
+        Token token;
         for (;;) {
-            Token token;
             token.start = pos_;
             token.line = line_;
             token.lineStart = lineStart_;
@@ -620,8 +621,9 @@ private:
         }
         qsizetype& at = *slot;
         if (at == 0) {
-            result_.variables.push_back(ScriptVariable{name.toByteArray(), {}, {}, 0, 0, false, {},
-                                                       placed ? place : kNamedVariable});
+            // A variable the caller knows by its place needs no name.
+            result_.variables.push_back(ScriptVariable{placed ? QByteArray() : name.toByteArray(), {}, {}, 0, 0,
+                                                       false, {}, placed ? place : kNamedVariable});
             at = static_cast<qsizetype>(result_.variables.size());
         }
         ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];
