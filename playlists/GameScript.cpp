@@ -3,8 +3,13 @@
 #include "platform/HexDigit.h"
 #include "playlists/ScriptString.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <string>
 
@@ -68,6 +73,37 @@ bool IsNameStart(char c)
 bool IsNameChar(char c)
 {
     return Is(c, kNameByte);
+}
+
+// Where the plain text of a string ends at or after from: the first byte that
+// ends or interrupts it, or size. Sixteen bytes at a time where the machine can.
+qsizetype PlainStringEnd(const char* bytes, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i end = _mm_set1_epi8(kEndByte);
+    while (i + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, lf)),
+                         _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, backslash))),
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, end)));
+        const int mask = _mm_movemask_epi8(stops);
+        if (mask != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(mask));
+        }
+        i += 16;
+    }
+#endif
+    while (i < size && !Is(bytes[i], kStringStopByte)) {
+        ++i;
+    }
+    return i;
 }
 
 void AppendLower(std::string& out, QByteArrayView text)
@@ -318,9 +354,7 @@ private:
         const char* const bytes = text_.data();
         const qsizetype size = text_.size();
         while (i < size) {
-            while (i < size && !Is(bytes[i], kStringStopByte)) {
-                ++i;
-            }
+            i = PlainStringEnd(bytes, i, size);
             if (i >= size) {
                 break;
             }
