@@ -193,6 +193,10 @@ qint64 KeepFormatVariable(QByteArrayView name)
     const std::array<LowerNames, 2>& both = BothFormatsNames();
     for (int format = 0; format < 2; ++format) {
         const LowerNames& names = both[static_cast<std::size_t>(format)];
+        // Passed over at its third byte when no name of the format has it.
+        if (name[2] != names.count[2] && name[2] != names.paths[2] && name[2] != names.names[2]) {
+            continue;
+        }
         qint64 number = 0;
         int which = 0;
         if (SameBytes(name, names.count)) {
@@ -288,6 +292,12 @@ struct EntryVariables {
     const ScriptVariable* name = nullptr;
 };
 
+// The values of a variable share their bytes wherever they are the same.
+bool Differ(const QByteArray& a, const QByteArray& b)
+{
+    return (a.constData() != b.constData() || a.size() != b.size()) && a != b;
+}
+
 void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
               const ScriptStop& stop)
 {
@@ -311,14 +321,14 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
         } else {
             lost(QStringLiteral("the playlist's track count (%1) leaves it out").arg(CountOf(count->value)));
         }
-    } else if (v.path->gameValue != v.path->value) {
+    } else if (Differ(v.path->gameValue, v.path->value)) {
         lost(QStringLiteral("the game stops reading the playlist before the last value of its path (%1)")
                  .arg(Where(stop)));
-    } else if (v.name != nullptr && (!v.name->game || v.name->gameValue != v.name->value)) {
+    } else if (v.name != nullptr && (!v.name->game || Differ(v.name->gameValue, v.name->value))) {
         lost(QStringLiteral("the game stops reading the playlist before its name (%1)").arg(Where(stop)));
-    } else if (v.path->spelled != v.path->value) {
+    } else if (Differ(v.path->spelled, v.path->value)) {
         lost(QStringLiteral("the game reads the path as \"%1\"").arg(format.trackPath(DecodeGameText(v.path->value))));
-    } else if (v.name != nullptr && v.name->spelled != v.name->value) {
+    } else if (v.name != nullptr && Differ(v.name->spelled, v.name->value)) {
         lost(QStringLiteral("the game reads the name as \"%1\", not \"%2\"")
                  .arg(DecodeGameText(v.name->value), entry.name));
     } else if (v.path->assignments > 1) {

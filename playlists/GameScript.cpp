@@ -106,13 +106,25 @@ qsizetype PlainStringEnd(const char* bytes, qsizetype from, qsizetype size)
     return i;
 }
 
+constexpr std::array<char, 256> MakeLowerCase()
+{
+    std::array<char, 256> lower{};
+    for (int c = 0; c < 256; ++c) {
+        lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return lower;
+}
+
+constexpr std::array<char, 256> kLowerCase = MakeLowerCase();
+
 void AppendLower(std::string& out, QByteArrayView text)
 {
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(text.size()));
     char* to = out.data() + at;
-    for (const char c : text) {
-        *to++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const char* from = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        to[i] = kLowerCase[static_cast<unsigned char>(from[i])];
     }
 }
 
