@@ -274,6 +274,9 @@ public:
     Reader(QByteArrayView script, KeepVariable keep, qsizetype expected) : text_(script), keep_(keep)
     {
         result_.variables.reserve(static_cast<std::size_t>(expected));
+        // Room, not yet filled, for the places a playlist of as many variables
+        // gives them (three places a variable), so that growing costs no copy.
+        result_.byPlace.reserve(static_cast<std::size_t>(std::min(kMostPlaces + 1, 3 * expected + 8)));
     }
 
     ScriptReading Run()
