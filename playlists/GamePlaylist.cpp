@@ -287,6 +287,21 @@ QString Where(const ScriptStop& stop)
     return QStringLiteral("line %1: %2").arg(stop.line).arg(stop.reason);
 }
 
+// Room for the extension the player script adds to a path: the track's path
+// is then made in the string decoded, without a second copy.
+constexpr qsizetype kExtensionRoom = 4;
+
+QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
+{
+    if (room == 0 || !IsAscii(bytes)) {
+        return DecodeGameText(bytes);
+    }
+    QString text;
+    text.reserve(bytes.size() + room);
+    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    return text;
+}
+
 struct EntryVariables {
     const ScriptVariable* path = nullptr;
     const ScriptVariable* name = nullptr;
@@ -473,13 +488,14 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
     }
     const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
     reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
     for (const auto& [number, v] : byNumber) {
         PlaylistEntry entry;
         entry.number = number;
         if (v.path != nullptr) {
             entry.hasPath = true;
-            entry.path = game.trackPath(DecodeGameText(v.path->spelled));
+            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
         }
         if (v.name != nullptr) {
             entry.hasName = true;
