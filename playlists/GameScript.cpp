@@ -89,10 +89,10 @@ qsizetype PlainStringEnd(const char* bytes, qsizetype from, qsizetype size)
     const __m128i end = _mm_set1_epi8(kEndByte);
     while (i + 16 <= size) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i stops = _mm_or_si128(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, lf)),
-                         _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, backslash))),
-            _mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, end)));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, lf)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, backslash))),
+                         _mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, end)));
         const int mask = _mm_movemask_epi8(stops);
         if (mask != 0) {
             return i + std::countr_zero(static_cast<unsigned>(mask));
@@ -671,8 +671,8 @@ private:
         qsizetype& at = *slot;
         if (at == 0) {
             // A variable the caller knows by its place needs no name.
-            result_.variables.push_back(ScriptVariable{placed ? QByteArray() : name.toByteArray(), {}, {}, 0, 0,
-                                                       false, {}, placed ? place : kNamedVariable});
+            result_.variables.push_back(ScriptVariable{
+                placed ? QByteArray() : name.toByteArray(), {}, {}, 0, 0, false, {}, placed ? place : kNamedVariable});
             at = static_cast<qsizetype>(result_.variables.size());
         }
         ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];

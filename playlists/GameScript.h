@@ -56,7 +56,7 @@ struct ScriptVariable {
     // In lower case, with its index ("$tvxmusicpaths1"); only for a variable
     // kept by its name: the caller knows the others by their place.
     QByteArray name;
-    QByteArray value;  // the last value the file spells, as the game stores it
+    QByteArray value;    // the last value the file spells, as the game stores it
     QByteArray spelled;  // the same, but for backslashes the game drops, which stay
     int assignments = 0;
     int line = 0;  // of the last assignment
