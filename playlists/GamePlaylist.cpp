@@ -175,7 +175,7 @@ constexpr qint64 kPlacesAnEntry = 6;
 
 qint64 PlaceOf(qint64 number, int format, int which)
 {
-    return number * kPlacesAnEntry + format * 3 + which;
+    return number * kPlacesAnEntry + qint64{format} * 3 + which;
 }
 
 bool SameBytes(QByteArrayView a, const QByteArray& b)
