@@ -4,7 +4,10 @@
 SHELL      := /bin/bash
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-WERROR     ?= OFF
+# ON or OFF; left empty, a build folder keeps what it was configured with (OFF
+# in a new one), so that one target after another reuses the same objects.
+WERROR     ?=
+WERROR_ARG  = $(if $(WERROR),-DTVX_WERROR=$(WERROR))
 CMAKE_ARGS ?=
 
 # Debian packages each target needs.
@@ -24,6 +27,8 @@ FUZZ_MAX_LEN ?= 327680
 FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo /tmp)
 BENCH_REPETITIONS ?= 5
 FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
+
+VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -46,7 +51,7 @@ deps:
 	$(call install_missing,$(BUILD_DEPS))
 
 build: deps
-	cmake -S . -B $(BUILD) -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) $(WERROR_ARG) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -60,23 +65,25 @@ run: build
 # mingw-w64 against Qt and TagLib built once into a cache outside the clone
 # ($${XDG_CACHE_HOME:-~/.cache}/tvx-windows), the folder that runs as it is
 # (release/), a portable zip and an installer.
+# The release is checked as a user meets it: the installer run under Wine
+# (Start-menu entry, file association, uninstall), and a second build of it
+# giving the same bytes.
 windows:
 	$(call install_missing,$(WINDOWS_DEPS))
-	packaging/windows/build.sh $(BUILD)-windows "" -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
-	rm -rf $(BUILD)-windows/release
-	cmake --install $(BUILD)-windows --prefix $(BUILD)-windows/release
-	cd $(BUILD)-windows && cpack
-	tests/windows/check-installer.sh $(BUILD)-windows/tvx-playlist-editor-*-windows-x64.exe
+	JOBS=$(JOBS) packaging/windows/build.sh $(BUILD)-windows "" $(WERROR_ARG) $(CMAKE_ARGS)
+	packaging/windows/release.sh $(BUILD)-windows
+	tests/windows/check-installer.sh $(BUILD)-windows/tvx-playlist-editor-$(VERSION)-windows-x64.exe
+	tests/windows/check-reproducible.sh $(BUILD)-windows
 
 # The whole suite built for Windows and run under Wine, then the release
 # folder's programs there (see tests/windows/run.sh).
 test-windows: build
 	$(call install_missing,$(WINDOWS_DEPS))
-	tests/windows/run.sh $(BUILD)-windows $(BUILD)
+	JOBS=$(JOBS) tests/windows/run.sh $(BUILD)-windows $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(BUILD)-sanitize -DTVX_SANITIZE=ON -DTVX_BUILD_BENCH=OFF -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD)-sanitize -DTVX_SANITIZE=ON -DTVX_BUILD_BENCH=OFF $(WERROR_ARG) $(CMAKE_ARGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)

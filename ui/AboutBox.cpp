@@ -85,8 +85,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     versionLabel_ = Label(this, "lblVersion", place(1050, 480, 3885, 225));
     descriptionLabel_ = Label(this, "lblDescription", place(1050, 720, 3885, 570));
     descriptionLabel_->setWordWrap(true);
+    // The licence is stated where every user of the program sees it.
     descriptionLabel_->setText(
-        QStringLiteral("Builds playlists for the MP3 player scripts of Tribes 2 from your own music."));
+        tr("Playlists for the MP3 player scripts of Tribes 2. Free software under the GNU GPL, version 3 or "
+           "later, without warranty."));
     for (QLabel* black : {titleLabel_, descriptionLabel_}) {
         QPalette palette = black->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
