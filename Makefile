@@ -18,6 +18,8 @@ RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
 WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
                 nsis zip wine64 xvfb xdotool fonts-dejavu-core
+# The Debian package's own checks: Debian's rules, the software centres' metadata.
+PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
@@ -107,11 +109,13 @@ fuzz:
 	  test $${PIPESTATUS[0]} -eq 0; \
 	done
 
-# A Debian package of the programs, then a check that it installs and starts.
+# A Debian package of the programs, checked against Debian's rules (lintian,
+# without errors or warnings), then that it installs and starts.
 package: build
-	$(call install_missing,dpkg-dev)
+	$(call install_missing,$(PACKAGE_DEPS))
 	cd $(BUILD) && cpack -G DEB
-	tests/package/check.sh $$(ls -t $(BUILD)/tvx-playlist-editor_*.deb | head -n 1)
+	lintian --fail-on error,warning $(BUILD)/tvx-playlist-editor_$(VERSION)_*.deb
+	tests/package/check.sh $(BUILD)/tvx-playlist-editor_$(VERSION)_*.deb
 
 # clang-tidy's bugprone checks over every source the build compiles.
 tidy: build
