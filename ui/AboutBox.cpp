@@ -87,8 +87,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     descriptionLabel_->setWordWrap(true);
     // The licence is stated where every user of the program sees it.
     descriptionLabel_->setText(
-        tr("Playlists for the MP3 player scripts of Tribes 2. Free software under the GNU GPL, version 3 or "
-           "later, without warranty."));
+        tr("Playlists for the MP3 players of Tribes 2. Free software: GNU GPL, version 3 or later."));
     for (QLabel* black : {titleLabel_, descriptionLabel_}) {
         QPalette palette = black->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
