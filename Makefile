@@ -45,7 +45,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check clean
+.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
 
 all: build
 
@@ -131,6 +131,11 @@ format:
 format-check:
 	$(call install_missing,clang-format)
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+
+# Every include points down a layer: what each folder's CMake target links.
+layers:
+	$(call install_missing,python3)
+	python3 tools/check-layers.py
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-fuzz
