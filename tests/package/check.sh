@@ -43,7 +43,7 @@ version=$(dpkg-deb -f "$package" Version)
 [ "$("$root/usr/bin/tvx-playlist" --version)" = "tvx-playlist $version" ]
 [ "$("$root/usr/bin/tvx-playlist-editor" --version)" = "tvx-playlist-editor $version" ]
 for page in tvx-playlist tvx-playlist-editor; do
-  gzip -dc "$root/$share/man/man1/$page.1.gz" | head -n 1 | grep -qF "\"TvxPlayListEditor $version\"" ||
+  gzip -dc "$root/$share/man/man1/$page.1.gz" | grep -m 1 "^\.TH" | grep -qF "\"TvxPlayListEditor $version\"" ||
     fail "the man page of $page does not carry version $version"
 done
 gzip -dc "$root/$share/doc/tvx-playlist-editor/changelog.gz" | head -n 1 | grep -qF "($version)" ||
