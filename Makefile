@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build and test on a Debian 12 (or Ubuntu) machine. Every target installs
 # what is missing first; with everything there it installs nothing.
 

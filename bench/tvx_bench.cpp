@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for at the 32767-track limit, each measured against a floor
 // in the same run: a raw read or atomic replace of the same bytes, a plain
 // listing of the same folder, the window-free command, TagLib alone, or a bare

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows release: a folder that runs as it is (the programs, the DLLs of Qt
 # and TagLib, the Qt plugins the editor loads, the compiler's runtime), packed as
 # a portable zip and as an NSIS installer with a Start-menu entry, an uninstaller

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the programs and the test suite for Windows with the cross-built Qt and
 # TagLib (made once by deps.sh) and the same CMake project as on Linux.
 #

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; What the installer adds to CPack's: the licence page only shows the GPL (which
 ; asks for no agreement to run the program), and a Windows older than 10, which
 ; Qt 6 does not run on, is refused before anything is installed.

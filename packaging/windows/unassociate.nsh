@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Takes back the file associations, leaving an extension alone that another
 ; program has taken over since.
 !macro TvxUnassociate extension

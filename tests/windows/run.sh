@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole suite built for Windows and run under Wine in a fresh prefix of its
 # own (widget tests offscreen), so the Windows branches run: the system code page,
 # drive letters, listings, the registry through advapi32, the dialogs seam. Then

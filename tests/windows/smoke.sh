@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release folder's programs under Wine, in the Wine prefix the caller set up
 # (WINEPREFIX), on its display (DISPLAY): the game's key written by Wine's own
 # "reg add", then "tvx-playlist.exe where" and "convert" (whose playlist the
