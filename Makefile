@@ -46,7 +46,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
+.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers spdx-check clean
 
 all: build
 
@@ -134,6 +134,11 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # Every include points down a layer: what each folder's CMake target links.
+# Every source file names its licence in its first line (tools/spdx.py --fix
+# adds it).
+spdx-check:
+	python3 tools/spdx.py
+
 layers:
 	$(call install_missing,python3)
 	python3 tools/check-layers.py

@@ -165,12 +165,8 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/tvx-playlist-editor.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME tvx-playlist-editor.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include '${CMAKE_CURRENT_LIST_DIR}/associate.nsh'")
-# The installer keeps its folder in a key under the vendor's, which the
-# uninstaller takes away by itself, but the vendor's key would stay behind,
-# empty. (The uninstaller reads neither after this point.)
+# The installer keeps its folder under Software\TvxPlayListEditor\TvxPlayListEditor
+# (vendor, then this key), which unassociate.nsh takes away with the vendor's.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY TvxPlayListEditor)
-set(tvx_vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include '${CMAKE_CURRENT_LIST_DIR}/unassociate.nsh'
-  DeleteRegKey SHCTX '${tvx_vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
-  DeleteRegKey /ifempty SHCTX '${tvx_vendor_key}'")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include '${CMAKE_CURRENT_LIST_DIR}/unassociate.nsh'")
 include(CPack)
