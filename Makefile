@@ -18,7 +18,7 @@ RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
 # The Windows build cross-builds Qt and TagLib from Debian's source packages (see
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
 WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
-                nsis zip wine64 xvfb xdotool fonts-dejavu-core
+                nsis zip unzip wine64 xvfb xdotool fonts-dejavu-core
 # The Debian package's own checks: Debian's rules, the software centres' metadata.
 PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev

@@ -3,9 +3,10 @@
 # The Windows installer as a user meets it, under Wine in a prefix of its own:
 # installed silently, the editor started from its Start-menu entry and by
 # opening a playlist (the file association), the licences and the README in
-# place; then the uninstaller, which must take all of it away again.
+# place; the portable zip beside it unpacked and started; then the uninstaller,
+# which must take all of it away again.
 #
-#   tests/windows/check-installer.sh INSTALLER.exe
+#   tests/windows/check-installer.sh INSTALLER.exe   (the zip beside it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -71,6 +72,18 @@ for extension in tvl t3u; do
   "$wineserver" -w
 done
 echo "installer check: playlists open in the editor"
+
+# The portable zip beside the installer holds the same programs, in a folder
+# of its own, and the editor starts from wherever it is unpacked.
+zip=${installer%.exe}.zip
+unzip -q "$zip" -d "$drive_c/portable"
+portable=$drive_c/portable/$(basename "$zip" .zip)
+diff -r -x Uninstall.exe "$folder" "$portable" >&2 || fail "the zip holds other files than the installer"
+"$wine" start /unix "$portable/tvx-playlist-editor.exe" || fail "the unpacked editor does not start (status $?)"
+wine_wait_for_window "^Tarvex's MP3 PlayList Editor" || fail "the unpacked editor did not show its window"
+"$wineserver" -k
+"$wineserver" -w
+echo "installer check: the editor starts from the unpacked zip"
 
 "$wine" "$folder/Uninstall.exe" /S
 "$wineserver" -w
