@@ -30,6 +30,10 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_get_variable(tvx_taglib_prefix taglib prefix)
 file(GLOB tvx_taglib_dlls "${tvx_taglib_prefix}/bin/*tag*.dll")
+if(NOT tvx_taglib_dlls)
+  # (pkg-config found the host's TagLib: configure through build.sh.)
+  message(FATAL_ERROR "no TagLib DLL in ${tvx_taglib_prefix}/bin")
+endif()
 install(FILES ${tvx_taglib_dlls} DESTINATION .)
 
 # mingw-w64's C++ runtime, which every DLL above links.

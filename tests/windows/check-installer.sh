@@ -49,7 +49,8 @@ done
 # The Start-menu entry starts the editor.
 shortcut=$(find "$drive_c" -path '*Start Menu*' -iname 'TvxPlayListEditor.lnk' | head -n 1)
 [ -n "$shortcut" ] || fail "no Start-menu entry"
-"$wine" start /unix "$shortcut" || fail "the Start-menu entry does not start (status $?)"
+# (A shortcut to nothing makes start wait on a message box: it gets a minute.)
+timeout 60 "$wine" start /unix "$shortcut" || fail "the Start-menu entry does not start (status $?)"
 wine_wait_for_window "^Tarvex's MP3 PlayList Editor" || fail "the Start-menu entry did not show the editor"
 "$wineserver" -k
 "$wineserver" -w
@@ -65,7 +66,7 @@ for extension in tvl t3u; do
   [ -s "$drive_c/lists/mine.$extension" ] || fail "the installed tvx-playlist.exe wrote no mine.$extension"
   reg query "HKCR\\.$extension" /ve | grep -q "TvxPlayListEditor\\.$extension" ||
     fail ".$extension does not open in the editor"
-  "$wine" start 'C:\lists\mine.'$extension || fail "opening mine.$extension failed (status $?)"
+  timeout 60 "$wine" start 'C:\lists\mine.'$extension || fail "opening mine.$extension failed (status $?)"
   wine_wait_for_window "^mine\\.$extension.* - Tarvex's MP3 PlayList Editor" ||
     fail "opening mine.$extension did not show it in the editor"
   "$wineserver" -k
@@ -79,7 +80,7 @@ zip=${installer%.exe}.zip
 unzip -q "$zip" -d "$drive_c/portable"
 portable=$drive_c/portable/$(basename "$zip" .zip)
 diff -r -x Uninstall.exe "$folder" "$portable" >&2 || fail "the zip holds other files than the installer"
-"$wine" start /unix "$portable/tvx-playlist-editor.exe" || fail "the unpacked editor does not start (status $?)"
+timeout 60 "$wine" start /unix "$portable/tvx-playlist-editor.exe" || fail "the unpacked editor does not start (status $?)"
 wine_wait_for_window "^Tarvex's MP3 PlayList Editor" || fail "the unpacked editor did not show its window"
 "$wineserver" -k
 "$wineserver" -w

@@ -20,6 +20,7 @@ wine_cleanup() {
   rm -rf "$WINEPREFIX" "$wine_display_number"
 }
 trap wine_cleanup EXIT
+trap 'exit 1' INT TERM
 
 wine_start_display() {
   Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$wine_display_number" >/dev/null 2>&1 &
