@@ -5,6 +5,8 @@
 // Qt window; plus the longest stall of the window's event loop and memory.
 
 #include "bench/BenchTable.h"
+#include "document/TrackCommands.h"
+#include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
 #include "playlists/Import.h"
 #include "playlists/TmmsPlaylist.h"
@@ -13,8 +15,6 @@
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainWindow.h"
-#include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,6 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     try {
         tvx::fuzz::CheckImport(tvx::ImportM3U, QByteArrayView(data, static_cast<qsizetype>(size)),
                                QLatin1StringView("EXTINF"), QLatin1Char(','));
+    } catch (const tvx::TrackLimitError&) {
+        // An import stops at the entry past the limit, as it reads.
+        return 0;
     } catch (const tvx::FileError& error) {
         tvx::fuzz::ExpectLineBound(error);
     }

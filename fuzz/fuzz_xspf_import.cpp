@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     tvx::TrackVector tracks;
     try {
         tracks = tvx::ImportXSPF(xml, file);
+    } catch (const tvx::TrackLimitError&) {
+        // An import stops at the entry past the limit, as it reads.
+        return 0;
     } catch (const tvx::FileError& error) {
         if (!error.message().startsWith(file + QStringLiteral(": line "))) {
             std::fprintf(stderr, "a refusal without its line\n");

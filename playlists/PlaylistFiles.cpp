@@ -69,6 +69,39 @@ TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
     return tracks;
 }
 
+std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)
+{
+    const QStringView line = firstLine.trimmed();
+    if (line.startsWith(QLatin1String("// #name = Tarvex's MP3Player"), Qt::CaseInsensitive)) {
+        return PlaylistFormat::Tvl;
+    }
+    if (line.startsWith(QLatin1String("//---"))) {
+        return PlaylistFormat::Tmms;
+    }
+    return std::nullopt;
+}
+
+std::optional<PlaylistFormat> FileHeaderFormat(const FileSystem& fileSystem, const QString& fileName)
+{
+    const auto reader = fileSystem.OpenByteLines(HostPath(fileName));
+    std::optional<PlaylistFormat> format;
+    if (!reader->atEnd()) {
+        format = HeaderFormat(reader->readLineView());
+    }
+    reader->Close();
+    return format;
+}
+
+void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, PlaylistFormat format,
+                   const TrackVector& tracks)
+{
+    if (format == PlaylistFormat::Tvl) {
+        WriteTvlPlaylist(fileSystem, fileName, tracks);
+    } else {
+        WriteTmmsPlaylist(fileSystem, fileName, tracks);
+    }
+}
+
 void SetPlaylistWrittenHook(PlaylistWrittenHook hook)
 {
     writtenHook = hook;

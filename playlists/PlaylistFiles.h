@@ -5,6 +5,8 @@
 #include "playlists/GameValues.h"
 #include "tracks/Track.h"
 
+#include <optional>
+
 namespace tvx {
 
 // The format to write follows the name: the player-script format when its last
@@ -27,6 +29,21 @@ void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, const 
 void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
 // Reads the playlist in the format its first line names, whatever its name.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
+
+// The game format a playlist's first line names by its header; none for any
+// other line (an MP3 file, an M3U, an empty file).
+std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine);
+// The header format of the file's first line; none when the file has no such
+// line. A file that cannot be read throws its FileError.
+std::optional<PlaylistFormat> FileHeaderFormat(const FileSystem& fileSystem, const QString& fileName);
+// The game format a new file of this name is written in.
+inline PlaylistFormat FormatOfName(const QString& fileName)
+{
+    return IsTvlName(fileName) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
+}
+// The whole playlist in the format given, to the file, whatever its name.
+void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, PlaylistFormat format,
+                   const TrackVector& tracks);
 
 // Tests see every playlist once it is written.
 using PlaylistWrittenHook = void (*)(const QString& fileName);

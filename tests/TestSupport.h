@@ -70,7 +70,7 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 // passes the track limit.
 inline QByteArray TmmsPlaylistOf(int tracks)
 {
-    QByteArray body(12, '\n');
+    QByteArray body = "//---\n" + QByteArray(11, '\n');
     for (int i = 0; i < tracks; ++i) {
         body += "$TMMS::MP3list[1] = \"a.mp3\";\n";
     }

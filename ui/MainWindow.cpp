@@ -7,22 +7,23 @@
 #include "app/MusicCopy.h"
 #include "app/Startup.h"
 #include "app/TrackFiles.h"
+#include "document/RecentFiles.h"
+#include "document/TrackCommands.h"
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 #include "ui/AboutBox.h"
 #include "ui/DeletePlaylistDialog.h"
 #include "ui/DesignUnits.h"
-#include "ui/EditorSettings.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
-#include "ui/TrackCommands.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -50,6 +51,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -90,11 +92,6 @@ T* Control(QWidget* parent, const char* name, QRect twips, double scale)
 }
 
 // "1 track", "12 tracks".
-QString Count(qsizetype count, const QString& noun)
-{
-    return count == 1 ? QStringLiteral("1 ") + noun : QStringLiteral("%1 %2s").arg(count).arg(noun);
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect twips, double scale)
 {
     auto* button = Control<QPushButton>(parent, name, twips, scale);
@@ -124,9 +121,10 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     scale_ = DesignScale(font());
     // "[*]" shows only while the list differs from the last saved or loaded one.
-    SetCurrentFile({});
+    UpdateTitle();
+    connect(&document_, &PlaylistDocument::fileChanged, this, [this] { UpdateTitle(); });
     setWindowIcon(UiIcon(QStringLiteral("tvx-playlist-editor")));
-    showRows_ = [this](const QList<int>& rows) { selectRows(rows); };
+    document_.setShowRows([this](const QList<int>& rows) { selectRows(rows); });
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
@@ -152,7 +150,7 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
            designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
                statusBar_->sizeHint().height());
     PlaceChrome();
-    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.
     summaryTimer_ = new QTimer(this);
@@ -160,10 +158,10 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     summaryTimer_->setInterval(0);
     connect(summaryTimer_, &QTimer::timeout, this, &MainWindow::UpdateSummary);
     const auto changed = [this] { summaryTimer_->start(); };
-    connect(&trackListModel_, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(&trackListModel_, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(&trackListModel_, &QAbstractItemModel::modelReset, this, changed);
-    connect(&trackListModel_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::modelReset, this, changed);
+    connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
     UpdateSummary();
 }
@@ -202,15 +200,11 @@ void MainWindow::BuildControls()
                                   QRect(7320, 480, 375, 375), scale_);
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
-    presentation_ = new TrackListPresentation(trackListModel_, undoStack_, this);
+    presentation_ = new TrackListPresentation(document_, this);
     trackList_->setModel(presentation_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
-    connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
-        const QList<int> order = MoveRowsOrder(trackListModel_.count(), rows, before);
-        if (!order.isEmpty()) {
-            undoStack_.push(new ReorderCommand(trackListModel_, order, rows, QStringLiteral("Move Track"), showRows_));
-        }
-    });
+    connect(trackList_, &TrackListView::moveRequested, this,
+            [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
     trackList_->header()->setSectionsClickable(true);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
@@ -286,10 +280,11 @@ void MainWindow::UseStartup(const StartupResult& startup)
 {
     gameBase_ = startup.gameBase.text();
     saveDir_ = startup.saveDir.text();
+    document_.setGameBase(gameBase_);
     presentation_->setHomeDir(gameBase_);
     ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
-    forgetGameFolder_->setEnabled(!startup.chosenFolder.isEmpty());
+    actions_.forgetGameFolder->setEnabled(!startup.chosenFolder.isEmpty());
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
@@ -298,8 +293,8 @@ void MainWindow::UseStartup(const StartupResult& startup)
         start = QDir::homePath();
     }
     setDirPath(start);
-    for (const char* name : {"actionGoGameBase", "actionGoGameMusic"}) {
-        findChild<QAction*>(QLatin1String(name))->setEnabled(!gameBase_.isEmpty());
+    for (QAction* go : {actions_.goGameBase, actions_.goGameMusic}) {
+        go->setEnabled(!gameBase_.isEmpty());
     }
 }
 
@@ -452,10 +447,10 @@ void MainWindow::BuildNavigation()
         }
     });
     row->addWidget(pathField_, 1);
-    for (const char* name : {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic"}) {
+    for (QAction* go : {actions_.goUp, actions_.goHome, actions_.goMusic, actions_.goGameBase, actions_.goGameMusic}) {
         auto* button = new QToolButton(navigation_);
-        button->setDefaultAction(findChild<QAction*>(QLatin1String(name)));
-        button->setObjectName(QLatin1String(name).sliced(6) + QStringLiteral("Button"));
+        button->setDefaultAction(go);
+        button->setObjectName(go->objectName().sliced(6) + QStringLiteral("Button"));
         button->setAutoRaise(true);
         row->addWidget(button);
     }
@@ -481,26 +476,38 @@ bool MainWindow::GoTo(const QString& typed)
 
 void MainWindow::OpenPaths(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Open Files"));
-    // What the editor was started with is where its changes begin.
-    undoStack_.setClean();
-    // Opened with one saved playlist: Save writes back to it.
-    if (paths.size() == 1 && !trackListModel_.isEmpty()) {
-        const QFileInfo info(paths.first());
-        const QString suffix = info.suffix().toLower();
-        if (info.isFile() && (suffix == QLatin1String("tvl") || suffix == QLatin1String("t3u"))) {
-            SetCurrentFile(info.absoluteFilePath());
-        }
+    QStringList errors;
+    const DocumentResult result = document_.OpenStartupPaths(paths, errors);
+    for (const QString& error : errors) {
+        dialogs_.Message(error);
+    }
+    if (!result.status.isEmpty()) {
+        Tell(result.status);
+    }
+    if (result.done) {
+        ReadLengths();
+    }
+    if (!document_.untitled()) {
+        RecentFiles(settings_).Add(document_.file());
+        UpdateRecentMenu();
     }
 }
 
-TrackVector MainWindow::ReadInputs(const QStringList& paths)
+TrackVector MainWindow::ReadInputs(const QStringList& paths, qsizetype* notTracks)
 {
     TrackVector tracks;
     for (const QString& path : paths) {
-        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_)); });
+        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_, notTracks)); });
     }
     return tracks;
+}
+
+void MainWindow::TellNotTracks(qsizetype notTracks)
+{
+    if (notTracks > 0) {
+        const QString told = statusMessage();
+        Tell((told.isEmpty() ? QString() : told + QStringLiteral("; ")) + NotTracksText(notTracks));
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -584,18 +591,21 @@ QString MainWindow::DialogFolder(const QString& gameFolder) const
 
 void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
 {
-    if (tracks.isEmpty()) {
-        return;
+    if (Report(document_.Append(tracks, undoText, from))) {
+        ReadLengths();
+        trackList_->setFocus();
     }
-    if (trackListModel_.count() + tracks.size() > kMaxTracks) {
-        dialogs_.Message(kTrackLimitMessage);
-        return;
+}
+
+bool MainWindow::Report(const DocumentResult& result)
+{
+    if (!result.message.isEmpty()) {
+        dialogs_.Message(result.message);
     }
-    undoStack_.push(new AppendTracksCommand(trackListModel_, tracks, undoText, showRows_));
-    ReadLengths();
-    Tell(Count(tracks.size(), QStringLiteral("track")) + QStringLiteral(" added") +
-         (from.isEmpty() ? QString() : QStringLiteral(" from ") + from));
-    trackList_->setFocus();
+    if (!result.status.isEmpty()) {
+        Tell(result.status);
+    }
+    return result.done;
 }
 
 QList<int> MainWindow::selectedRows() const
@@ -604,13 +614,13 @@ QList<int> MainWindow::selectedRows() const
     for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
         rows.append(index.row());
     }
-    return CleanRows(rows, trackListModel_.count());
+    return CleanRows(rows, document_.tracks().count());
 }
 
 void MainWindow::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = trackList_->selectionModel();
-    const QList<int> clean = CleanRows(rows, trackListModel_.count());
+    const QList<int> clean = CleanRows(rows, document_.tracks().count());
     if (clean.isEmpty()) {
         selection->clear();
         return;
@@ -657,7 +667,7 @@ void MainWindow::ReadLengths()
     }
     QStringList paths;
     QSet<QString> asked;
-    for (const Track& track : trackListModel_.tracks()) {
+    for (const Track& track : document_.tracks().tracks()) {
         if (!presentation_->LengthRead(track.path) && !asked.contains(track.path)) {
             asked.insert(track.path);
             paths.append(track.path);
@@ -683,13 +693,13 @@ void MainWindow::UpdateSummary()
 {
     qsizetype unplayable = 0;
     qint64 seconds = 0;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
+    for (int row = 0; row < document_.tracks().count(); ++row) {
         if (!presentation_->PlayProblem(row).isEmpty()) {
             ++unplayable;
         }
         seconds += presentation_->Length(row).value_or(0);
     }
-    QString text = Count(trackListModel_.count(), QStringLiteral("track"));
+    QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
@@ -701,78 +711,46 @@ void MainWindow::UpdateSummary()
 
 void MainWindow::RemoveFileClicked()
 {
-    const QList<int> rows = selectedRows();
-    if (rows.isEmpty()) {
-        return;
-    }
-    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove File"), showRows_));
-    Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" removed"));
+    Report(document_.Remove(selectedRows()));
 }
 
 void MainWindow::MoveClicked(bool up)
 {
-    const QList<int> rows = selectedRows();
-    const QList<int> order = StepRowsOrder(trackListModel_.count(), rows, up);
-    if (!order.isEmpty()) {
-        undoStack_.push(new ReorderCommand(trackListModel_, order, rows, QStringLiteral("Move Track"), showRows_));
-    }
+    Report(document_.Move(selectedRows(), up));
 }
 
 void MainWindow::ClearListClicked()
 {
-    if (!trackListModel_.isEmpty()) {
-        undoStack_.push(
-            new ReplaceListCommand(trackListModel_, {}, QStringLiteral("Clear List"), selectedRows(), showRows_));
-        Tell(QStringLiteral("List cleared"));
+    Report(document_.Clear(selectedRows()));
+}
+
+void MainWindow::NewClicked()
+{
+    if (MaybeSave()) {
+        Report(document_.New());
     }
 }
 
 void MainWindow::RemoveDuplicates()
 {
-    const QList<int> rows = DuplicateRows(trackListModel_.tracks());
-    if (rows.isEmpty()) {
-        Tell(QStringLiteral("No track stands in the list twice"));
-        return;
-    }
-    undoStack_.push(new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Duplicates"), showRows_));
-    Tell(Count(rows.size(), QStringLiteral("duplicate")) + QStringLiteral(" removed"));
+    Report(document_.RemoveDuplicates());
 }
 
 void MainWindow::RemoveUnplayable()
 {
-    QList<int> rows;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
-            rows.append(row);
-        }
-    }
-    if (rows.isEmpty()) {
-        Tell(QStringLiteral("The game can play every track"));
-        return;
-    }
-    undoStack_.push(
-        new RemoveTracksCommand(trackListModel_, rows, QStringLiteral("Remove Unplayable Tracks"), showRows_));
-    Tell(Count(rows.size(), QStringLiteral("track")) + QStringLiteral(" the game cannot play removed"));
+    Report(document_.RemoveUnplayable());
 }
 
 void MainWindow::Sort(SortKey key, bool ascending)
 {
-    const QString by = key == SortKey::Path ? QStringLiteral("track") : QStringLiteral("name");
-    const QList<int> order = SortOrder(trackListModel_.tracks(), key, ascending);
-    if (IsIdentityOrder(order)) {
-        Tell(QStringLiteral("Already sorted by ") + by);
-        return;
-    }
-    undoStack_.push(
-        new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Sort by ") + by, showRows_));
-    Tell(QStringLiteral("Sorted by ") + by + (ascending ? QString() : QStringLiteral(", last first")));
+    Report(document_.Sort(key, ascending, selectedRows()));
 }
 
 void MainWindow::SortByColumn(int column)
 {
     // A second click on the same column turns the order round.
     const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
-    Sort(key, !IsIdentityOrder(SortOrder(trackListModel_.tracks(), key, true)));
+    Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
 }
 
 void MainWindow::PreviewClicked()
@@ -788,7 +766,7 @@ void MainWindow::PreviewClicked()
     if (row < 0 || !preview_->unavailableReason().isEmpty()) {
         return;
     }
-    const Track& track = trackListModel_.at(row);
+    const Track& track = document_.tracks().at(row);
     const QString file = TrackHostPath(track.path, gameBase_).text();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         Tell(QStringLiteral("No file to play for ") + track.path);
@@ -800,12 +778,7 @@ void MainWindow::PreviewClicked()
 
 void MainWindow::Shuffle()
 {
-    const QList<int> order = ShuffleOrder(trackListModel_.tracks(), random_);
-    if (IsIdentityOrder(order)) {
-        return;
-    }
-    undoStack_.push(new ReorderCommand(trackListModel_, order, selectedRows(), QStringLiteral("Shuffle"), showRows_));
-    Tell(QStringLiteral("Shuffled ") + Count(order.size(), QStringLiteral("track")));
+    Report(document_.Shuffle(selectedRows()));
 }
 
 void MainWindow::AddFileClicked()
@@ -845,15 +818,49 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    const QString file = QDir(shownFolder_).filePath(name);
-    TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ImportPlaylist(fileSystem_, HostPath(file), kind, gameBase_); })) {
+    qsizetype notTracks = 0;
+    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind, &notTracks);
+    if (!tracks) {
         return;
     }
-    if (tracks.isEmpty()) {
+    if (tracks->isEmpty()) {
         Tell(QStringLiteral("No tracks in ") + name);
+        TellNotTracks(notTracks);
+        return;
     }
-    AppendTracks(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name);
+    if (Report(document_.Append(*tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
+        TellNotTracks(notTracks);
+        ReadLengths();
+        trackList_->setFocus();
+    }
+}
+
+std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks)
+{
+    // Finding each entry's file takes a while for many: past a few thousand the
+    // batch runner does it, with its progress and its Cancel.
+    constexpr qsizetype kBatchedImport = 2000;
+    TrackVector entries;
+    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind, notTracks); })) {
+        return std::nullopt;
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (entries.size() <= kBatchedImport || batches_.running()) {
+        for (Track& entry : entries) {
+            entry = PlayableImportEntry(entry, folder, gameBase_);
+        }
+        return entries;
+    }
+    const BatchRunner::Outcome outcome =
+        batches_.Run(QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
+                     [&entries, &folder, home = gameBase_](qsizetype i) {
+                         entries[i] = PlayableImportEntry(entries[i], folder, home);
+                     });
+    if (outcome.cancelled) {
+        Tell(QStringLiteral("Import cancelled: the list is as it was"));
+        return std::nullopt;
+    }
+    return entries;
 }
 
 void MainWindow::FileListDoubleClicked()
@@ -872,7 +879,7 @@ void MainWindow::FileListDoubleClicked()
 
 void MainWindow::ExportClicked()
 {
-    if (trackListModel_.isEmpty()) {
+    if (document_.tracks().isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
         return;
     }
@@ -898,20 +905,12 @@ void MainWindow::ExportClicked()
             return;
         }
     }
-    ExportResult result;
-    if (!ReportFileErrors(
-            dialogs_, [&] { result = ExportPlaylist(fileSystem_, file, kind, trackListModel_.tracks(), gameBase_); })) {
+    if (!Report(document_.Export(file, kind))) {
         return;
     }
     // A list exported into the shown folder shows up there.
     if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
         setDirPath(shownFolder_);
-    }
-    const QString message = ExportMessage(file, result);
-    Tell(message);
-    // Tracks another player may not find are worth more than a passing line.
-    if (result.notFound > 0 || result.notEncodable > 0) {
-        dialogs_.Message(message);
     }
 }
 
@@ -932,37 +931,64 @@ void MainWindow::LoadPlaylistClicked()
     } catch (const DialogCancelled&) {
         return;
     }
-    // Read into a list of its own: the user's list is replaced only by a whole read.
-    TrackVector tracks;
-    if (!ReportFileErrors(dialogs_, [&] { tracks = ReadPlaylist(fileSystem_, dialog.FileName); })) {
-        return;
+    OpenFile(dialog.FileName);
+}
+
+bool MainWindow::OpenFile(const QString& file)
+{
+    const FileKind kind = PathKind(QFileInfo(file));
+    if (KindInfo(kind).imported) {
+        // Another player's playlist becomes a new untitled list.
+        qsizetype notTracks = 0;
+        const std::optional<TrackVector> tracks = ImportTracks(file, kind, &notTracks);
+        if (!tracks || !Report(document_.OpenImported(*tracks, kind, file))) {
+            return false;
+        }
+        TellNotTracks(notTracks);
+    } else if (!Report(document_.Open(file))) {
+        return false;
     }
-    const qsizetype count = tracks.size();
-    undoStack_.push(new ReplaceListCommand(trackListModel_, std::move(tracks), QStringLiteral("Load PlayList"),
-                                           selectedRows(), showRows_));
-    undoStack_.setClean();
-    SetCurrentFile(dialog.FileName);
+    if (!document_.untitled()) {
+        RecentFiles(settings_).Add(document_.file());
+        UpdateRecentMenu();
+    }
     ReadLengths();
-    Tell(QStringLiteral("Loaded %1 from %2")
-             .arg(Count(count, QStringLiteral("track")), QFileInfo(dialog.FileName).fileName()));
     trackList_->setFocus();
+    return true;
 }
 
 bool MainWindow::Save()
 {
-    if (currentFile_.isEmpty()) {
+    if (document_.untitled()) {
         return SaveAs();
     }
-    if (trackListModel_.isEmpty()) {
-        dialogs_.Message(kEmptyListMessage);
+    if (!AskAboutLosses(document_.format())) {
         return false;
     }
-    return WriteTo(currentFile_);
+    return Report(document_.Save());
+}
+
+bool MainWindow::AskAboutLosses(PlaylistFormat format)
+{
+    const TrackVector& tracks = document_.tracks().tracks();
+    const QList<LostTrack> report = LossReport(tracks, format);
+    if (report.isEmpty()) {
+        return true;
+    }
+    const int choice =
+        dialogs_.Choose(LossReportText(report, tracks), {UseClosestLettersChoice(), SaveWithQuestionMarksChoice()});
+    if (choice < 0) {
+        return false;
+    }
+    if (choice == 0) {
+        Report(document_.UseClosestNames());
+    }
+    return true;
 }
 
 bool MainWindow::SaveAs()
 {
-    if (trackListModel_.isEmpty()) {
+    if (document_.tracks().isEmpty()) {
         dialogs_.Message(kEmptyListMessage);
         return false;
     }
@@ -979,15 +1005,24 @@ bool MainWindow::SaveAs()
     }
     // A name typed without an extension gets the chosen filter's, so that the
     // game and the Load dialog see the file.
-    if (!HasFileExtension(dialog.FileName)) {
+    const bool added = !HasFileExtension(dialog.FileName);
+    if (added) {
         dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
-        if (!MayWriteAddedName(dialog.FileName)) {
-            return false;
-        }
     }
-    if (!WriteTo(dialog.FileName)) {
+    // Only a game playlist is replaced: an MP3 file or another player's playlist
+    // of that name is kept whatever the dialog was told.
+    if (const std::optional<QString> problem = document_.SaveTargetProblem(dialog.FileName)) {
+        dialogs_.Message(*problem);
         return false;
     }
+    if (added && !MayWriteAddedName(dialog.FileName)) {
+        return false;
+    }
+    if (!AskAboutLosses(FormatOfName(dialog.FileName)) || !Report(document_.SaveAs(dialog.FileName))) {
+        return false;
+    }
+    RecentFiles(settings_).Add(document_.file());
+    UpdateRecentMenu();
     if (!gameBase_.isEmpty()) {
         saveDir_ = gameBase_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
     }
@@ -1001,21 +1036,9 @@ bool MainWindow::MayWriteAddedName(const QString& file)
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName()));
 }
 
-bool MainWindow::WriteTo(const QString& file)
+void MainWindow::UpdateTitle()
 {
-    if (!ReportFileErrors(dialogs_, [&] { WritePlaylist(fileSystem_, file, trackListModel_.tracks()); })) {
-        return false;
-    }
-    undoStack_.setClean();
-    SetCurrentFile(file);
-    Tell(QStringLiteral("Saved %1 to %2")
-             .arg(Count(trackListModel_.count(), QStringLiteral("track")), QFileInfo(file).fileName()));
-    return true;
-}
-
-void MainWindow::SetCurrentFile(const QString& file)
-{
-    currentFile_ = file;
+    const QString& file = document_.file();
     setWindowFilePath(file);
     setWindowTitle(file.isEmpty() ? kWindowTitle + QStringLiteral("[*]")
                                   : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + kWindowTitle);
@@ -1024,10 +1047,14 @@ void MainWindow::SetCurrentFile(const QString& file)
 bool MainWindow::MaybeSave()
 {
     // Nothing to lose: the list is as saved or loaded, or empty.
-    if (undoStack_.isClean() || trackListModel_.isEmpty()) {
+    if (!document_.hasUnsavedChanges()) {
         return true;
     }
-    switch (dialogs_.AskToSave(QStringLiteral("The track list has changes that are not saved. Save them first?"))) {
+    const QString text = document_.untitled()
+        ? QStringLiteral("The track list has changes that are not saved. Save them first?")
+        : QStringLiteral("The track list has changes that are not saved to %1. Save them first?")
+              .arg(QFileInfo(document_.file()).fileName());
+    switch (dialogs_.AskToSave(text)) {
     case SaveChoice::Save: return Save();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;
@@ -1047,7 +1074,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
-    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
+    qsizetype notTracks = 0;
+    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Drop Files"));
+    TellNotTracks(notTracks);
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1061,8 +1090,8 @@ void MainWindow::NameSelectedFromTags()
 void MainWindow::NameUnnamedFromTags()
 {
     QList<int> rows;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
-        if (trackListModel_.at(row).name == kUnnamedMarker) {
+    for (int row = 0; row < document_.tracks().count(); ++row) {
+        if (document_.tracks().at(row).name == kUnnamedMarker) {
             rows.append(row);
         }
     }
@@ -1078,7 +1107,7 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     QStringList paths;
     paths.reserve(rows.size());
     for (const int row : rows) {
-        paths.append(trackListModel_.at(row).path);
+        paths.append(document_.tracks().at(row).path);
     }
     std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
     const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
@@ -1094,15 +1123,13 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     presentation_->setLengths(lengths);
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
-        const Track& track = trackListModel_.at(rows[i]);
+        const Track& track = document_.tracks().at(rows[i]);
         const std::optional<QString>& name = tags[static_cast<size_t>(i)].name;
         if (name && *name != track.name) {
             renames.append({rows[i], track.name, *name});
         }
     }
-    if (!renames.isEmpty()) {
-        undoStack_.push(new RenameCommand(trackListModel_, renames, QStringLiteral("Name from Tags")));
-    }
+    document_.SetNames(renames, QStringLiteral("Name from Tags"));
     if (outcome.cancelled) {
         dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
                                         "other tracks kept their names.")
@@ -1120,7 +1147,7 @@ void MainWindow::NameFromTags(const QList<int>& rows)
 void MainWindow::CopyUnplayableIntoMusicFolder()
 {
     QList<int> rows;
-    for (int row = 0; row < trackListModel_.count(); ++row) {
+    for (int row = 0; row < document_.tracks().count(); ++row) {
         if (!presentation_->PlayProblem(row).isEmpty()) {
             rows.append(row);
         }
@@ -1140,11 +1167,13 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     }
     QList<int> copied;
     QStringList sources;
+    QList<MusicCopyReason> reasons;
     for (const int row : rows) {
-        const QString source = TrackSourceFile(trackListModel_.at(row).path, gameBase_);
-        if (!source.isEmpty()) {
+        const MusicSource source = TrackMusicSource(document_.tracks().at(row).path, gameBase_);
+        if (!source.file.isEmpty()) {
             copied.append(row);
-            sources.append(source);
+            sources.append(source.file);
+            reasons.append(source.reason);
         }
     }
     if (copied.isEmpty()) {
@@ -1167,7 +1196,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     // Wine follows a symbolic link, and a link takes no room.
     const int choice = dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
                                                       "files stay where they are) or as copies?")
-                                           .arg(Count(sources.size(), QStringLiteral("file")), music),
+                                           .arg(CountText(sources.size(), QStringLiteral("file")), music),
                                        {QStringLiteral("&Link"), QStringLiteral("&Copy")});
     if (choice < 0) {
         return;
@@ -1181,23 +1210,39 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         });
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
+    std::array<int, 4> done{};  // by MusicCopyReason
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const MusicCopyResult& result = results[static_cast<size_t>(i)];
-        const Track& track = trackListModel_.at(copied[i]);
+        const Track& track = document_.tracks().at(copied[i]);
         if (result.fileName.isEmpty()) {
             errors.append(result.error);
         } else {
             changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
+            ++done[static_cast<size_t>(reasons[i])];
         }
     }
-    if (!changes.isEmpty()) {
-        undoStack_.push(
-            new ChangeTracksCommand(trackListModel_, changes, QStringLiteral("Put into Music Folder"), showRows_));
-    }
+    document_.ChangeTracks(changes, QStringLiteral("Put into Music Folder"));
     QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
-                       .arg(Count(sources.size(), QStringLiteral("file")), music);
+                       .arg(CountText(sources.size(), QStringLiteral("file")), music);
+    // What was done for each reason the game could not open a file where it was.
+    const struct {
+        MusicCopyReason reason;
+        const char* text;
+    } kinds[] = {
+        {MusicCopyReason::Unreachable, QT_TR_N_NOOP("%n on a drive the game cannot reach.")},
+        {MusicCopyReason::OutsideCodePage,
+         QT_TR_N_NOOP("%n with a path the game's code page cannot hold, now under the closest letters it can.")},
+        {MusicCopyReason::WindowsName,
+         QT_TR_N_NOOP("%n with a name Windows cannot open, now with \"_\" for what Windows refuses.")},
+    };
+    for (const auto& kind : kinds) {
+        const int count = done[static_cast<size_t>(kind.reason)];
+        if (count > 0) {
+            text += QLatin1Char('\n') + tr(kind.text, nullptr, count);
+        }
+    }
     if (outcome.cancelled) {
         text += QStringLiteral("\nCancelled: the other tracks are as they were.");
     }
@@ -1209,98 +1254,216 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
 
 void MainWindow::BuildActions()
 {
-    const auto action = [this](const char* name, const QString& text, const QKeySequence& keys, QWidget* owner,
-                               Qt::ShortcutContext context, auto slot) {
-        auto* added = new QAction(text, owner);
-        added->setObjectName(QLatin1String(name));
-        added->setShortcut(keys);
-        added->setShortcutContext(context);
-        connect(added, &QAction::triggered, this, slot);
-        owner->addAction(added);
-        return added;
+    // Where an action's keys work: anywhere in the window, or in one list.
+    enum class Scope { Window, TrackList, FileList };
+    struct Row {
+        QAction* Actions::*member;
+        const char* name;
+        QString text;
+        QKeySequence keys;
+        Scope scope;
+        void (*handler)(MainWindow& window);
     };
-    undo_ = undoStack_.createUndoAction(this, QStringLiteral("&Undo"));
-    undo_->setObjectName(QStringLiteral("actionUndo"));
-    undo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    // Each key once: two actions on one key would leave the key to neither.
-    redo_ = undoStack_.createRedoAction(this, QStringLiteral("&Redo"));
-    redo_->setObjectName(QStringLiteral("actionRedo"));
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Undone: ") + undoStack_.redoText()); });
-    connect(redo_, &QAction::triggered, this, [this] { Tell(QStringLiteral("Redone: ") + undoStack_.undoText()); });
-    addAction(undo_);
-    addAction(redo_);
-
-    const auto track = Qt::WidgetShortcut;
-    const auto window = Qt::WindowShortcut;
-    QAction* rename =
-        action("actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), trackList_, track, [this] {
-            if (trackList_->currentIndex().isValid()) {
-                trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
-            }
-        });
-    QAction* fromTags = action("actionNameFromTags", QStringLiteral("Name from &Tags"),
-                               QKeySequence(Qt::CTRL | Qt::Key_T), this, window, &MainWindow::NameSelectedFromTags);
-    QAction* unnamedFromTags =
-        action("actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, window, &MainWindow::NameUnnamedFromTags);
-    QAction* remove = action("actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
-                             trackList_, track, &MainWindow::RemoveFileClicked);
-    QAction* up = action("actionMoveUp", QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, window,
-                         [this] { MoveClicked(true); });
-    QAction* down = action("actionMoveDown", QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
-                           window, [this] { MoveClicked(false); });
-    QAction* clear =
-        action("actionClearList", QStringLiteral("Clear List"), {}, this, window, &MainWindow::ClearListClicked);
-    QAction* duplicates = action("actionRemoveDuplicates", QStringLiteral("Remove &Duplicates"), {}, this, window,
-                                 &MainWindow::RemoveDuplicates);
-    QAction* unplayable = action("actionRemoveUnplayable", QStringLiteral("Remove Tracks the Game &Cannot Play"), {},
-                                 this, window, &MainWindow::RemoveUnplayable);
-    QAction* copySelected =
-        action("actionCopySelectedToMusic", QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."), {},
-               this, window, [this] { CopyIntoMusicFolder(selectedRows()); });
-    QAction* copyMarked = action("actionCopyUnplayableToMusic",
-                                 QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."), {},
-                                 this, window, &MainWindow::CopyUnplayableIntoMusicFolder);
-    QAction* byTrack = action("actionSortByTrack", QStringLiteral("Sort by T&rack"), {}, this, window,
-                              [this] { Sort(SortKey::Path); });
-    QAction* byName =
-        action("actionSortByName", QStringLiteral("Sort by &Name"), {}, this, window, [this] { Sort(SortKey::Name); });
-    QAction* shuffle = action("actionShuffle", QStringLiteral("S&huffle"), {}, this, window, &MainWindow::Shuffle);
-    action("actionLoadPlayList", QStringLiteral("&Load PlayList..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, window,
-           &MainWindow::LoadPlaylistClicked);
-    action("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, window, &MainWindow::Save);
-    action("actionSaveAs", QStringLiteral("Save Playlist &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-           window, &MainWindow::SaveAs);
-    action("actionDeletePlayList", QStringLiteral("Delete PlayList..."), {}, this, window,
-           &MainWindow::DeletePlaylistClicked);
-    action("actionGameFolder", QStringLiteral("&Game Folder..."), {}, this, window, &MainWindow::GameFolderClicked);
-    forgetGameFolder_ = action("actionForgetGameFolder", QStringLiteral("&Forget Game Folder"), {}, this, window,
-                               &MainWindow::ForgetGameFolderClicked);
-    action("actionExportPlayList", QStringLiteral("&Export Playlist..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
-           window, &MainWindow::ExportClicked);
-    // An import for each kind of playlist the file list shows (the buttons keep
-    // the original two), in the File menu and the file list's own menu.
-    fileMenu_ = {
-        action("actionAddFile", QStringLiteral("&Add File"), {}, fileList_, track, &MainWindow::AddFileClicked)};
-    for (const FileKindInfo& info : FileKinds()) {
-        if (info.imported) {
-            const FileKind kind = info.kind;
-            const QByteArray name = "actionImport" + QByteArray(info.extension.data(), info.extension.size());
-            fileMenu_.append(action(name.constData(), QStringLiteral("Import ") + info.extension, {}, this, window,
-                                    [this, kind] { ImportClicked(kind); }));
-        }
+    using W = MainWindow;
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    const auto ctrlShift = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    // Every command of the window, once: its object name (the tests find it by
+    // that), its text, its keys and what it runs.
+    const Row rows[] = {
+        {&Actions::rename, "actionRename", QStringLiteral("Re&name"), QKeySequence(Qt::Key_F2), Scope::TrackList,
+         [](W& w) { w.RenameCurrent(); }},
+        {&Actions::nameFromTags, "actionNameFromTags", QStringLiteral("Name from &Tags"), ctrl(Qt::Key_T),
+         Scope::Window, [](W& w) { w.NameSelectedFromTags(); }},
+        {&Actions::nameUnnamedFromTags, "actionNameUnnamedFromTags", QStringLiteral("Name All &Unnamed from Tags"),
+         ctrlShift(Qt::Key_T), Scope::Window, [](W& w) { w.NameUnnamedFromTags(); }},
+        {&Actions::removeFile, "actionRemoveFile", QStringLiteral("&Remove File"), QKeySequence(Qt::Key_Delete),
+         Scope::TrackList, [](W& w) { w.RemoveFileClicked(); }},
+        {&Actions::moveUp, "actionMoveUp", QStringLiteral("Move &Up"), ctrl(Qt::Key_Up), Scope::Window,
+         [](W& w) { w.MoveClicked(true); }},
+        {&Actions::moveDown, "actionMoveDown", QStringLiteral("Move &Down"), ctrl(Qt::Key_Down), Scope::Window,
+         [](W& w) { w.MoveClicked(false); }},
+        {&Actions::clearList,
+         "actionClearList",
+         QStringLiteral("Clear List"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ClearListClicked(); }},
+        {&Actions::removeDuplicates,
+         "actionRemoveDuplicates",
+         QStringLiteral("Remove &Duplicates"),
+         {},
+         Scope::Window,
+         [](W& w) { w.RemoveDuplicates(); }},
+        {&Actions::removeUnplayable,
+         "actionRemoveUnplayable",
+         QStringLiteral("Remove Tracks the Game &Cannot Play"),
+         {},
+         Scope::Window,
+         [](W& w) { w.RemoveUnplayable(); }},
+        {&Actions::copySelectedToMusic,
+         "actionCopySelectedToMusic",
+         QStringLiteral("Put Selected Tracks into the Game's &Music Folder..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.CopyIntoMusicFolder(w.selectedRows()); }},
+        {&Actions::copyUnplayableToMusic,
+         "actionCopyUnplayableToMusic",
+         QStringLiteral("Put Every Track the Game Cannot &Find into Its Music Folder..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.CopyUnplayableIntoMusicFolder(); }},
+        {&Actions::sortByTrack,
+         "actionSortByTrack",
+         QStringLiteral("Sort by T&rack"),
+         {},
+         Scope::Window,
+         [](W& w) { w.Sort(SortKey::Path); }},
+        {&Actions::sortByName,
+         "actionSortByName",
+         QStringLiteral("Sort by &Name"),
+         {},
+         Scope::Window,
+         [](W& w) { w.Sort(SortKey::Name); }},
+        {&Actions::shuffle, "actionShuffle", QStringLiteral("S&huffle"), {}, Scope::Window, [](W& w) { w.Shuffle(); }},
+        {&Actions::newPlaylist, "actionNew", QStringLiteral("&New"), ctrl(Qt::Key_N), Scope::Window,
+         [](W& w) { w.NewClicked(); }},
+        {&Actions::loadPlayList, "actionLoadPlayList", QStringLiteral("&Load PlayList..."), ctrl(Qt::Key_O),
+         Scope::Window, [](W& w) { w.LoadPlaylistClicked(); }},
+        {&Actions::save, "actionSave", QStringLiteral("&Save"), ctrl(Qt::Key_S), Scope::Window, [](W& w) { w.Save(); }},
+        {&Actions::saveAs, "actionSaveAs", QStringLiteral("Save Playlist &As..."), ctrlShift(Qt::Key_S), Scope::Window,
+         [](W& w) { w.SaveAs(); }},
+        {&Actions::deletePlayList,
+         "actionDeletePlayList",
+         QStringLiteral("Delete PlayList..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.DeletePlaylistClicked(); }},
+        {&Actions::gameFolder,
+         "actionGameFolder",
+         QStringLiteral("&Game Folder..."),
+         {},
+         Scope::Window,
+         [](W& w) { w.GameFolderClicked(); }},
+        {&Actions::forgetGameFolder,
+         "actionForgetGameFolder",
+         QStringLiteral("&Forget Game Folder"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ForgetGameFolderClicked(); }},
+        {&Actions::exportPlayList, "actionExportPlayList", QStringLiteral("&Export Playlist..."), ctrl(Qt::Key_E),
+         Scope::Window, [](W& w) { w.ExportClicked(); }},
+        {&Actions::addFile,
+         "actionAddFile",
+         QStringLiteral("&Add File"),
+         {},
+         Scope::FileList,
+         [](W& w) { w.AddFileClicked(); }},
+        {&Actions::importM3U,
+         "actionImportM3U",
+         QStringLiteral("Import M3U"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::M3U); }},
+        {&Actions::importM3U8,
+         "actionImportM3U8",
+         QStringLiteral("Import M3U8"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::M3U8); }},
+        {&Actions::importPLS,
+         "actionImportPLS",
+         QStringLiteral("Import PLS"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::PLS); }},
+        {&Actions::importXSPF,
+         "actionImportXSPF",
+         QStringLiteral("Import XSPF"),
+         {},
+         Scope::Window,
+         [](W& w) { w.ImportClicked(FileKind::XSPF); }},
+        {&Actions::quit, "actionQuit", QStringLiteral("&Quit"), ctrl(Qt::Key_Q), Scope::Window,
+         [](W& w) { w.close(); }},
+        {&Actions::about, "actionAbout", QStringLiteral("&About"), {}, Scope::Window, [](W& w) { w.AboutClicked(); }},
+        {&Actions::preview, "actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space),
+         Scope::TrackList, [](W& w) { w.PreviewClicked(); }},
+        {&Actions::goUp, "actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), Scope::Window,
+         [](W& w) { w.GoTo(QDir::cleanPath(w.shownFolder_ + QStringLiteral("/.."))); }},
+        {&Actions::goHome, "actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), Scope::Window,
+         [](W& w) { w.GoTo(QDir::homePath()); }},
+        // The buttons' access keys hold Alt with a letter; the places keep off them.
+        {&Actions::goMusic,
+         "actionGoMusic",
+         QStringLiteral("&Music"),
+         {},
+         Scope::Window,
+         [](W& w) { w.GoTo(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)); }},
+        {&Actions::goGameBase,
+         "actionGoGameBase",
+         QStringLiteral("Game &Base Folder"),
+         {},
+         Scope::Window,
+         [](W& w) { w.GoTo(w.gameBase_); }},
+        {&Actions::goGameMusic,
+         "actionGoGameMusic",
+         QStringLiteral("Game Mu&sic Folder"),
+         {},
+         Scope::Window,
+         [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
+        {&Actions::goLocation, "actionGoLocation", QStringLiteral("&Location..."), ctrl(Qt::Key_L), Scope::Window,
+         [](W& w) {
+             w.pathField_->setFocus();
+             w.pathField_->selectAll();
+         }},
+        {&Actions::addOrImport, "actionAddOrImport", QStringLiteral("Add or Import"), QKeySequence(Qt::Key_Return),
+         Scope::FileList, [](W& w) { w.FileListDoubleClicked(); }},
+        {&Actions::addOrImportEnter, "actionAddOrImportEnter", QStringLiteral("Add or Import"),
+         QKeySequence(Qt::Key_Enter), Scope::FileList, [](W& w) { w.FileListDoubleClicked(); }},
+    };
+    for (const Row& row : rows) {
+        QWidget* owner = row.scope == Scope::TrackList ? static_cast<QWidget*>(trackList_)
+            : row.scope == Scope::FileList             ? static_cast<QWidget*>(fileList_)
+                                                       : static_cast<QWidget*>(this);
+        auto* added = new QAction(row.text, owner);
+        added->setObjectName(QLatin1String(row.name));
+        added->setShortcut(row.keys);
+        added->setShortcutContext(row.scope == Scope::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        connect(added, &QAction::triggered, this, [this, handler = row.handler] { handler(*this); });
+        owner->addAction(added);
+        actions_.*row.member = added;
     }
-    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        QMenu menu(this);
-        menu.addActions(fileMenu_);
-        menu.exec(fileList_->viewport()->mapToGlobal(position));
-    });
-    action("actionQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, window, &QWidget::close);
-    action("actionAbout", QStringLiteral("&About"), {}, this, window, &MainWindow::AboutClicked);
-    QAction* preview = action("actionPreview", QStringLiteral("&Play Preview"), QKeySequence(Qt::Key_Space), trackList_,
-                              track, &MainWindow::PreviewClicked);
+
+    actions_.undo = document_.history().createUndoAction(this, QStringLiteral("&Undo"));
+    actions_.undo->setObjectName(QStringLiteral("actionUndo"));
+    actions_.undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    // Each key once: two actions on one key would leave the key to neither.
+    actions_.redo = document_.history().createRedoAction(this, QStringLiteral("&Redo"));
+    actions_.redo->setObjectName(QStringLiteral("actionRedo"));
+    actions_.redo->setShortcuts({ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)});
+    connect(actions_.undo, &QAction::triggered, this,
+            [this] { Tell(QStringLiteral("Undone: ") + document_.history().redoText()); });
+    connect(actions_.redo, &QAction::triggered, this,
+            [this] { Tell(QStringLiteral("Redone: ") + document_.history().undoText()); });
+    addAction(actions_.undo);
+    addAction(actions_.redo);
+
+    const struct {
+        QAction* Actions::*member;
+        QStyle::StandardPixmap icon;
+        QString tip;
+    } places[] = {
+        {&Actions::goUp, QStyle::SP_FileDialogToParent, QStringLiteral("The folder above (Alt+Up)")},
+        {&Actions::goHome, QStyle::SP_DirHomeIcon, QStringLiteral("Your home folder (Alt+Home)")},
+        {&Actions::goMusic, QStyle::SP_MediaVolume, QStringLiteral("Your music folder")},
+        {&Actions::goGameBase, QStyle::SP_ComputerIcon, QStringLiteral("The game's base folder")},
+        {&Actions::goGameMusic, QStyle::SP_DriveCDIcon, QStringLiteral("The game's music folder")},
+    };
+    for (const auto& place : places) {
+        (actions_.*place.member)->setIcon(style()->standardIcon(place.icon));
+        (actions_.*place.member)->setToolTip(place.tip);
+    }
+
+    QAction* preview = actions_.preview;
     preview->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     if (const QString reason = preview_->unavailableReason(); !reason.isEmpty()) {
         preview->setEnabled(false);
@@ -1318,84 +1481,123 @@ void MainWindow::BuildActions()
     previewButton->setDefaultAction(preview);
     previewButton->setAutoRaise(true);
     statusBar_->insertPermanentWidget(0, previewButton);
-    const auto go = [this, &action](const char* name, const QString& text, const QKeySequence& keys,
-                                    QStyle::StandardPixmap icon, const QString& tip, auto folder) {
-        QAction* added = action(name, text, keys, this, Qt::WindowShortcut, [this, folder] { GoTo(folder()); });
-        added->setIcon(style()->standardIcon(icon));
-        added->setToolTip(tip);
-        return added;
-    };
-    go("actionGoUp", QStringLiteral("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up), QStyle::SP_FileDialogToParent,
-       QStringLiteral("The folder above (Alt+Up)"),
-       [this] { return QDir::cleanPath(shownFolder_ + QStringLiteral("/..")); });
-    go("actionGoHome", QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home), QStyle::SP_DirHomeIcon,
-       QStringLiteral("Your home folder (Alt+Home)"), [] { return QDir::homePath(); });
-    // The buttons' access keys hold Alt with a letter; the places keep off them.
-    go("actionGoMusic", QStringLiteral("&Music"), {}, QStyle::SP_MediaVolume, QStringLiteral("Your music folder"),
-       [] { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation); });
-    go("actionGoGameBase", QStringLiteral("Game &Base Folder"), {}, QStyle::SP_ComputerIcon,
-       QStringLiteral("The game's base folder"), [this] { return gameBase_; });
-    go("actionGoGameMusic", QStringLiteral("Game Mu&sic Folder"), {}, QStyle::SP_DriveCDIcon,
-       QStringLiteral("The game's music folder"), [this] { return gameBase_ + kMusicFolder; });
-    action("actionGoLocation", QStringLiteral("&Location..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-           Qt::WindowShortcut, [this] {
-               pathField_->setFocus();
-               pathField_->selectAll();
-           });
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        action(key == Qt::Key_Return ? "actionAddOrImport" : "actionAddOrImportEnter", QStringLiteral("Add or Import"),
-               QKeySequence(key), fileList_, Qt::WidgetShortcut, &MainWindow::FileListDoubleClicked);
-    }
 
-    trackMenu_ = {preview,      nullptr,    undo_,      redo_,
-                  nullptr,      rename,     fromTags,   unnamedFromTags,
-                  nullptr,      remove,     up,         down,
-                  clear,        nullptr,    duplicates, unplayable,
-                  copySelected, copyMarked, nullptr,    byTrack,
-                  byName,       shuffle,    nullptr,    findChild<QAction*>(QStringLiteral("actionExportPlayList"))};
+    // The file list's own menu: adding and each import.
+    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        QMenu menu(this);
+        menu.addActions(
+            {actions_.addFile, actions_.importM3U, actions_.importM3U8, actions_.importPLS, actions_.importXSPF});
+        menu.exec(fileList_->viewport()->mapToGlobal(position));
+    });
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trackList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
-        for (QAction* item : trackMenu_) {
-            if (item != nullptr) {
-                menu.addAction(item);
-            } else {
-                menu.addSeparator();
-            }
-        }
+        AddItems(&menu,
+                 {actions_.preview,
+                  nullptr,
+                  actions_.undo,
+                  actions_.redo,
+                  nullptr,
+                  actions_.rename,
+                  actions_.nameFromTags,
+                  actions_.nameUnnamedFromTags,
+                  nullptr,
+                  actions_.removeFile,
+                  actions_.moveUp,
+                  actions_.moveDown,
+                  actions_.clearList,
+                  nullptr,
+                  actions_.removeDuplicates,
+                  actions_.removeUnplayable,
+                  actions_.copySelectedToMusic,
+                  actions_.copyUnplayableToMusic,
+                  nullptr,
+                  actions_.sortByTrack,
+                  actions_.sortByName,
+                  actions_.shuffle,
+                  nullptr,
+                  actions_.exportPlayList});
         menu.exec(trackList_->viewport()->mapToGlobal(position));
     });
 }
 
+void MainWindow::AddItems(QMenu* menu, std::initializer_list<QAction*> items)
+{
+    for (QAction* item : items) {
+        if (item != nullptr) {
+            menu->addAction(item);
+        } else {
+            menu->addSeparator();
+        }
+    }
+}
+
+void MainWindow::RenameCurrent()
+{
+    if (trackList_->currentIndex().isValid()) {
+        trackList_->edit(trackList_->currentIndex().siblingAtColumn(TrackList::NameColumn));
+    }
+}
+
 void MainWindow::BuildMenus()
 {
-    const auto find = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
-    const auto menu = [this, &find](const char* name, const QString& title, std::initializer_list<const char*> items) {
+    const Actions& a = actions_;
+    const auto menu = [this](const char* name, const QString& title, std::initializer_list<QAction*> items) {
         QMenu* added = menuBar_->addMenu(title);
         added->setObjectName(QLatin1String(name));
-        for (const char* item : items) {
-            if (item == nullptr) {
-                added->addSeparator();
-            } else {
-                added->addAction(find(item));
-            }
-        }
+        AddItems(added, items);
+        return added;
     };
-    menu("menuFile", QStringLiteral("&File"),
-         {"actionLoadPlayList", "actionSave", "actionSaveAs", nullptr, "actionImportM3U", "actionImportM3U8",
-          "actionImportPLS", "actionImportXSPF", "actionExportPlayList", nullptr, "actionDeletePlayList", nullptr,
-          "actionGameFolder", "actionForgetGameFolder", nullptr, "actionQuit"});
+    QMenu* file = menu("menuFile", QStringLiteral("&File"),
+                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.importM3U, a.importM3U8,
+                        a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr, a.gameFolder,
+                        a.forgetGameFolder, nullptr, a.quit});
     menu("menuEdit", QStringLiteral("&Edit"),
-         {"actionUndo", "actionRedo", nullptr, "actionRename", "actionNameFromTags", "actionNameUnnamedFromTags",
-          nullptr, "actionRemoveFile", "actionMoveUp", "actionMoveDown", "actionClearList"});
+         {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
+          a.moveUp, a.moveDown, a.clearList});
     menu("menuTools", QStringLiteral("&Tools"),
-         {"actionRemoveDuplicates", "actionRemoveUnplayable", nullptr, "actionCopySelectedToMusic",
-          "actionCopyUnplayableToMusic", nullptr, "actionSortByTrack", "actionSortByName", "actionShuffle"});
+         {a.removeDuplicates, a.removeUnplayable, nullptr, a.copySelectedToMusic, a.copyUnplayableToMusic, nullptr,
+          a.sortByTrack, a.sortByName, a.shuffle});
     menu("menuGo", QStringLiteral("&Go"),
-         {"actionGoUp", "actionGoHome", "actionGoMusic", "actionGoGameBase", "actionGoGameMusic", nullptr,
-          "actionGoLocation"});
-    menu("menuHelp", QStringLiteral("&Help"), {"actionAbout"});
-    findChild<QMenu*>(QStringLiteral("menuEdit"))->insertAction(find("actionUndo"), find("actionPreview"));
+         {a.goUp, a.goHome, a.goMusic, a.goGameBase, a.goGameMusic, nullptr, a.goLocation});
+    menu("menuHelp", QStringLiteral("&Help"), {a.about});
+    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
+    recentMenu_->setObjectName(QStringLiteral("menuRecent"));
+    file->insertMenu(a.save, recentMenu_);
+    UpdateRecentMenu();
+}
+
+void MainWindow::UpdateRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = RecentFiles(settings_).files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        // The number is the access key; a "&" of the name stays a character.
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(QFileInfo(file).fileName()).replace(QLatin1Char('&'), QLatin1String("&&")));
+        QAction* item = recentMenu_->addAction(text, this, [this, file] { OpenRecent(file); });
+        item->setObjectName(QStringLiteral("actionRecent%1").arg(i + 1));
+        item->setToolTip(QDir::toNativeSeparators(file));
+        item->setStatusTip(QDir::toNativeSeparators(file));
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::OpenRecent(const QString& file)
+{
+    if (!QFileInfo(file).isFile()) {
+        RecentFiles(settings_).Remove(file);
+        UpdateRecentMenu();
+        dialogs_.Message(FileError(QDir::toNativeSeparators(file),
+                                   QStringLiteral("no longer there; it is taken off the recent playlists"))
+                             .message());
+        return;
+    }
+    if (MaybeSave()) {
+        OpenFile(file);
+    }
 }
 
 void MainWindow::DeletePlaylistClicked()

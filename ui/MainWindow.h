@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/PlaylistDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
+#include "ui/EditorSettings.h"
 #include "ui/ProportionalLayout.h"
-#include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
 
 #include <QWidget>
 
-#include <random>
+#include <optional>
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
@@ -36,6 +37,51 @@ struct StartupResult;
 class TrackListPresentation;
 class TrackListView;
 
+// Every command of the main window as an action, built from one table in
+// MainWindow::BuildActions; menus, buttons and tests reach them here.
+struct MainWindowActions {
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* rename = nullptr;
+    QAction* nameFromTags = nullptr;
+    QAction* nameUnnamedFromTags = nullptr;
+    QAction* removeFile = nullptr;
+    QAction* moveUp = nullptr;
+    QAction* moveDown = nullptr;
+    QAction* clearList = nullptr;
+    QAction* removeDuplicates = nullptr;
+    QAction* removeUnplayable = nullptr;
+    QAction* copySelectedToMusic = nullptr;
+    QAction* copyUnplayableToMusic = nullptr;
+    QAction* sortByTrack = nullptr;
+    QAction* sortByName = nullptr;
+    QAction* shuffle = nullptr;
+    QAction* newPlaylist = nullptr;
+    QAction* loadPlayList = nullptr;
+    QAction* save = nullptr;
+    QAction* saveAs = nullptr;
+    QAction* deletePlayList = nullptr;
+    QAction* gameFolder = nullptr;
+    QAction* forgetGameFolder = nullptr;
+    QAction* exportPlayList = nullptr;
+    QAction* addFile = nullptr;
+    QAction* importM3U = nullptr;
+    QAction* importM3U8 = nullptr;
+    QAction* importPLS = nullptr;
+    QAction* importXSPF = nullptr;
+    QAction* quit = nullptr;
+    QAction* about = nullptr;
+    QAction* preview = nullptr;
+    QAction* goUp = nullptr;
+    QAction* goHome = nullptr;
+    QAction* goMusic = nullptr;
+    QAction* goGameBase = nullptr;
+    QAction* goGameMusic = nullptr;
+    QAction* goLocation = nullptr;
+    QAction* addOrImport = nullptr;
+    QAction* addOrImportEnter = nullptr;
+};
+
 // The editor's main window: the folder and file browser on top, the add and
 // import buttons in the middle, the track list with its commands below. A menu
 // bar above and a status bar below frame the designed area; the designed
@@ -44,20 +90,27 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    using Actions = MainWindowActions;
+
     explicit MainWindow(DialogBackend& dialogs, QWidget* parent = nullptr);
 
     // Start-up: finds the game, fixes the folders, points the browser at the base
     // folder and remembers the layout. False when the program must end.
     bool Load();
-    // Adds what the paths stand for, as given on the command line: playlists
-    // loaded, those of other players imported, MP3 files and folders added.
+    // What the editor was started with: one playlist opens as Open does (another
+    // player's into a new untitled list); anything else, MP3 files and folders,
+    // is added to the untitled list.
     void OpenPaths(const QStringList& paths);
+    // Open: a game playlist becomes the document; false when refused.
+    bool OpenFile(const QString& file);
 
     const QString& gameBase() const { return gameBase_; }
     const QString& saveDir() const { return saveDir_; }
-    TrackList& tracks() { return trackListModel_; }
-    UndoHistory& undoStack() { return undoStack_; }
+    PlaylistDocument& document() { return document_; }
+    TrackList& tracks() { return document_.tracks(); }
+    UndoHistory& undoStack() { return document_.history(); }
     const TrackListPresentation& presentation() const { return *presentation_; }
+    const Actions& actions() const { return actions_; }
     // Runs the window's long batches (names from tags, copies) off the GUI thread.
     BatchRunner& batches() { return batches_; }
 
@@ -69,8 +122,8 @@ public:
     // there is none. Save As (and the Save Playlist button) always asks.
     bool Save();
     bool SaveAs();
-    // The playlist last loaded or saved, as the dialog gave it; empty when none.
-    const QString& currentFile() const { return currentFile_; }
+    // The playlist the document belongs to; empty while untitled.
+    const QString& currentFile() const { return document_.file(); }
 
     // The selected tracks, ascending; the view's selection is the only one.
     QList<int> selectedRows() const;
@@ -121,6 +174,8 @@ private:
     // Appends as one step; what says where they came from ends the status message.
     void AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from = {});
     void BuildActions();
+    static void AddItems(QMenu* menu, std::initializer_list<QAction*> items);
+    void RenameCurrent();
     void BuildMenus();
     void BuildNavigation();
     void PlaceChrome();
@@ -133,11 +188,17 @@ private:
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);
+    // Shows what a command of the document answered; its done.
+    bool Report(const DocumentResult& result);
+    void UpdateTitle();
+    void UpdateRecentMenu();
+    void OpenRecent(const QString& file);
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
-    void SetCurrentFile(const QString& file);
-    bool WriteTo(const QString& file);
+    // Before a save in the format: names what the game will not get of the list
+    // and lets the user take the closest letters, save as it is, or cancel (false).
+    bool AskAboutLosses(PlaylistFormat format);
     // The dialog asked before replacing only the name it was given: a file the
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
@@ -145,7 +206,9 @@ private:
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
-    TrackVector ReadInputs(const QStringList& paths);
+    TrackVector ReadInputs(const QStringList& paths, qsizetype* notTracks = nullptr);
+    // Adds to the status bar's message how many entries of an import were not tracks.
+    void TellNotTracks(qsizetype notTracks);
     // The folder dialogs start in: a game folder, or the user's home without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
@@ -157,6 +220,9 @@ private:
     void AddFileClicked();
     void AddDirClicked();
     void ImportClicked(FileKind kind);
+    // The tracks of another player's playlist, many of them through the batch
+    // runner; none when the read failed (reported) or was cancelled.
+    std::optional<TrackVector> ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks = nullptr);
     void FileListDoubleClicked();
     void ExportClicked();
     void LoadPlaylistClicked();
@@ -164,23 +230,21 @@ private:
     void RemoveFileClicked();
     void MoveClicked(bool up);
     void ClearListClicked();
+    void NewClicked();
     void DeletePlaylistClicked();
     void AboutClicked();
 
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
-    TrackList trackListModel_;
-    UndoHistory undoStack_;
+    PlaylistDocument document_;
+    EditorSettings settings_;
     BatchRunner batches_;
     TrackListPresentation* presentation_ = nullptr;
     QString gameBase_;
     QString saveDir_;
     QString shownFolder_;
-    QString currentFile_;
     ProportionalLayout layout_;
     QList<QWidget*> controls_;
-    ShowRows showRows_;
-    std::mt19937 random_{std::random_device{}()};
 
     double scale_ = 1;
     QSize loadArea_;
@@ -194,10 +258,8 @@ private:
     QLabel* summary_ = nullptr;
     TrackPreview* preview_ = nullptr;
     QTimer* summaryTimer_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
-    QList<QAction*> trackMenu_;
-    QList<QAction*> fileMenu_;
+    Actions actions_;
+    QMenu* recentMenu_ = nullptr;
 
     QLabel* folderCaption_ = nullptr;
     FolderList* dirList_ = nullptr;
@@ -218,7 +280,6 @@ private:
     QPushButton* loadButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     GameFolderLine* gameLine_ = nullptr;
-    QAction* forgetGameFolder_ = nullptr;
 };
 
 }  // namespace tvx

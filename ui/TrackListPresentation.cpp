@@ -2,11 +2,10 @@
 #include "ui/TrackListPresentation.h"
 
 #include "app/TrackFiles.h"
+#include "document/PlaylistDocument.h"
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
-#include "ui/TrackCommands.h"
-#include "ui/UndoHistory.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,8 +15,8 @@
 
 namespace tvx {
 
-TrackListPresentation::TrackListPresentation(TrackList& tracks, UndoHistory& undoStack, QObject* parent)
-    : QIdentityProxyModel(parent), tracks_(tracks), undoStack_(undoStack),
+TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject* parent)
+    : QIdentityProxyModel(parent), document_(document), tracks_(document.tracks()),
       warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
 {
     setSourceModel(&tracks_);
@@ -125,7 +124,7 @@ bool TrackListPresentation::setData(const QModelIndex& index, const QVariant& va
     if (name == track.name || (track.name == kUnnamedMarker && name == SavedName(track))) {
         return true;
     }
-    undoStack_.push(new RenameCommand(tracks_, {{index.row(), track.name, name}}, QStringLiteral("Rename Track")));
+    document_.Rename(index.row(), name);
     return true;
 }
 

@@ -13,7 +13,7 @@ class TrackList;
 
 // "3:07", "1:02:05".
 QString FormatLength(qint64 seconds);
-class UndoHistory;
+class PlaylistDocument;
 
 // How the window shows the track list: unnamed tracks with the name they will be
 // saved with, set apart; tracks the game cannot play marked with the reason.
@@ -23,7 +23,7 @@ class TrackListPresentation : public QIdentityProxyModel {
     Q_OBJECT
 
 public:
-    TrackListPresentation(TrackList& tracks, UndoHistory& undoStack, QObject* parent = nullptr);
+    explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
 
     void setHomeDir(const QString& gameBase);
 
@@ -41,8 +41,8 @@ public:
     std::optional<int> Length(int row) const;
 
 private:
+    PlaylistDocument& document_;
     TrackList& tracks_;
-    UndoHistory& undoStack_;
     QString gameBase_;
     mutable QHash<QString, QString> fileProblem_;  // by track path
     QHash<QString, std::optional<int>> lengths_;   // by track path

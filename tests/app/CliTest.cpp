@@ -2,6 +2,7 @@
 #include "app/Cli.h"
 
 #include "platform/FileError.h"
+#include "platform/Transliteration.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/TestSupport.h"
@@ -100,10 +101,6 @@ TEST_F(CliTest, ConvertExportsForOtherPlayersAndReadsThemBack)
         EXPECT_FALSE(test::ReadBytes(file(name)).contains("MP3list")) << name << " is no TMMS script";
         EXPECT_EQ(Cli({QStringLiteral("show"), file(name)}).out, tracks) << name;
     }
-    for (const char* name : {"rockm3u", "rock.m3u.txt"}) {
-        ASSERT_EQ(Cli({QStringLiteral("convert"), file("rock.tvl"), file(name)}).status, 0);
-        EXPECT_TRUE(test::ReadBytes(file(name)).contains("$TMMS::MP3list[1] = ")) << name;
-    }
 
     const CliRun missing =
         Cli({QStringLiteral("convert"), file("rock.tvl"), music + QStringLiteral("/list.m3u"), file("out.pls")});
@@ -133,6 +130,95 @@ TEST_F(CliTest, FailuresLeaveNoOutput)
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("x.t3u")));
 }
 
+TEST_F(CliTest, ConvertReplacesOnlyAPlaylistOfTheKindItWrites)
+{
+    const QByteArray mp3("ID3\x03\x00\x00\x00\x00\x00\x00\xFF\xFB\x90\x00 audio", 20);
+    test::WriteBytes(file("one.mp3"), mp3);
+    test::WriteBytes(file("two.mp3"), mp3);
+    const QByteArray m3u("#EXTINF:1,A\r\nC:\\a.mp3\r\n");
+    test::WriteBytes(file("plain.m3u"), m3u);
+    test::WriteBytes(file("mix.tvl"), "some notes\n");
+    test::WriteBytes(file("song.pls"), mp3);
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int status;
+        QStringList kept;  // files that must be as they were
+    };
+    const Case cases[] = {
+        // A shell's glob: its last MP3 file taken for the output.
+        {"glob", {file("one.mp3"), file("two.mp3")}, 2, {file("two.mp3")}},
+        {"same file twice", {file("one.mp3"), file("one.mp3")}, 2, {file("one.mp3")}},
+        {"input as output", {file("plain.m3u"), file("x.tvl"), file("plain.m3u")}, 2, {file("plain.m3u")}},
+        {"output not named as a playlist", {file("one.mp3"), file("out.txt")}, 2, {}},
+        {"existing text under a game name", {file("one.mp3"), file("mix.tvl")}, 1, {file("mix.tvl")}},
+        {"MP3 under an export name", {file("one.mp3"), file("song.pls")}, 1, {file("song.pls")}},
+        {"M3U without its marker", {file("one.mp3"), file("plain.m3u")}, 1, {file("plain.m3u")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> before;
+        for (const QString& kept : c.kept) {
+            before.append(test::ReadBytes(kept));
+        }
+        const CliRun run = Cli(QStringList{QStringLiteral("convert")} + c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+        for (qsizetype i = 0; i < c.kept.size(); ++i) {
+            EXPECT_EQ(test::ReadBytes(c.kept[i]), before[i]) << c.kept[i].toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("x.tvl")));
+    EXPECT_FALSE(QFileInfo::exists(file("out.txt")));
+
+    // A playlist of the kind is replaced, an export by an export.
+    test::WriteBytes(file("old.m3u"), "#EXTM3U\r\n" + m3u);
+    EXPECT_EQ(Cli({QStringLiteral("convert"), file("one.mp3"), file("old.m3u")}).status, 0);
+    EXPECT_TRUE(test::ReadBytes(file("old.m3u")).contains("one.mp3"));
+    test::WriteBytes(file("old.t3u"), test::TmmsPlaylistOf(3));
+    EXPECT_EQ(Cli({QStringLiteral("convert"), file("one.mp3"), file("old.t3u")}).status, 0);
+    EXPECT_TRUE(test::ReadBytes(file("old.t3u")).contains("one.mp3"));
+}
+
+TEST_F(CliTest, ImportsStopReadingAtTheTrackLimit)
+{
+    // Past the limit an over-long line follows: a read that went on to it would
+    // fail with that line, not with the limit.
+    const QByteArray tooLong = QByteArray(kMaxLineLength + 10, 'x') + "\n";
+    QByteArray m3u;
+    QByteArray pls = "[playlist]\n";
+    QByteArray xspf = "<?xml version=\"1.0\"?><playlist xmlns=\"http://xspf.org/ns/0/\"><trackList>";
+    for (qsizetype i = 1; i <= kMaxTracks + 1; ++i) {
+        m3u += "C:\\a.mp3\n";
+        pls += "File" + QByteArray::number(i) + "=C:\\a.mp3\n";
+        xspf += "<track><location>a.mp3</location></track>\n";
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    // XSPF is read whole as XML: the broken tail stands for what no read may reach.
+    const Case cases[] = {
+        {"big.m3u", m3u + tooLong},
+        {"big.m3u8", m3u + tooLong},
+        {"big.pls", pls + tooLong},
+        {"big.xspf", xspf + "<track><location>b.mp3</location></track><broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(file(c.name), c.bytes);
+        for (const QString& command : {QStringLiteral("show"), QStringLiteral("convert")}) {
+            const QStringList arguments = command == QLatin1String("show")
+                ? QStringList{command, file(c.name)}
+                : QStringList{command, file(c.name), file("out.t3u")};
+            const CliRun run = Cli(arguments);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, file(c.name) + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
+}
+
 TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
 {
     test::WriteBytes(file("big.t3u"), test::TmmsPlaylistOf(kMaxTracks + 1));
@@ -143,9 +229,10 @@ TEST_F(CliTest, FaultsGiveStatusOneAndAMessage)
 
     // Two inputs that are fine alone but pass the limit together.
     test::WriteBytes(file("half.t3u"), test::TmmsPlaylistOf(20000));
-    const CliRun twice = Cli({QStringLiteral("convert"), file("half.t3u"), file("half.t3u"), file("out.t3u")});
+    test::WriteBytes(file("other half.t3u"), test::TmmsPlaylistOf(20000));
+    const CliRun twice = Cli({QStringLiteral("convert"), file("half.t3u"), file("other half.t3u"), file("out.t3u")});
     EXPECT_EQ(twice.status, 1);
-    EXPECT_EQ(twice.err, file("half.t3u") + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
+    EXPECT_EQ(twice.err, file("other half.t3u") + QStringLiteral(": ") + kTrackLimitMessage + QLatin1Char('\n'));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     prefix.WriteSystemReg(QByteArray(100000, '\0') + "WINE REGISTRY Version 2\n");
@@ -401,6 +488,79 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
     EXPECT_EQ(together.out, all);
     EXPECT_TRUE(together.err.startsWith(file("gone.t3u") + QStringLiteral(": "))) << together.err.toStdString();
     EXPECT_EQ(Cli({QStringLiteral("check")}).status, 2);
+}
+
+TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)
+{
+    const QString m3u8 = music + QStringLiteral("/names.m3u8");
+    test::WriteBytes(m3u8,
+                     "#EXTINF:1,YOASOBI - \xE5\xA4\x9C\xE3\x81\xAB\r\n/MP3/Rock/b.mp3\r\n"
+                     "#EXTINF:1,Mot\xC3\xB6rhead\r\n/MP3/Rock/a.MP3\r\n");
+    const CliRun plain = Cli({QStringLiteral("convert"), m3u8, file("plain.t3u")});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.err.contains(QLatin1String("1 track"))) << plain.err.toStdString();
+    EXPECT_TRUE(plain.err.contains(QLatin1String("--transliterate")));
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("plain.t3u")}).out,
+              QStringLiteral("/MP3/Rock/b.mp3\tYOASOBI - ??\n/MP3/Rock/a.MP3\tMot\u00f6rhead\n"));
+
+    const CliRun closest =
+        Cli({QStringLiteral("convert"), QStringLiteral("--transliterate"), m3u8, file("closest.tvl")});
+    EXPECT_EQ(closest.status, 0);
+    EXPECT_EQ(closest.err, QString());
+    const QString shown = Cli({QStringLiteral("show"), file("closest.tvl")}).out;
+    EXPECT_EQ(shown.contains(QLatin1Char('?')), !HasFullTransliteration()) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tMot\u00f6rhead\n"))) << "a name that fits keeps its letters";
+}
+
+// A plain M3U of names beside it imports whole; what is no track is counted.
+TEST_F(CliTest, ConvertTakesEveryM3uEntryAndCountsWhatIsNoTrack)
+{
+    test::WriteBytes(music + QStringLiteral("/plain.m3u"),
+                     "Alpha Song.mp3\r\nb.mp3\r\n# C:\\old\\list\r\nhttp://radio.example/live\r\n#EXTINF:1,Lost\r\n");
+    test::WriteBytes(music + QStringLiteral("/Alpha Song.mp3"), "x");
+    const CliRun convert = Cli({QStringLiteral("convert"), music + QStringLiteral("/plain.m3u"), file("plain.t3u")});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_EQ(convert.err, music + QStringLiteral("/plain.m3u: 1 entry was not a track\n"));
+    EXPECT_EQ(
+        Cli({QStringLiteral("show"), file("plain.t3u")}).out,
+        QStringLiteral("/MP3/Rock/Alpha Song.mp3\tAlpha Song\n/MP3/Rock/b.mp3\tb\nhttp://radio.example/live\t\n"));
+}
+
+// Each reason the game cannot open or show a track counts in check.
+TEST_F(CliTest, CheckNamesEachReasonATrackDoesNotArrive)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows itself refuses to make these file names";
+#endif
+    prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+    for (const char* name : {"What?.mp3", "song.ogg", "song.mp3", "tune.flac"}) {
+        test::WriteBytes(music + QLatin1Char('/') + QLatin1String(name), "x");
+    }
+    // A name that lost characters to "?" is lost in the file already: the game
+    // shows what the file holds. A path with "?" is one no file has on Windows.
+    struct Case {
+        const char* file;
+        Track track;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"forbidden.t3u", {QStringLiteral("/MP3/Rock/What?.mp3"), QStringLiteral("w")}, "\"?\""},
+        {"ogg.tvl", {QStringLiteral("/MP3/Rock/song.ogg"), QStringLiteral("s")}, "song.ogg is not an MP3 file"},
+        {"flac.tvl", {QStringLiteral("/MP3/Rock/tune.flac"), QStringLiteral("t")}, "tune.flac is not an MP3 file"},
+        {"path.t3u", {QStringLiteral("/MP3/Rock/\u591c.mp3"), QStringLiteral("p")}, "\"?\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WritePlaylist(FileSystem(), file(c.file), {c.track});
+        const CliRun run = Cli({QStringLiteral("check"), file(c.file)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.reason))) << run.out.toStdString();
+    }
+    EXPECT_EQ(Cli({QStringLiteral("check"), file("forbidden.t3u")}).out,
+              file("forbidden.t3u") +
+                  QStringLiteral(": entry 1 (/MP3/Rock/What?.mp3): Windows cannot open a file whose name holds \"?\" "
+                                 "(which also stands for a character the code page could not hold): \"What?.mp3\"; "
+                                 "put it into the game's music folder\n"));
 }
 
 TEST_F(CliTest, UsageErrors)

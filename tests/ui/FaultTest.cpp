@@ -46,8 +46,10 @@ TEST_F(Faults, LoadingWhatIsNoPlaylist)
         byte = static_cast<char>(generator.bounded(256));
     }
     test::WriteBytes(base + QStringLiteral("/noise.t3u"), noise);
-    Load(base + QStringLiteral("/noise.t3u"));  // reads what parses; it must not crash
-    form->tracks().replaceAll(before);
+    Load(base + QStringLiteral("/noise.t3u"));
+    EXPECT_EQ(form->tracks().tracks(), before);
+    EXPECT_EQ(dialogs.messages, QStringList{base + QStringLiteral("/noise.t3u: not a playlist")});
+    dialogs.messages.clear();
 
     // A file without a line end, longer than a read chunk, is no playlist: its
     // line is refused across the chunk boundary, the list kept.

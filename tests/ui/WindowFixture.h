@@ -94,6 +94,8 @@ protected:
         return paths;
     }
 
+    // The recent playlists and the window's place stay out of the user's settings.
+    TempSettings settings;
     TempWinePrefix prefix;
     QString base;
     QString music;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history bounded by what its steps hold, not only by their number.
 
-#include "ui/UndoHistory.h"
+#include "document/UndoHistory.h"
 
+#include "document/TrackCommands.h"
 #include "tests/TestSupport.h"
 #include "tracks/TrackList.h"
-#include "ui/TrackCommands.h"
 
 namespace tvx {
 namespace {

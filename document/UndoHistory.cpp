@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UndoHistory.h"
+#include "document/UndoHistory.h"
 
 #include <algorithm>
 #include <memory>

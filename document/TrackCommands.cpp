@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/TrackCommands.h"
+#include "document/TrackCommands.h"
 
 #include "tracks/RowOrders.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/UndoHistory.h"
 #include "tracks/TrackList.h"
-#include "ui/UndoHistory.h"
 
 #include <QList>
 #include <QUndoCommand>

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "document/TrackCommands.h"
+#include "document/UndoHistory.h"
+#include "platform/FileSystem.h"
+#include "playlists/FileKinds.h"
+#include "playlists/GameValues.h"
+#include "tracks/RowOrders.h"
+#include "tracks/TrackList.h"
+
+#include <QObject>
+
+#include <memory>
+#include <random>
+
+namespace tvx {
+
+// What a command of the document tells the user: a line for the status bar, or a
+// message that needs a box (a failure names the file and the reason). done is
+// false when the command changed nothing it was asked to.
+struct DocumentResult {
+    bool done = false;
+    QString status;
+    QString message;
+};
+
+// "1 track", "12 tracks".
+QString CountText(qsizetype count, const QString& noun);
+
+// The playlist being edited: its tracks, its undo history, the game playlist it
+// belongs to (none while untitled) in its format, and whether it is saved. The
+// window asks the user (names, questions); the document decides and does.
+//
+// The file is part of the undoable state: only opening a game playlist or saving
+// sets it, and undoing an Open or a New brings back the document, and so the
+// file, that was there before.
+class PlaylistDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlaylistDocument(QObject* parent = nullptr);
+
+    TrackList& tracks() { return tracks_; }
+    const TrackList& tracks() const { return tracks_; }
+    UndoHistory& history() { return history_; }
+
+    // The game playlist the document belongs to, an absolute host path; empty
+    // while untitled.
+    const QString& file() const;
+    PlaylistFormat format() const;
+    bool untitled() const { return file().isEmpty(); }
+    // True when closing or replacing the document would lose tracks not saved.
+    bool hasUnsavedChanges() const;
+
+    // The game's base folder (game form) imports and the tools judge by.
+    void setGameBase(const QString& gameBase) { gameBase_ = gameBase; }
+    // Told which rows to select after each step.
+    void setShowRows(ShowRows show) { show_ = std::move(show); }
+
+    // A new untitled, empty document (one undo step).
+    DocumentResult New();
+    // A game playlist (a file whose first line is a playlist header) becomes the
+    // document, and its file the one Save writes. A playlist of another player
+    // is imported into a new untitled document. Anything else is refused and
+    // the list is left as it was.
+    DocumentResult Open(const QString& hostPath);
+    // Paths given to the editor to start with: one playlist opens as Open does,
+    // anything else is added to the untitled list, which stays unmodified.
+    DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors);
+    // The entries of a playlist of another player appended to the list.
+    DocumentResult Import(const QString& hostPath, FileKind kind);
+    // The entries of a playlist of another player as it writes them, stopped at
+    // the track limit; each becomes a track by PlayableImportEntry. A failure
+    // throws its FileError.
+    // notTracks, when given, is set to the count of entries that were no tracks.
+    TrackVector ReadImportEntries(const QString& hostPath, FileKind kind, qsizetype* notTracks = nullptr) const;
+    // An import's tracks as a new untitled document, as Open makes it.
+    DocumentResult OpenImported(TrackVector tracks, FileKind kind, const QString& hostPath);
+    // Tracks read by the caller appended as one step.
+    DocumentResult Append(const TrackVector& tracks, const QString& undoText, const QString& from = {});
+
+    // Writes the list to the document's file in its format; the caller asks for
+    // a name (SaveAs) while the document is untitled.
+    DocumentResult Save();
+    // Writes the list to the file in the format its name gives; the document
+    // belongs to that file afterwards. An existing file is replaced only when it
+    // is a game playlist (or empty): the caller has asked the user already.
+    DocumentResult SaveAs(const QString& hostPath);
+    // True when a Save As to this path would be refused without writing; the
+    // message says why.
+    std::optional<QString> SaveTargetProblem(const QString& hostPath) const;
+    // The list for another player, in the kind given; the document is unchanged.
+    DocumentResult Export(const QString& hostPath, FileKind kind);
+
+    DocumentResult Remove(const QList<int>& rows);
+    DocumentResult Move(const QList<int>& rows, bool up);
+    DocumentResult MoveTo(const QList<int>& rows, int before);
+    DocumentResult Rename(int row, const QString& name);
+    DocumentResult Clear(const QList<int>& selected = {});
+    DocumentResult RemoveDuplicates();
+    // The rows whose tracks the game cannot read as written or find.
+    QList<int> UnplayableRows() const;
+    DocumentResult RemoveUnplayable();
+    DocumentResult Sort(SortKey key, bool ascending, const QList<int>& selected = {});
+    DocumentResult Shuffle(const QList<int>& selected = {});
+    // New names for rows (from tags), one step.
+    DocumentResult SetNames(QList<RenameCommand::Rename> renames, const QString& undoText);
+    // The names the game's code page cannot hold in the closest letters it can
+    // (ClosestNameEdits), one step; the paths stay.
+    DocumentResult UseClosestNames();
+    // Tracks that now name their copies in the game's music folder, one step.
+    DocumentResult ChangeTracks(QList<ChangeTracksCommand::Change> changes, const QString& undoText);
+
+    // The file a document belongs to, shared by every state of that document:
+    // a Save As names all of them.
+    struct Identity {
+        QString file;
+        PlaylistFormat format = PlaylistFormat::Tmms;
+    };
+
+signals:
+    // The file (or untitled) changed: the title and the recent files follow.
+    void fileChanged(const QString& file);
+
+private:
+    // Replaces the whole list and the document it belongs to, as one step.
+    void Replace(TrackVector tracks, std::shared_ptr<Identity> identity, const QString& undoText);
+    void SetIdentity(std::shared_ptr<Identity> identity);
+
+    FileSystem fileSystem_;
+    TrackList tracks_;
+    UndoHistory history_;
+    std::shared_ptr<Identity> identity_;
+    QString gameBase_;
+    ShowRows show_;
+    std::mt19937 random_{std::random_device{}()};
+};
+
+}  // namespace tvx
