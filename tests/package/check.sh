@@ -10,6 +10,8 @@
 #
 #   tests/package/check.sh PACKAGE.deb
 set -euo pipefail
+# (Output is read whole before grep -q looks at it: a writer cut off by grep's
+# early exit would fail the pipeline.)
 package=$1
 root=$(mktemp -d)
 xvfb=
@@ -34,7 +36,7 @@ for size in 16 24 32 48 64 128 256; do
   [ -e "$icon" ] || fail "no ${size}px icon"
   [ "$(file -b "$icon" | grep -o '[0-9]* x [0-9]*')" = "$size x $size" ] || fail "the ${size}px icon is $(file -b "$icon")"
 done
-dpkg-deb -f "$package" Depends | grep -q libqt6core6 || fail "the package names no Qt dependency"
+grep -q libqt6core6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package names no Qt dependency"
 grep -q 'License: GPL-3.0-or-later' "$root/$share/doc/tvx-playlist-editor/copyright" || fail "no licence in copyright"
 
 # The programs, the man pages, the changelog, the metadata and the package all
@@ -43,10 +45,10 @@ version=$(dpkg-deb -f "$package" Version)
 [ "$("$root/usr/bin/tvx-playlist" --version)" = "tvx-playlist $version" ]
 [ "$("$root/usr/bin/tvx-playlist-editor" --version)" = "tvx-playlist-editor $version" ]
 for page in tvx-playlist tvx-playlist-editor; do
-  gzip -dc "$root/$share/man/man1/$page.1.gz" | grep -m 1 "^\.TH" | grep -qF "\"TvxPlayListEditor $version\"" ||
+  grep -m 1 '^\.TH' <<<"$(gzip -dc "$root/$share/man/man1/$page.1.gz")" | grep -qF "\"TvxPlayListEditor $version\"" ||
     fail "the man page of $page does not carry version $version"
 done
-gzip -dc "$root/$share/doc/tvx-playlist-editor/changelog.gz" | head -n 1 | grep -qF "($version)" ||
+grep -qF "($version)" <<<"$(gzip -dc "$root/$share/doc/tvx-playlist-editor/changelog.gz" | head -n 1)" ||
   fail "the changelog's last entry is not version $version"
 grep -qF "<release version=\"$version\"" "$root/$share/metainfo/org.example.TvxPlayListEditor.metainfo.xml" ||
   fail "the metainfo does not name release $version"
@@ -76,10 +78,10 @@ done
 # The editor opens its playlists and those it imports, not folders or MP3s.
 for type in audio/x-tribes2-tvl-playlist audio/x-tribes2-tmms-playlist audio/x-mpegurl audio/x-scpls \
             application/xspf+xml; do
-  gio mime "$type" | grep -q 'tvx-playlist-editor.desktop' || fail "the editor does not open $type"
+  grep -q 'tvx-playlist-editor.desktop' <<<"$(gio mime "$type")" || fail "the editor does not open $type"
 done
 for type in inode/directory audio/mpeg; do
-  ! gio mime "$type" | grep -q 'tvx-playlist-editor.desktop' || fail "the editor claims $type"
+  ! grep -q 'tvx-playlist-editor.desktop' <<<"$(gio mime "$type")" || fail "the editor claims $type"
 done
 
 # Opening a playlist (a double click in a file manager) starts the editor with

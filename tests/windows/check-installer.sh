@@ -43,7 +43,7 @@ for file in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
   ! grep -q $'[^\r]$' "$folder/$file" || fail "$file has lines without CR LF"
 done
 ! grep -q '\.png' "$folder/README.txt" || fail "README.txt links to pictures"
-"$wine" "$folder/tvx-playlist.exe" --version | tr -d '\r' | grep -qx "tvx-playlist $version" ||
+grep -qx "tvx-playlist $version" <<<"$("$wine" "$folder/tvx-playlist.exe" --version | tr -d '\r')" ||
   fail "the installed tvx-playlist.exe does not run"
 
 # The Start-menu entry starts the editor.
@@ -64,7 +64,7 @@ for extension in tvl t3u; do
   "$wine" "$folder/tvx-playlist.exe" convert 'C:\lists\a.mp3' 'C:\lists\mine.'$extension >/dev/null ||
     fail "the installed tvx-playlist.exe wrote no mine.$extension"
   [ -s "$drive_c/lists/mine.$extension" ] || fail "the installed tvx-playlist.exe wrote no mine.$extension"
-  reg query "HKCR\\.$extension" /ve | grep -q "TvxPlayListEditor\\.$extension" ||
+  grep -q "TvxPlayListEditor\\.$extension" <<<"$(reg query "HKCR\\.$extension" /ve)" ||
     fail ".$extension does not open in the editor"
   timeout 60 "$wine" start 'C:\lists\mine.'$extension || fail "opening mine.$extension failed (status $?)"
   wine_wait_for_window "^mine\\.$extension.* - Tarvex's MP3 PlayList Editor" ||
