@@ -46,7 +46,8 @@ const QString kUsage =
                    "  show FILE              print each track of FILE: its path, a TAB, its name\n"
                    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
                    "  check FILE...          read each playlist as the game does and print every\n"
-                   "                         track it will not read as shown or not find\n"
+                   "                         entry it loses, plays otherwise than the file spells\n"
+                   "                         or will not find; exit 1 when there is one\n"
                    "\n"
                    "Options:\n"
                    "  --help     show this help\n"
@@ -221,50 +222,76 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// A value with TAB, CR, LF or backslash escaped, so that each line of show splits
-// into its path and its name at its one TAB.
-QString EscapedField(const QString& value)
+// Appends the value with TAB, CR, LF and backslash escaped, so that each line of
+// show splits into its path and its name at its one TAB. Most values hold none
+// of them and go in whole.
+void AppendEscapedField(QString& text, QStringView value)
 {
-    QString text;
-    text.reserve(value.size());
+    // No early exit: a flat loop the compiler can vectorise.
+    unsigned found = 0;
     for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\t': text += QLatin1String("\\t"); break;
-        case u'\r': text += QLatin1String("\\r"); break;
-        case u'\n': text += QLatin1String("\\n"); break;
-        case u'\\': text += QLatin1String("\\\\"); break;
-        default: text += c;
-        }
+        const char16_t u = c.unicode();
+        found |= static_cast<unsigned>(u == u'\t' || u == u'\r' || u == u'\n' || u == u'\\');
     }
-    return text;
-}
-
-// A file show would read as a playlist must start as one: /etc/passwd or random
-// bytes would otherwise print nothing and pass for an empty playlist.
-void CheckPlaylistHeader(const FileSystem& fileSystem, const QString& file)
-{
-    const HostPath path = HostPathOfTyped(AbsoluteInput(file));
-    const FileKind kind = PathKind(QFileInfo(path.text()));
-    if (kind != FileKind::TvlPlaylist && kind != FileKind::TmmsPlaylist) {
+    if (found == 0) {
+        text.append(value);
         return;
     }
-    const auto reader = fileSystem.OpenTextFile(path);
-    const QString first = reader->atEnd() ? QString() : reader->readLine().trimmed();
-    if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) &&
-        !first.startsWith(QLatin1String("//---"))) {
-        throw FileError(file, QStringLiteral("not a playlist"));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c > u'\\' || (c != u'\t' && c != u'\r' && c != u'\n' && c != u'\\')) {
+            continue;
+        }
+        text.append(value.mid(start, i - start));
+        switch (c) {
+        case u'\t': text.append(QLatin1String("\\t")); break;
+        case u'\r': text.append(QLatin1String("\\r")); break;
+        case u'\n': text.append(QLatin1String("\\n")); break;
+        default: text.append(QLatin1String("\\\\")); break;
+        }
+        start = i + 1;
     }
+    text.append(value.mid(start));
 }
 
-int Show(const QString& file, QTextStream& out)
+// A saved playlist is shown as the game reads it; what the game does otherwise
+// with an entry goes to standard error, so that the tracks keep their format.
+int Show(const QString& file, QTextStream& out, QTextStream& err)
 {
     const FileSystem fileSystem;
-    CheckPlaylistHeader(fileSystem, file);
-    TrackList list;
-    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
-    for (const Track& track : list.tracks()) {
-        out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
+    const HostPath path = HostPathOfTyped(AbsoluteInput(file));
+    const QFileInfo info(path.text());
+    const FileKind kind = PathKind(info);
+    TrackVector tracks;
+    if (info.exists() && (kind == FileKind::TvlPlaylist || kind == FileKind::TmmsPlaylist)) {
+        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, path.text());
+        tracks = reading.Tracks();
+        for (const PlaylistEntry& entry : reading.entries) {
+            if (entry.lost) {
+                err << file << ": entry " << entry.number << ": " << entry.note << '\n';
+            }
+        }
+    } else {
+        TrackList list;
+        AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
+        tracks = list.tracks();
     }
+    // The lines go to the stream in large pieces, not a field at a time.
+    constexpr qsizetype kPiece = 1 << 16;
+    QString lines;
+    lines.reserve(kPiece + 1024);
+    for (const Track& track : tracks) {
+        AppendEscapedField(lines, track.path);
+        lines.append(QLatin1Char('\t'));
+        AppendEscapedField(lines, track.name);
+        lines.append(QLatin1Char('\n'));
+        if (lines.size() >= kPiece) {
+            out << lines;
+            lines.resize(0);
+        }
+    }
+    out << lines;
     CheckWritten(out);
     return 0;
 }
@@ -282,6 +309,7 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
             for (const QString& problem : problems) {
                 out << problem << '\n';
             }
+            // A clean file after one with problems keeps the status.
             status = problems.isEmpty() ? status : 1;
         } catch (const FileError& error) {
             err << error.message() << '\n';
@@ -341,7 +369,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return Convert(arguments.mid(1), out, err);
         }
         if (command == QLatin1String("show") && arguments.size() == 2) {
-            return Show(arguments[1], out);
+            return Show(arguments[1], out, err);
         }
         if (command == QLatin1String("check") && arguments.size() >= 2) {
             return Check(arguments.mid(1), out, err);

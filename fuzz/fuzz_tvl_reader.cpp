@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/FuzzBounds.h"
-#include "platform/CodePage.h"
-#include "platform/FileError.h"
 #include "playlists/TvlPlaylist.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
@@ -9,13 +7,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (!tvx::fuzz::WithinFileBound(size)) {
         return 0;
     }
-    tvx::TextReader reader(QStringLiteral("fuzz.tvl"),
-                           tvx::BytesAsText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
-        tvx::ReadTvlPlaylist(reader);
+        tvx::ReadTvlPlaylist(QByteArrayView(data, static_cast<qsizetype>(size)), QStringLiteral("fuzz.tvl"));
     } catch (const tvx::TrackLimitError&) {
-    } catch (const tvx::FileError& error) {
-        tvx::fuzz::ExpectLineBound(error);
     }
     return 0;
 }

@@ -21,6 +21,8 @@ TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject
 {
     setSourceModel(&tracks_);
     connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileProblem_.clear(); });
+    connect(&document_, &PlaylistDocument::fileNotesChanged, this,
+            [this] { setFileNotes(document_.noteTracks(), document_.fileNotes()); });
 }
 
 void TrackListPresentation::setHomeDir(const QString& gameBase)
@@ -28,6 +30,15 @@ void TrackListPresentation::setHomeDir(const QString& gameBase)
     gameBase_ = gameBase;
     fileProblem_.clear();
     lengths_.clear();
+    tags_.clear();
+}
+
+void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
+{
+    tags_.insert(tags);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::ArtistColumn), index(rowCount() - 1, TrackList::AlbumColumn));
+    }
 }
 
 QString TrackListPresentation::PlayProblem(int row) const
@@ -42,6 +53,31 @@ QString TrackListPresentation::PlayProblem(int row) const
         found = fileProblem_.insert(track.path, TrackFileProblem(track.path, gameBase_));
     }
     return *found;
+}
+
+void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
+{
+    fileNotes_.clear();
+    for (qsizetype i = 0; i < tracks.size() && i < notes.size(); ++i) {
+        if (!notes[i].isEmpty()) {
+            fileNotes_.insert({tracks[i].path, tracks[i].name}, notes[i]);
+        }
+    }
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+QString TrackListPresentation::ShownProblem(int row) const
+{
+    if (!fileNotes_.isEmpty()) {
+        const Track& track = tracks_.at(row);
+        const auto note = fileNotes_.constFind({track.path, track.name});
+        if (note != fileNotes_.cend()) {
+            return QStringLiteral("In the file as saved, %1.").arg(*note);
+        }
+    }
+    return PlayProblem(row);
 }
 
 void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
@@ -72,6 +108,28 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
     if (!index.isValid()) {
         return {};
     }
+    if (index.column() >= TrackList::ArtistColumn && (role == Qt::DisplayRole || role == SortValueRole)) {
+        const auto found = tags_.constFind(tracks_.at(index.row()).path);
+        if (found == tags_.cend()) {
+            return {};
+        }
+        const QString& text = index.column() == TrackList::ArtistColumn ? found->artist
+            : index.column() == TrackList::TitleColumn                  ? found->title
+                                                                        : found->album;
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    if (role == SortValueRole) {
+        const Track& track = tracks_.at(index.row());
+        switch (index.column()) {
+        case TrackList::PathColumn: return track.path;
+        case TrackList::NameColumn: return SavedName(track);
+        case TrackList::LengthColumn: {
+            const std::optional<int> seconds = Length(index.row());
+            return seconds ? QVariant(*seconds) : QVariant();
+        }
+        default: return {};
+        }
+    }
     if (index.column() == TrackList::LengthColumn) {
         if (role == Qt::TextAlignmentRole) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,13 +155,19 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::DecorationRole:
-        if (index.column() == TrackList::PathColumn && !PlayProblem(index.row()).isEmpty()) {
+        if (index.column() == TrackList::PathColumn && !ShownProblem(index.row()).isEmpty()) {
             return warning_;
         }
         break;
     case Qt::ToolTipRole: {
-        const QString problem = PlayProblem(index.row());
-        return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
+        // The path column cuts a long path in the middle: its tooltip holds all
+        // of it, and what keeps the game from playing the track below.
+        const QString problem = ShownProblem(index.row());
+        const QString shown = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+        if (index.column() == TrackList::PathColumn) {
+            return problem.isEmpty() ? shown : shown + QLatin1Char('\n') + problem;
+        }
+        return problem.isEmpty() ? shown : problem;
     }
     default: break;
     }

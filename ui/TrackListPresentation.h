@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tracks/Track.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QIdentityProxyModel>
 
 #include <optional>
+#include <utility>
 
 namespace tvx {
 
@@ -23,6 +26,9 @@ class TrackListPresentation : public QIdentityProxyModel {
     Q_OBJECT
 
 public:
+    // What a column sorts by: a number or a text, none where the track has no value.
+    static constexpr int SortValueRole = Qt::UserRole + 1;
+
     explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
 
     void setHomeDir(const QString& gameBase);
@@ -32,20 +38,34 @@ public:
 
     // Why the game cannot play the track in the row; empty when it can.
     QString PlayProblem(int row) const;
+    // What the game does with the loaded playlist's tracks as the file stands
+    // (the reader's verdict, beside each track), until the list is saved.
+    void setFileNotes(const TrackVector& tracks, const QStringList& notes);
+    // The file's note on the track, else its PlayProblem: what the marks show.
+    QString ShownProblem(int row) const;
 
     // Playing times in seconds, by track path, as read from the files; a file
     // without an audio stream (or none at all) counts as read. Views hear of new
     // ones at once; another game folder forgets them.
     void setLengths(const QHash<QString, std::optional<int>>& lengths);
     bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
+    // Artist, title and album, by track path, read with the lengths.
+    struct Tags {
+        QString artist;
+        QString title;
+        QString album;
+    };
+    void setTags(const QHash<QString, Tags>& tags);
     std::optional<int> Length(int row) const;
 
 private:
     PlaylistDocument& document_;
     TrackList& tracks_;
     QString gameBase_;
-    mutable QHash<QString, QString> fileProblem_;  // by track path
-    QHash<QString, std::optional<int>> lengths_;   // by track path
+    mutable QHash<QString, QString> fileProblem_;            // by track path
+    QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
+    QHash<QString, std::optional<int>> lengths_;             // by track path
+    QHash<QString, Tags> tags_;                              // by track path
     QIcon warning_;
 };
 
