@@ -15,10 +15,9 @@ CMAKE_ARGS ?=
 BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev libicu-dev \
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
-# The Windows build cross-builds Qt (with Qt Multimedia, whose shaders the host's
-# Qt Shader Tools compile) and TagLib from Debian's source packages (see
+# The Windows build cross-builds Qt and TagLib from Debian's source packages (see
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
-WINDOWS_DEPS := $(BUILD_DEPS) qt6-shadertools-dev g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
+WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
                 nsis zip unzip wine64 xvfb xdotool fonts-dejavu-core
 # The Debian package's own checks: Debian's rules, the software centres' metadata.
 PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool

@@ -5,12 +5,15 @@ a script's #! line, or an XML declaration): "SPDX-License-Identifier:
 GPL-3.0-or-later", in the file's own comment syntax.
 
   tools/spdx.py          lists the files without it and fails
-  tools/spdx.py --fix    adds it to them"""
+  tools/spdx.py --fix    adds it to them
+
+The Windows dependency build and its toolchain file are left as they are: the
+cache of the cross-built Qt is keyed by their bytes."""
 import subprocess
 import sys
 
 TAG = "SPDX-License-Identifier: GPL-3.0-or-later"
-UNTOUCHED = set()
+UNTOUCHED = {"packaging/windows/deps.sh", "cmake/mingw-w64-x86_64.cmake"}
 
 
 def comment(path):
