@@ -4,10 +4,6 @@
 <context>
     <name>tvx::AboutBox</name>
     <message>
-        <source>Builds playlists for the MP3 player scripts of Tribes 2 from your own music.</source>
-        <translation>Erstellt aus deiner eigenen Musik Playlists für die MP3-Player-Skripte von Tribes 2.</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>Window Resize Source Code Provided By: %1</source>
         <translation>Code für die Fenstergröße von: %1</translation>
+    </message>
+    <message>
+        <source>Playlists for the MP3 players of Tribes 2. Free software: GNU GPL, version 3 or later.</source>
+        <translation>Playlists für die MP3-Player von Tribes 2. Freie Software: GNU GPL, Version 3 oder neuer.</translation>
     </message>
 </context>
 <context>

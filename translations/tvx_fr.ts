@@ -4,10 +4,6 @@
 <context>
     <name>tvx::AboutBox</name>
     <message>
-        <source>Builds playlists for the MP3 player scripts of Tribes 2 from your own music.</source>
-        <translation>Crée, à partir de votre propre musique, des listes de lecture pour les scripts de lecteur MP3 de Tribes 2.</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>Window Resize Source Code Provided By: %1</source>
         <translation>Code du redimensionnement de fenêtre : %1</translation>
+    </message>
+    <message>
+        <source>Playlists for the MP3 players of Tribes 2. Free software: GNU GPL, version 3 or later.</source>
+        <translation>Des listes de lecture pour les lecteurs MP3 de Tribes 2. Logiciel libre : GNU GPL, version 3 ou ultérieure.</translation>
     </message>
 </context>
 <context>
