@@ -189,12 +189,11 @@ int PlainListing(const QString& folder)
 // Answers every open dialog with one file; keeps the messages.
 class FixedDialogs : public DialogBackend {
 public:
-    bool RunOpen(FileDialogState& dialog) override
+    std::optional<ChosenFile> OpenFile(const FileRequest& request) override
     {
-        dialog.FileName = file;
-        return true;
+        return ChosenFile{file, SplitFilters(request.filters).value(0)};
     }
-    bool RunSave(FileDialogState& dialog) override { return RunOpen(dialog); }
+    std::optional<ChosenFile> SaveFile(const FileRequest& request) override { return OpenFile(request); }
     void Message(const QString& text) override { last = text; }
     SaveChoice AskToSave(const QString&) override { return SaveChoice::Discard; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "ui/Dialogs.h"
 
 #include <QDialog>
 

@@ -58,24 +58,26 @@ namespace tvx {
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
-const QString kPlaylistFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+const QString kTvlFilter = QStringLiteral("Tarvex's PlayList (*.tvl)");
+const QString kTmmsFilter = QStringLiteral("TMMS PlayList (*.t3u)");
+const QString kPlaylistFilters = kTvlFilter + QStringLiteral(";;") + kTmmsFilter;
 
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
 const char* const kDesignGeometryKey = "designTwips";
 
 // One filter for each format other players read, in the order of the kinds.
-QString ExportFilter(QList<FileKind>& kinds)
+QStringList ExportFilters(QList<FileKind>& kinds)
 {
-    QStringList parts;
+    QStringList filters;
     for (const FileKindInfo& info : FileKinds()) {
         if (info.exported) {
             const QString pattern = QStringLiteral("*.") + QString(info.extension).toLower();
-            parts << QStringLiteral("%1 Playlist (%2)").arg(info.extension, pattern) << pattern;
+            filters << QStringLiteral("%1 Playlist (%2)").arg(info.extension, pattern);
             kinds.append(info.kind);
         }
     }
-    return parts.join(QLatin1Char('|'));
+    return filters;
 }
 
 template <typename T>
@@ -297,21 +299,20 @@ void MainWindow::UseStartup(const StartupResult& startup)
 
 void MainWindow::GameFolderClicked()
 {
-    FileDialogState dialog;
-    dialog.Title = QStringLiteral("Game folder: the folder that holds the game's base folder");
-    dialog.InitDir =
-        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath();
-    if (!dialogs_.RunFolder(dialog)) {
+    const std::optional<QString> folder = dialogs_.ChooseFolder(
+        QStringLiteral("Game folder: the folder that holds the game's base folder"),
+        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath());
+    if (!folder) {
         return;
     }
-    if (BaseFolderOf(dialog.FileName).isEmpty()) {
-        dialogs_.Message(FileError(dialog.FileName,
+    if (BaseFolderOf(*folder).isEmpty()) {
+        dialogs_.Message(FileError(*folder,
                                    QStringLiteral("holds no base folder of the game; pick the folder "
                                                   "that holds base and the game's program"))
                              .message());
         return;
     }
-    SetChosenGameFolder(dialog.FileName);
+    SetChosenGameFolder(*folder);
     UseStartup(RunStartup(fileSystem_));
 }
 
@@ -575,7 +576,7 @@ QString MainWindow::GameFolder() const
 
 QString MainWindow::DialogFolder(const QString& gameFolder) const
 {
-    return gameBase_.isEmpty() ? QDir::homePath() : gameFolder;
+    return gameBase_.isEmpty() ? QDir::homePath() : ToHostPath(GamePath(gameFolder)).text();
 }
 
 void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
@@ -870,22 +871,17 @@ void MainWindow::ExportClicked()
         return;
     }
     QList<FileKind> kinds;
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Export Playlist");
-    dialog.Filter = ExportFilter(kinds);
-    dialog.InitDir = shownFolder_;
-    dialog.FileName.clear();
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
+    const QStringList filters = ExportFilters(kinds);
+    const std::optional<ChosenFile> chosen =
+        dialogs_.SaveFile({QStringLiteral("Export Playlist"), filters.join(QStringLiteral(";;")), shownFolder_});
+    if (!chosen) {
         return;
     }
-    QString file = dialog.FileName;
+    QString file = chosen->path;
     FileKind kind = OutputKind(file);
     if (!KindInfo(kind).exported) {
         // The format follows the name; a name without one gets the filter's.
-        kind = kinds.value(dialog.FilterIndex - 1, kinds.first());
+        kind = kinds.value(std::max<qsizetype>(filters.indexOf(chosen->filter), 0));
         file += QLatin1Char('.') + QString(KindInfo(kind).extension).toLower();
         if (!MayWriteAddedName(file)) {
             return;
@@ -905,19 +901,11 @@ void MainWindow::LoadPlaylistClicked()
     if (!MaybeSave()) {
         return;
     }
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Load PlayList");
-    dialog.Filter = kPlaylistFilter;
-    dialog.InitDir = DialogFolder(gameBase_ + kPlayerScriptFolder);
-    dialog.FileName.clear();
-    dialog.DefaultExt.clear();
-    try {
-        dialog.ShowOpen();
-    } catch (const DialogCancelled&) {
-        return;
+    const std::optional<ChosenFile> chosen = dialogs_.OpenFile(
+        {QStringLiteral("Load PlayList"), kPlaylistFilters, DialogFolder(gameBase_ + kPlayerScriptFolder)});
+    if (chosen) {
+        OpenFile(chosen->path);
     }
-    OpenFile(dialog.FileName);
 }
 
 bool MainWindow::OpenFile(const QString& file)
@@ -955,39 +943,35 @@ bool MainWindow::SaveAs()
         dialogs_.Message(kEmptyListMessage);
         return false;
     }
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Save Playlist");
-    dialog.Filter = kPlaylistFilter;
-    dialog.InitDir = DialogFolder(saveDir_);
-    dialog.FileName.clear();
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
+    const std::optional<ChosenFile> chosen =
+        dialogs_.SaveFile({QStringLiteral("Save Playlist"), kPlaylistFilters, DialogFolder(saveDir_)});
+    if (!chosen) {
         return false;
     }
+    const bool tmms = chosen->filter == kTmmsFilter;
+    QString file = chosen->path;
     // A name typed without an extension gets the chosen filter's, so that the
     // game and the Load dialog see the file.
-    const bool added = !HasFileExtension(dialog.FileName);
+    const bool added = !HasFileExtension(file);
     if (added) {
-        dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
+        file += tmms ? QLatin1String(".t3u") : QLatin1String(".tvl");
     }
     // Only a game playlist is replaced: an MP3 file or another player's playlist
     // of that name is kept whatever the dialog was told.
-    if (const std::optional<QString> problem = document_.SaveTargetProblem(dialog.FileName)) {
+    if (const std::optional<QString> problem = document_.SaveTargetProblem(file)) {
         dialogs_.Message(*problem);
         return false;
     }
-    if (added && !MayWriteAddedName(dialog.FileName)) {
+    if (added && !MayWriteAddedName(file)) {
         return false;
     }
-    if (!Report(document_.SaveAs(dialog.FileName))) {
+    if (!Report(document_.SaveAs(file))) {
         return false;
     }
     RecentFiles(settings_).Add(document_.file());
     UpdateRecentMenu();
     if (!gameBase_.isEmpty()) {
-        saveDir_ = gameBase_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
+        saveDir_ = gameBase_ + (tmms ? kTmmsFolder : kPlayerScriptFolder);
     }
     return true;
 }
@@ -1153,14 +1137,15 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     MusicCopyKind kind = MusicCopyKind::Copy;
 #ifndef Q_OS_WIN
     // Wine follows a symbolic link, and a link takes no room.
-    const int choice = dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
-                                                      "files stay where they are) or as copies?")
-                                           .arg(CountText(sources.size(), QStringLiteral("file")), music),
-                                       {QStringLiteral("&Link"), QStringLiteral("&Copy")});
-    if (choice < 0) {
+    const std::optional<int> choice =
+        dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
+                                       "files stay where they are) or as copies?")
+                            .arg(CountText(sources.size(), QStringLiteral("file")), music),
+                        {QStringLiteral("&Link"), QStringLiteral("&Copy")});
+    if (!choice) {
         return;
     }
-    kind = choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
+    kind = *choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
 #endif
     std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
     const BatchRunner::Outcome outcome =

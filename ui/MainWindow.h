@@ -1,12 +1,12 @@
 #pragma once
 
 #include "document/PlaylistDocument.h"
-#include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
+#include "ui/Dialogs.h"
 #include "ui/EditorSettings.h"
 #include "ui/ProportionalLayout.h"
 
@@ -203,7 +203,8 @@ private:
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
     TrackVector ReadInputs(const QStringList& paths);
-    // The folder dialogs start in: a game folder, or the user's home without a game.
+    // The folder dialogs start in, a host path: a game folder, or the user's home
+    // without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
     // Takes over the game folders start-up found, and points the browser at them.

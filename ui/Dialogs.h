@@ -6,31 +6,38 @@
 #include <QStringList>
 
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <utility>
 
 namespace tvx {
 
-// The standard open and save dialogs and the message box, behind an interface the
-// commands call: the editor answers with Qt's dialogs, tests with a script.
+// The standard file dialogs, the message boxes and the progress of a batch, behind
+// an interface the window calls: the editor answers with Qt's dialogs, tests with
+// a script. A user's Cancel is an answer (an empty optional, a Cancel choice),
+// never an exception.
 
-// Thrown by ShowOpen and ShowSave when the user cancels and CancelError is set.
-class DialogCancelled : public std::runtime_error {
-public:
-    DialogCancelled() : std::runtime_error("dialog cancelled") { }
+// What a file dialog asks for.
+struct FileRequest {
+    QString title;
+    // Qt's name filters joined by ";;", as in
+    // "Tarvex's PlayList (*.tvl);;TMMS PlayList (*.t3u)"; the first is selected.
+    QString filters;
+    // The folder the dialog opens in, a host path; the user's home when it is
+    // empty or no folder.
+    QString folder;
 };
 
-struct FileDialogState {
-    QString Title;
-    // Pairs of description and pattern joined by "|", as in
-    // "Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u".
-    QString Filter;
-    QString InitDir;
-    QString FileName;  // in: the proposed name; out: the full path chosen
-    QString DefaultExt;
-    int FilterIndex = 1;  // 1-based
-    bool CancelError = false;
+// The file the user chose and the name filter selected when they did.
+struct ChosenFile {
+    QString path;    // a host path, in the platform's separators
+    QString filter;  // one of the request's filters, as written there
 };
+
+// The filters of a request, one a string.
+inline QStringList SplitFilters(const QString& filters)
+{
+    return filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
 
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -45,28 +52,29 @@ public:
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
-    // Each gives true when the user chose a file, with FileName and FilterIndex set.
-    virtual bool RunOpen(FileDialogState& dialog) = 0;
-    virtual bool RunSave(FileDialogState& dialog) = 0;
+    // The file to open, or to save to (the dialog asks before replacing it);
+    // nothing when the user cancels.
+    virtual std::optional<ChosenFile> OpenFile(const FileRequest& request) = 0;
+    virtual std::optional<ChosenFile> SaveFile(const FileRequest& request) = 0;
     // A modal box with the text and an OK button, titled with the application title.
     virtual void Message(const QString& text) = 0;
     // Asks whether to save changes first: Save, Discard or Cancel.
     virtual SaveChoice AskToSave(const QString& text) = 0;
     // A question with a button for each choice and Cancel: the index of the
-    // choice, or -1 for Cancel. Backends without one cancel.
-    virtual int Choose(const QString& text, const QStringList& choices)
+    // choice, or nothing for Cancel. Backends without one cancel.
+    virtual std::optional<int> Choose(const QString& text, const QStringList& choices)
     {
         static_cast<void>(text);
         static_cast<void>(choices);
-        return -1;
+        return std::nullopt;
     }
-    // A folder dialog with the Title, opening in InitDir; true when the user chose a
-    // folder, with FileName set to it (a host path). Backends without one choose
-    // nothing.
-    virtual bool RunFolder(FileDialogState& dialog)
+    // A folder dialog with the title, opening in the folder (a host path): the
+    // folder chosen, a host path. Backends without one choose nothing.
+    virtual std::optional<QString> ChooseFolder(const QString& title, const QString& folder)
     {
-        static_cast<void>(dialog);
-        return false;
+        static_cast<void>(title);
+        static_cast<void>(folder);
+        return std::nullopt;
     }
     // Asks a yes-or-no question (Yes, No); true for Yes. Backends that cannot ask
     // answer No, so nothing is done that the user did not agree to.
@@ -98,19 +106,5 @@ bool ReportFileErrors(DialogBackend& dialogs, Step&& step)
         return false;
     }
 }
-
-// One open or save dialog of a window, as the commands use it.
-class CommonDialog : public FileDialogState {
-public:
-    explicit CommonDialog(DialogBackend& backend) : backend_(&backend) { }
-
-    void ShowOpen() { Show(false); }
-    void ShowSave() { Show(true); }
-
-private:
-    void Show(bool save);
-
-    DialogBackend* backend_;
-};
 
 }  // namespace tvx
