@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -341,6 +342,7 @@ void RegisterWindow(std::vector<Target>& targets)
         auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
         for (auto _ : state) {
             load->click();
+            form.batches().Wait();  // the lengths, read after a load
             QApplication::processEvents();
         }
     });
@@ -352,6 +354,7 @@ void RegisterWindow(std::vector<Target>& targets)
         auto* addDir = form.findChild<QAbstractButton*>(QStringLiteral("AddDirBtn"));
         for (auto _ : state) {
             addDir->click();
+            form.batches().Wait();
             QApplication::processEvents();
             state.PauseTiming();
             form.tracks().ClearList();
@@ -404,7 +407,12 @@ void RegisterTags(std::vector<Target>& targets)
                 tick.start();
             }
             clock.start();
+            QEventLoop loop;
+            QObject::connect(&form.batches(), &BatchRunner::finished, &loop, &QEventLoop::quit);
             form.NameUnnamedFromTags();
+            if (form.batches().running()) {
+                loop.exec();
+            }
             longest = std::max(longest, clock.nsecsElapsed() - last);
             if (stall) {
                 state.SetIterationTime(static_cast<double>(longest) / 1e9);
@@ -485,10 +493,12 @@ int MeasureMemory(const QString& file)
     const long empty = PeakKilobytes();
     auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
     load->click();
+    form.batches().Wait();
     QApplication::processEvents();
     const long one = PeakKilobytes();
     for (int i = 1; i < kLoads; ++i) {
         load->click();
+        form.batches().Wait();
         QApplication::processEvents();
     }
     const long many = PeakKilobytes();

@@ -30,14 +30,26 @@ HostPath HostPathOfTyped(const QString& text)
     return IsGamePath(text) ? ToHostPath(GamePath(text)) : HostPath(text);
 }
 
+HostPath ToHostPath(const GamePath& path)
+{
+    return GamePathResolver().ToHost(path);
+}
+
+GamePath ToGamePath(const HostPath& hostPath)
+{
+    return GamePathResolver().ToGame(hostPath);
+}
+
 #ifdef Q_OS_WIN
 
-HostPath ToHostPath(const GamePath& path)
+GamePathResolver::GamePathResolver() = default;
+
+HostPath GamePathResolver::ToHost(const GamePath& path) const
 {
     return HostPath(path.text());
 }
 
-GamePath ToGamePath(const HostPath& hostPath)
+GamePath GamePathResolver::ToGame(const HostPath& hostPath) const
 {
     return GamePath(QDir::toNativeSeparators(hostPath.text()));
 }
@@ -45,11 +57,6 @@ GamePath ToGamePath(const HostPath& hostPath)
 #else
 
 namespace {
-
-QString DosDevices()
-{
-    return QString::fromLocal8Bit(WinePrefix()) + QStringLiteral("/dosdevices");
-}
 
 // Wine tries a path as written, then matches each missing component without
 // regard to case. A component that matches nothing is kept as written, so a file
@@ -84,7 +91,7 @@ QString ResolveCaseInsensitively(const QString& base, const QStringList& compone
     return resolved;
 }
 
-QString HostText(const QString& path)
+QString HostText(const QString& dosDevices, const QString& path)
 {
     if (!HasDriveLetter(path)) {
         if (!IsGamePath(path)) {
@@ -94,7 +101,7 @@ QString HostText(const QString& path)
         host.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return host;
     }
-    const QString drive = DosDevices() + QLatin1Char('/') + path[0].toLower() + QLatin1Char(':');
+    const QString drive = dosDevices + QLatin1Char('/') + path[0].toLower() + QLatin1Char(':');
     QString rest = path.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -115,7 +122,7 @@ QString HostText(const QString& path)
     return ResolveCaseInsensitively(base, components);
 }
 
-QString GameText(const QString& hostPath)
+QString GameText(const QString& dosDevices, const QString& hostPath)
 {
     if (HasDriveLetter(hostPath)) {
         return hostPath;
@@ -128,7 +135,7 @@ QString GameText(const QString& hostPath)
 
     QChar bestLetter;
     qsizetype bestLength = -1;
-    const QDir devices(DosDevices());
+    const QDir devices(dosDevices);
     const QStringList names = devices.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         if (name.size() != 2 || name[1] != QLatin1Char(':') || !name[0].isLetter()) {
@@ -157,14 +164,17 @@ QString GameText(const QString& hostPath)
 
 }  // namespace
 
-HostPath ToHostPath(const GamePath& path)
+GamePathResolver::GamePathResolver() : dosDevices_(QString::fromLocal8Bit(WinePrefix()) + QStringLiteral("/dosdevices"))
+{ }
+
+HostPath GamePathResolver::ToHost(const GamePath& path) const
 {
-    return HostPath(HostText(path.text()));
+    return HostPath(HostText(dosDevices_, path.text()));
 }
 
-GamePath ToGamePath(const HostPath& hostPath)
+GamePath GamePathResolver::ToGame(const HostPath& hostPath) const
 {
-    return GamePath(GameText(hostPath.text()));
+    return GamePath(GameText(dosDevices_, hostPath.text()));
 }
 
 #endif

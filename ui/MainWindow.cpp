@@ -113,8 +113,7 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& ico
 
 }  // namespace
 
-MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), batches_(dialogs, this)
+MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs), batches_(dialogs)
 {
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -163,6 +162,73 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
     UpdateSummary();
+
+    connect(&batches_, &BatchRunner::runningChanged, this, &MainWindow::SetBusy);
+    connect(&batches_, &BatchRunner::finished, this, &MainWindow::BatchFinished);
+}
+
+void MainWindow::SetBusy(bool busy)
+{
+    // While a batch works on the list's data, nothing may change the list or its
+    // file: the actions (their keys and menu items), the buttons, the game folder
+    // line and the track list's editing and drops wait. Moving about the folders,
+    // the preview and About stay.
+    if (!busy) {
+        for (const QPointer<QObject>& held : heldWhileBusy_) {
+            if (auto* action = qobject_cast<QAction*>(held.data())) {
+                action->setEnabled(true);
+            } else if (auto* widget = qobject_cast<QWidget*>(held.data())) {
+                widget->setEnabled(true);
+            }
+        }
+        heldWhileBusy_.clear();
+        trackList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        trackList_->setAcceptDrops(true);
+        return;
+    }
+    const QList<QAction*> staying = {actions_.about,   actions_.preview,    actions_.goUp,        actions_.goHome,
+                                     actions_.goMusic, actions_.goGameBase, actions_.goGameMusic, actions_.goLocation};
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->menu() == nullptr && !staying.contains(action)) {
+            action->setEnabled(false);
+            heldWhileBusy_.append(action);
+        }
+    }
+    QList<QAbstractButton*> buttons = designArea_->findChildren<QAbstractButton*>();
+    buttons += gameLine_->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->isEnabled() && button != showAboutButton_) {
+            button->setEnabled(false);
+            heldWhileBusy_.append(button);
+        }
+    }
+    trackList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trackList_->setAcceptDrops(false);
+}
+
+void MainWindow::BatchFinished()
+{
+    if (batches_.running()) {
+        return;  // the next batch started from the last one's end
+    }
+    // What timers and the preview had to say while the batch ran.
+    const QStringList messages = std::exchange(heldMessages_, {});
+    for (const QString& message : messages) {
+        dialogs_.Message(message);
+    }
+    if (std::exchange(lengthsWanted_, false)) {
+        ReadLengths();
+    }
+}
+
+void MainWindow::ShowMessage(const QString& text)
+{
+    // No dialog of its own inside a batch: the batch's progress is the one dialog.
+    if (batches_.running()) {
+        heldMessages_.append(text);
+    } else {
+        dialogs_.Message(text);
+    }
 }
 
 void MainWindow::BuildControls()
@@ -202,8 +268,11 @@ void MainWindow::BuildControls()
     presentation_ = new TrackListPresentation(document_, this);
     trackList_->setModel(presentation_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
-    connect(trackList_, &TrackListView::moveRequested, this,
-            [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
+    connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
+        if (!batches_.running()) {
+            document_.MoveTo(rows, before);
+        }
+    });
     trackList_->header()->setSectionsClickable(true);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
@@ -549,7 +618,7 @@ void MainWindow::ShowFolder(const QString& hostPath)
     fileList_->clear();
     fileList_->addItems(dirList_->files());
     if (!dirList_->listError().isEmpty()) {
-        dialogs_.Message(dirList_->listError());
+        ShowMessage(dirList_->listError());
     }
 }
 
@@ -653,6 +722,7 @@ QString MainWindow::summary()
 void MainWindow::ReadLengths()
 {
     if (batches_.running()) {
+        lengthsWanted_ = true;  // once the batch is over
         return;
     }
     QStringList paths;
@@ -666,17 +736,19 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-                                                      [&paths, &seconds, home = gameBase_](qsizetype i) {
-                                                          seconds[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
-                                                      });
-    QHash<QString, std::optional<int>> lengths;
-    for (qsizetype i = 0; i < outcome.done; ++i) {
-        lengths.insert(paths.at(i), seconds[static_cast<size_t>(i)]);
-    }
-    presentation_->setLengths(lengths);
+    auto seconds = std::make_shared<std::vector<std::optional<int>>>(static_cast<size_t>(paths.size()));
+    batches_.Start(
+        QStringLiteral("Reading the tracks' lengths..."), paths.size(),
+        [paths, seconds, locator = TrackLocator(gameBase_)](qsizetype i) {
+            (*seconds)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text()).seconds;
+        },
+        [this, paths, seconds](const BatchRunner::Outcome& outcome) {
+            QHash<QString, std::optional<int>> lengths;
+            for (qsizetype i = 0; i < outcome.done; ++i) {
+                lengths.insert(paths.at(i), (*seconds)[static_cast<size_t>(i)]);
+            }
+            presentation_->setLengths(lengths);
+        });
 }
 
 void MainWindow::UpdateSummary()
@@ -808,52 +880,54 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind);
-    if (!tracks) {
-        return;
-    }
-    if (tracks->isEmpty()) {
-        Tell(QStringLiteral("No tracks in ") + name);
-        return;
-    }
-    if (Report(document_.Append(*tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
-        ReadLengths();
-        trackList_->setFocus();
-    }
+    ImportTracks(QDir(shownFolder_).filePath(name), kind, [this, name, kind](const TrackVector& tracks) {
+        if (tracks.isEmpty()) {
+            Tell(QStringLiteral("No tracks in ") + name);
+            return;
+        }
+        if (Report(document_.Append(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
+            ReadLengths();
+            trackList_->setFocus();
+        }
+    });
 }
 
-std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind)
+void MainWindow::ImportTracks(const QString& file, FileKind kind, const std::function<void(const TrackVector&)>& then)
 {
     // Finding each entry's file takes a while for many: past a few thousand the
     // batch runner does it, with its progress and its Cancel.
     constexpr qsizetype kBatchedImport = 2000;
-    TrackVector entries;
-    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind); })) {
-        return std::nullopt;
+    auto entries = std::make_shared<TrackVector>();
+    if (!ReportFileErrors(dialogs_, [&] { *entries = document_.ReadImportEntries(file, kind); })) {
+        return;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    if (entries.size() <= kBatchedImport || batches_.running()) {
-        for (Track& entry : entries) {
-            entry = PlayableImportEntry(entry, folder, gameBase_);
+    const TrackLocator locator(gameBase_);
+    if (entries->size() <= kBatchedImport || batches_.running()) {
+        for (Track& entry : *entries) {
+            entry = PlayableImportEntry(entry, folder, locator);
         }
-        return entries;
+        then(*entries);
+        return;
     }
-    const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
-                     [&entries, &folder, home = gameBase_](qsizetype i) {
-                         entries[i] = PlayableImportEntry(entries[i], folder, home);
-                     });
-    if (outcome.cancelled) {
-        Tell(QStringLiteral("Import cancelled: the list is as it was"));
-        return std::nullopt;
-    }
-    return entries;
+    batches_.Start(
+        QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries->size(),
+        [entries, folder, locator](qsizetype i) {
+            (*entries)[i] = PlayableImportEntry((*entries)[i], folder, locator);
+        },
+        [this, entries, then](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled) {
+                Tell(QStringLiteral("Import cancelled: the list is as it was"));
+                return;
+            }
+            then(*entries);
+        });
 }
 
 void MainWindow::FileListDoubleClicked()
 {
     const QString name = SelectedFileName();
-    if (name.isEmpty()) {
+    if (name.isEmpty() || batches_.running()) {
         return;
     }
     const FileKind kind = InputKind(name);
@@ -908,25 +982,29 @@ void MainWindow::LoadPlaylistClicked()
     }
 }
 
-bool MainWindow::OpenFile(const QString& file)
+void MainWindow::OpenFile(const QString& file)
 {
     const FileKind kind = PathKind(QFileInfo(file));
     if (KindInfo(kind).imported) {
         // Another player's playlist becomes a new untitled list.
-        const std::optional<TrackVector> tracks = ImportTracks(file, kind);
-        if (!tracks || !Report(document_.OpenImported(*tracks, kind, file))) {
-            return false;
-        }
-    } else if (!Report(document_.Open(file))) {
-        return false;
+        ImportTracks(file, kind, [this, file, kind](const TrackVector& tracks) {
+            if (Report(document_.OpenImported(tracks, kind, file))) {
+                Opened();
+            }
+        });
+    } else if (Report(document_.Open(file))) {
+        Opened();
     }
+}
+
+void MainWindow::Opened()
+{
     if (!document_.untitled()) {
         RecentFiles(settings_).Add(document_.file());
         UpdateRecentMenu();
     }
     ReadLengths();
     trackList_->setFocus();
-    return true;
 }
 
 bool MainWindow::Save()
@@ -1011,7 +1089,9 @@ bool MainWindow::MaybeSave()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (MaybeSave()) {
+    // The window stays while a batch works on its list; the progress dialog's
+    // Cancel ends the batch.
+    if (!batches_.running() && MaybeSave()) {
         SaveSettings();
         event->accept();
     } else {
@@ -1021,6 +1101,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
+    if (batches_.running()) {
+        return;
+    }
     AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
 }
 
@@ -1054,12 +1137,18 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     for (const int row : rows) {
         paths.append(document_.tracks().at(row).path);
     }
-    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
-                                                      [&paths, &tags, home = gameBase_](qsizetype i) {
-                                                          tags[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text());
-                                                      });
+    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    batches_.Start(
+        QStringLiteral("Naming tracks from their tags..."), paths.size(),
+        [paths, tags, locator = TrackLocator(gameBase_)](qsizetype i) {
+            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+        },
+        [this, rows, paths, tags](const BatchRunner::Outcome& outcome) { NamedFromTags(rows, paths, *tags, outcome); });
+}
+
+void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
+                               const BatchRunner::Outcome& outcome)
+{
     // The same read gives the lengths.
     QHash<QString, std::optional<int>> lengths;
     for (qsizetype i = 0; i < outcome.done; ++i) {
@@ -1147,11 +1236,20 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     }
     kind = *choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
 #endif
-    std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
-    const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Putting files into the game's music folder..."), sources.size(), [&](qsizetype i) {
-            results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+    auto results = std::make_shared<std::vector<MusicCopyResult>>(static_cast<size_t>(sources.size()));
+    batches_.Start(
+        QStringLiteral("Putting files into the game's music folder..."), sources.size(),
+        [sources, music, kind, results](qsizetype i) {
+            (*results)[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+        },
+        [this, copied, sources, music, results](const BatchRunner::Outcome& outcome) {
+            CopiedIntoMusicFolder(copied, sources.size(), music, *results, outcome);
         });
+}
+
+void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, qsizetype files, const QString& music,
+                                       const std::vector<MusicCopyResult>& results, const BatchRunner::Outcome& outcome)
+{
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
     for (qsizetype i = 0; i < outcome.done; ++i) {
@@ -1167,7 +1265,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
-                       .arg(CountText(sources.size(), QStringLiteral("file")), music);
+                       .arg(CountText(files, QStringLiteral("file")), music);
     if (outcome.cancelled) {
         text += QStringLiteral("\nCancelled: the other tracks are as they were.");
     }
@@ -1400,7 +1498,7 @@ void MainWindow::BuildActions()
         preview->setText(playing ? QStringLiteral("Stop &Preview") : QStringLiteral("&Play Preview"));
         preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
     });
-    connect(preview_, &TrackPreview::failed, this, [this](const QString& message) { dialogs_.Message(message); });
+    connect(preview_, &TrackPreview::failed, this, &MainWindow::ShowMessage);
     auto* previewButton = new QToolButton(statusBar_);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setDefaultAction(preview);

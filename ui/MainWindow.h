@@ -1,18 +1,23 @@
 #pragma once
 
+#include "app/MusicCopy.h"
 #include "document/PlaylistDocument.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
+#include "tracks/TagNames.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorSettings.h"
 #include "ui/ProportionalLayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -100,8 +105,10 @@ public:
     // player's into a new untitled list); anything else, MP3 files and folders,
     // is added to the untitled list.
     void OpenPaths(const QStringList& paths);
-    // Open: a game playlist becomes the document; false when refused.
-    bool OpenFile(const QString& file);
+    // Open: a game playlist becomes the document; another player's playlist a new
+    // untitled list (a large one through the batch runner, so later). A refusal
+    // is reported.
+    void OpenFile(const QString& file);
 
     const QString& gameBase() const { return gameBase_; }
     const QString& saveDir() const { return saveDir_; }
@@ -200,6 +207,15 @@ private:
     bool MayWriteAddedName(const QString& file);
     void SortByColumn(int column);
     void NameFromTags(const QList<int>& rows);
+    void NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
+                       const BatchRunner::Outcome& outcome);
+    void CopiedIntoMusicFolder(const QList<int>& copied, qsizetype files, const QString& music,
+                               const std::vector<MusicCopyResult>& results, const BatchRunner::Outcome& outcome);
+    // Disables what would change the list while a batch runs, and enables it again.
+    void SetBusy(bool busy);
+    void BatchFinished();
+    // A message box, or, while a batch runs, one shown once it is over.
+    void ShowMessage(const QString& text);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
     TrackVector ReadInputs(const QStringList& paths);
@@ -215,9 +231,12 @@ private:
     void AddFileClicked();
     void AddDirClicked();
     void ImportClicked(FileKind kind);
-    // The tracks of another player's playlist, many of them through the batch
-    // runner; none when the read failed (reported) or was cancelled.
-    std::optional<TrackVector> ImportTracks(const QString& file, FileKind kind);
+    // Reads another player's playlist and hands its tracks to then, at once or,
+    // for many, once the batch runner has found their files. A read that failed
+    // is reported, a cancelled one told; neither calls then.
+    void ImportTracks(const QString& file, FileKind kind, const std::function<void(const TrackVector&)>& then);
+    // What Open does once the document holds the playlist.
+    void Opened();
     void FileListDoubleClicked();
     void ExportClicked();
     void LoadPlaylistClicked();
@@ -234,6 +253,9 @@ private:
     PlaylistDocument document_;
     EditorSettings settings_;
     BatchRunner batches_;
+    QList<QPointer<QObject>> heldWhileBusy_;
+    QStringList heldMessages_;
+    bool lengthsWanted_ = false;
     TrackListPresentation* presentation_ = nullptr;
     QString gameBase_;
     QString saveDir_;
