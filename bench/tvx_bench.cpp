@@ -4,6 +4,7 @@
 // Qt window; plus the longest stall of the window's event loop and memory.
 
 #include "bench/BenchTable.h"
+#include "document/PlaylistDocument.h"
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
@@ -265,33 +266,25 @@ void RegisterEdits(std::vector<Target>& targets)
 {
     // Edits in the middle of a full list; each is undone untimed where needed.
     const TrackVector full = SampleTracks(kFull);
-    benchmark::RegisterBenchmark(Name("RemoveFile").c_str(), [full](benchmark::State& state) {
-        TrackList list;
-        list.append(full);
-        for (auto _ : state) {
-            list.setSelectedIndex(kFull / 2);
-            list.RemoveFile();
-            state.PauseTiming();
-            list.append(full.first());
-            state.ResumeTiming();
-        }
-    });
-    benchmark::RegisterBenchmark(Name("MoveUp").c_str(), [full](benchmark::State& state) {
-        TrackList list;
-        list.append(full);
-        for (auto _ : state) {
-            list.setSelectedIndex(kFull / 2);
-            list.MoveUp();
-        }
-    });
-    benchmark::RegisterBenchmark(Name("MoveDown").c_str(), [full](benchmark::State& state) {
-        TrackList list;
-        list.append(full);
-        for (auto _ : state) {
-            list.setSelectedIndex(kFull / 2);
-            list.MoveDown();
-        }
-    });
+    // The document's commands, each one undo step, as the window runs them.
+    const auto edit = [full](DocumentResult (*command)(PlaylistDocument & document)) {
+        return [full, command](benchmark::State& state) {
+            PlaylistDocument document;
+            document.tracks().append(full);
+            for (auto _ : state) {
+                command(document);
+                state.PauseTiming();
+                document.history().undo();
+                state.ResumeTiming();
+            }
+        };
+    };
+    benchmark::RegisterBenchmark(Name("RemoveFile").c_str(),
+                                 edit([](PlaylistDocument& document) { return document.Remove({kFull / 2}); }));
+    benchmark::RegisterBenchmark(Name("MoveUp").c_str(),
+                                 edit([](PlaylistDocument& document) { return document.Move({kFull / 2}, true); }));
+    benchmark::RegisterBenchmark(Name("MoveDown").c_str(),
+                                 edit([](PlaylistDocument& document) { return document.Move({kFull / 2}, false); }));
     // Clear List as the editor does it: one undoable step that keeps the list.
     benchmark::RegisterBenchmark(Name("ClearList").c_str(), [full](benchmark::State& state) {
         TrackList list;
@@ -357,7 +350,7 @@ void RegisterWindow(std::vector<Target>& targets)
             form.batches().Wait();
             QApplication::processEvents();
             state.PauseTiming();
-            form.tracks().ClearList();
+            form.tracks().replaceAll({});
             QApplication::processEvents();
             state.ResumeTiming();
         }
