@@ -23,7 +23,8 @@ FUZZ_MAX_LEN ?= 327680
 # Targets that save files run far faster where a commit's sync costs nothing.
 FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo /tmp)
 BENCH_REPETITIONS ?= 5
-FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
+# Every fuzz/fuzz_NAME.cpp is a target (fuzz/CMakeLists.txt finds them the same way).
+FUZZ_TARGETS := $(sort $(patsubst fuzz/fuzz_%.cpp,%,$(wildcard fuzz/fuzz_*.cpp)))
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
