@@ -16,6 +16,7 @@ RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
 WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
                 nsis zip wine64 xvfb xdotool fonts-dejavu-core
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
+TSAN_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
 # Inputs may grow past the readers' 256 KiB chunk and the writer's 64 KiB flush.
@@ -39,7 +40,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
+.PHONY: all deps build test run windows test-windows test-sanitize test-tsan bench fuzz package tidy format format-check layers clean
 
 all: build
 
@@ -81,6 +82,17 @@ test-sanitize: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+
+# The whole suite built with ThreadSanitizer, by clang: GCC 12's runtime breaks
+# inside Debian's Qt (QObject connections, QUndoStack). Any race the sanitizer
+# reports fails its test; tests/tsan.supp leaves out what the libraries without
+# the sanitizer (Qt, the sound stack) do among their own threads.
+test-tsan: deps
+	$(call install_missing,$(TSAN_DEPS))
+	CXX=clang++ cmake -S . -B $(BUILD)-tsan -DTVX_TSAN=ON -DTVX_BUILD_BENCH=OFF -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(BUILD)-tsan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1" \
+	  ctest --test-dir $(BUILD)-tsan --output-on-failure -j $(JOBS)
 
 # Speed and memory at 1000 tracks and at the track limit against their floors.
 bench: build
@@ -128,4 +140,4 @@ layers:
 	python3 tools/check-layers.py
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz

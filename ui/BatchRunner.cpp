@@ -58,10 +58,22 @@ BatchRunner::BatchRunner(DialogBackend& dialogs, QObject* parent) : QObject(pare
 
 BatchRunner::~BatchRunner()
 {
-    if (batch_ != nullptr && batch_->thread != nullptr) {
+    if (batch_ != nullptr) {
         batch_->stop = true;
-        batch_->thread->wait();
+        Join(*batch_);
     }
+}
+
+void BatchRunner::Join(Batch& batch)
+{
+    if (batch.thread != nullptr) {
+        batch.thread->wait();
+    }
+    // The worker's last store: what it wrote is this thread's from here on (the
+    // thread's own wait is made of locks the sanitizers cannot see).
+    const bool over = batch.over.load(std::memory_order_acquire);
+    Q_ASSERT(over);
+    static_cast<void>(over);
 }
 
 bool BatchRunner::Start(const QString& text, qsizetype count, Work work, Done onDone)
@@ -111,9 +123,7 @@ void BatchRunner::Wait()
     if (batch_ == nullptr) {
         return;
     }
-    if (batch_->thread != nullptr) {
-        batch_->thread->wait();
-    }
+    Join(*batch_);
     Finish(batch_->serial);
 }
 
@@ -162,13 +172,7 @@ void BatchRunner::Finish(quint64 serial)
     }
     const std::unique_ptr<Batch> batch = std::move(batch_);
     poll_.stop();
-    if (batch->thread != nullptr) {
-        batch->thread->wait();
-    }
-    // The worker's last store: what it wrote is the GUI thread's from here on.
-    const bool over = batch->over.load(std::memory_order_acquire);
-    Q_ASSERT(over);
-    static_cast<void>(over);
+    Join(*batch);
     batch->progress.reset();
     const Outcome outcome{batch->done.load(std::memory_order_acquire), batch->stop.load()};
     emit runningChanged(false);

@@ -82,6 +82,7 @@ private:
     void Poll();
     void RunInline();
     void Finish(quint64 serial);
+    static void Join(Batch& batch);
 
     DialogBackend& dialogs_;
     std::chrono::milliseconds showDelay_ = kShowDelay;
