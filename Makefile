@@ -8,7 +8,7 @@ WERROR     ?= OFF
 CMAKE_ARGS ?=
 
 # Debian packages each target needs.
-BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev \
+BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev libtag1-dev libicu-dev \
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
 # The Windows build cross-builds Qt and TagLib from Debian's source packages (see

@@ -10,8 +10,10 @@
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/TrackList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,7 +30,7 @@ const QString kUsage =
                    "Commands:\n"
                    "  where                  print the game's base folder (game form, then host\n"
                    "                         path), then the Wine prefix it was found in\n"
-                   "  convert [--format tvl|t3u] INPUT... OUTPUT\n"
+                   "  convert [--format tvl|t3u] [--transliterate] INPUT... OUTPUT\n"
                    "                         build a playlist from folders, MP3 files, M3U, M3U8,\n"
                    "                         PLS and XSPF playlists and .tvl/.t3u playlists; OUTPUT\n"
                    "                         must end in .tvl (player script), .t3u (TMMS), or\n"
@@ -36,7 +38,10 @@ const QString kUsage =
                    "                         players), any case; an existing OUTPUT is replaced\n"
                    "                         only when it is a playlist of that kind; OUTPUT \"-\"\n"
                    "                         writes to standard output in the --format given (t3u\n"
-                   "                         when none is); no file may be named twice\n"
+                   "                         when none is); no file may be named twice;\n"
+                   "                         --transliterate writes the names the game's code\n"
+                   "                         page cannot hold in the closest letters it can, not\n"
+                   "                         with \"?\"\n"
                    "  show FILE              print each track of FILE: its path, a TAB, its name\n"
                    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
                    "  check FILE...          read each playlist as the game does and print every\n"
@@ -47,9 +52,15 @@ const QString kUsage =
                    "  --version  show the version\n");
 
 // An input that would take the list past the track limit is named as the one.
-void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase)
+// An imported playlist's entries that were not tracks are named on standard error.
+void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase,
+                 QTextStream* err = nullptr)
 {
-    const TrackVector tracks = ReadInput(fileSystem, input, gameBase);
+    qsizetype notTracks = 0;
+    const TrackVector tracks = ReadInput(fileSystem, input, gameBase, &notTracks);
+    if (err != nullptr && notTracks > 0) {
+        *err << input << ": " << NotTracksText(notTracks) << '\n';
+    }
     if (list.count() + tracks.size() > kMaxTracks) {
         throw TrackLimitError(input);
     }
@@ -94,11 +105,45 @@ int Where(QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// What a game playlist is written with: the closest names the game can show, or
+// (said on standard error) the names as they are, characters lost to "?".
+TrackVector GameTracks(const TrackVector& tracks, bool transliterate, QTextStream& err)
+{
+    if (transliterate) {
+        TrackVector closest;
+        closest.reserve(tracks.size());
+        for (const Track& track : tracks) {
+            closest.append(WithClosestName(track));
+        }
+        return closest;
+    }
+    const qsizetype losing = CountLosingCharacters(tracks);
+    if (losing > 0) {
+        err << QCoreApplication::translate("tvx::Cli",
+                                           losing == 1 ? "%n track lost characters the game's code page cannot hold; "
+                                                         "they are written as \"?\" (--transliterate writes the "
+                                                         "closest letters)."
+                                                       : "%n tracks lost characters the game's code page cannot "
+                                                         "hold; they are written as \"?\" (--transliterate writes "
+                                                         "the closest letters).",
+                                           nullptr, static_cast<int>(losing))
+            << '\n';
+    }
+    return tracks;
+}
+
 int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
 {
     std::optional<bool> tvl;  // the format --format names
-    if (inputs.size() >= 2 && inputs[0] == QLatin1String("--format")) {
-        if (inputs[1] != QLatin1String("tvl") && inputs[1] != QLatin1String("t3u")) {
+    bool transliterate = false;
+    while (!inputs.isEmpty() &&
+           (inputs[0] == QLatin1String("--format") || inputs[0] == QLatin1String("--transliterate"))) {
+        if (inputs[0] == QLatin1String("--transliterate")) {
+            transliterate = true;
+            inputs.remove(0);
+            continue;
+        }
+        if (inputs.size() < 2 || (inputs[1] != QLatin1String("tvl") && inputs[1] != QLatin1String("t3u"))) {
             err << "--format takes tvl or t3u.\n";
             return 2;
         }
@@ -133,7 +178,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     const QString gameBase = RunStartup(fileSystem, false).gameBase.text();
     TrackList list;
     for (const QString& input : inputs) {
-        AppendInput(fileSystem, list, input, gameBase);
+        AppendInput(fileSystem, list, input, gameBase, &err);
     }
     if (list.isEmpty()) {
         err << kEmptyListMessage << '\n';
@@ -147,7 +192,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
             throw FileError(kStandardOutput, QStringLiteral("not a device"));
         }
         TextWriter writer(kStandardOutput, *out.device());
-        WritePlaylist(writer, tvl.value_or(false), list.tracks());
+        WritePlaylist(writer, tvl.value_or(false), GameTracks(list.tracks(), transliterate, err));
         writer.Close();
         return 0;
     }
@@ -171,7 +216,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
         err << output << ": the name's ending does not match --format.\n";
         return 2;
     }
-    WritePlaylist(fileSystem, target, list.tracks());
+    WritePlaylist(fileSystem, target, GameTracks(list.tracks(), transliterate, err));
     return 0;
 }
 

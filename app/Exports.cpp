@@ -1,7 +1,7 @@
 #include "app/Exports.h"
 
 #include "app/TrackFiles.h"
-#include "platform/CodePage.h"
+#include "platform/WindowsNames.h"
 #include "playlists/Export.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
@@ -33,7 +33,14 @@ ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileNam
             entry.location = host.isEmpty() ? track.path : host;
             ++result.notFound;
         }
-        if (kind == FileKind::M3U && !(FitsGameCodePage(entry.location) && FitsGameCodePage(entry.title))) {
+        if (kind == FileKind::M3U && !M3uHolds(entry.location)) {
+            // Windows opens a file by its short name too, which is ASCII.
+            const QString shortPath = WindowsShortPath(entry.location);
+            if (!shortPath.isEmpty() && M3uHolds(shortPath)) {
+                entry.location = shortPath;
+            }
+        }
+        if (kind == FileKind::M3U && !(M3uHolds(entry.location) && M3uHolds(entry.title))) {
             ++result.notEncodable;
         }
         entries.append(std::move(entry));

@@ -84,6 +84,9 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
         const Track& track = tracks[k - 1];
         QString problem = ReadingProblem(game, arrays, format, k, track);
         if (problem.isEmpty()) {
+            problem = TrackArrivalProblem(track, format, gameBase);
+        }
+        if (problem.isEmpty()) {
             problem = TrackFileProblem(track.path, gameBase);
             if (!problem.isEmpty()) {
                 problem[0] = problem[0].toLower();

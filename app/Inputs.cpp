@@ -98,18 +98,24 @@ Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, con
     return PlayableEntry(entry, playlistFolder, locator);
 }
 
-TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase)
+ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPath& file, FileKind kind,
+                                      const QString& gameBase)
 {
-    TrackVector tracks = ReadFileOfKind(fileSystem, kind, file.text());
+    ImportedEntries entries = ImportEntries(fileSystem, kind, file.text());
     const QString folder = QFileInfo(file.text()).absolutePath();
     const TrackLocator locator(gameBase);
-    for (Track& track : tracks) {
+    for (Track& track : entries.tracks) {
         track = PlayableEntry(track, folder, locator);
     }
-    return tracks;
+    return entries;
 }
 
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase)
+TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase)
+{
+    return ImportPlaylistEntries(fileSystem, file, kind, gameBase).tracks;
+}
+
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase, qsizetype* notTracks)
 {
     // An argument in the game's form is recognised here, where it is given.
     const HostPath path = HostPathOfTyped(AbsoluteInput(input));
@@ -124,8 +130,14 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
                       ToGamePath(HostPath(info.absoluteFilePath())).text(), gameBase);
     case FileKind::Mp3: return {TrackForHostFile(info.absoluteFilePath(), gameBase)};
     default:
-        return KindInfo(kind).imported ? ImportPlaylist(fileSystem, path, kind, gameBase)
-                                       : ReadFileOfKind(fileSystem, kind, path.text());
+        if (!KindInfo(kind).imported) {
+            return ReadFileOfKind(fileSystem, kind, path.text());
+        }
+        ImportedEntries entries = ImportPlaylistEntries(fileSystem, path, kind, gameBase);
+        if (notTracks != nullptr) {
+            *notTracks += entries.notTracks;
+        }
+        return std::move(entries.tracks);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/TrackFiles.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
+#include "playlists/Import.h"
 #include "tracks/Track.h"
 
 namespace tvx {
@@ -13,7 +14,10 @@ namespace tvx {
 // as a saved playlist; the kinds are told apart by PathKind. Relative paths are
 // taken from the working folder. gameBase is the game's base folder (empty when
 // unknown).
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase = {});
+// notTracks, when given, grows by the entries of an imported playlist that were
+// not tracks.
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase = {},
+                      qsizetype* notTracks = nullptr);
 
 // The import of a playlist of another player (an imported kind), with the entries
 // the game could not find as written made into tracks of their files: a relative
@@ -21,6 +25,9 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
 // this machine that names a file that file, each stored as a picked file is.
 // Every other entry is kept as the playlist writes it.
 TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase);
+// The same, with the count of entries that were not tracks.
+ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPath& file, FileKind kind,
+                                      const QString& gameBase);
 
 // One entry of such an import as ImportPlaylist makes it, for callers that read
 // the entries first (and turn many of them into tracks in a batch of their own);

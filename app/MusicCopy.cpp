@@ -1,7 +1,11 @@
 #include "app/MusicCopy.h"
 
+#include "app/Inputs.h"
 #include "app/TrackFiles.h"
+#include "platform/CodePage.h"
 #include "platform/FileError.h"
+#include "platform/Transliteration.h"
+#include "platform/WindowsNames.h"
 #include "tracks/Adding.h"
 
 #include <QDir>
@@ -109,6 +113,42 @@ QString TrackSourceFile(const QString& trackPath, const QString& gameBase)
 #endif
 }
 
+MusicSource TrackMusicSource(const QString& trackPath, const QString& gameBase)
+{
+    if (gameBase.isEmpty() || HasUrlScheme(trackPath)) {
+        return {};
+    }
+    if (!TrackFileProblem(trackPath, gameBase).isEmpty()) {
+        const QString file = TrackSourceFile(trackPath, gameBase);
+        return {file, file.isEmpty() ? MusicCopyReason::None : MusicCopyReason::Unreachable};
+    }
+    // The file is where the game looks, but the game cannot spell its path.
+    MusicCopyReason reason = MusicCopyReason::None;
+    if (!FitsGameCodePage(trackPath)) {
+        reason = MusicCopyReason::OutsideCodePage;
+    } else if (!WindowsPathProblem(trackPath).isEmpty()) {
+        reason = MusicCopyReason::WindowsName;
+    } else {
+        return {};
+    }
+    return {QFileInfo(TrackHostPath(trackPath, gameBase).text()).absoluteFilePath(), reason};
+}
+
+QString SafeMusicFileName(const QString& fileName)
+{
+    QString name = ClosestGameText(fileName);
+    // What has no Latin form would be "?" to the game.
+    QString fitting;
+    fitting.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const qsizetype length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QStringView c = QStringView(name).sliced(i, length);
+        fitting += FitsGameCodePage(c) ? c.toString() : QStringLiteral("_");
+        i += length - 1;
+    }
+    return SafeWindowsName(fitting);
+}
+
 MusicCopyResult CopyIntoMusicFolder(const QString& sourceFile, const QString& musicFolder, MusicCopyKind kind)
 {
     const QFileInfo source(sourceFile);
@@ -116,7 +156,7 @@ MusicCopyResult CopyIntoMusicFolder(const QString& sourceFile, const QString& mu
         return {{}, FileError(sourceFile, SystemErrorText(ENOENT)).message()};
     }
     const QDir folder(musicFolder);
-    const QString name = source.fileName();
+    const QString name = SafeMusicFileName(source.fileName());
     for (int number = 1;; ++number) {
         const QString candidate = number == 1 ? name : NumberedName(name, number);
         const QString target = folder.filePath(candidate);

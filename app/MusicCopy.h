@@ -12,6 +12,27 @@ namespace tvx {
 // file already.
 QString TrackSourceFile(const QString& trackPath, const QString& gameBase);
 
+// Why the game cannot open a track's file where it is, though the file exists.
+enum class MusicCopyReason {
+    None,
+    Unreachable,      // on a drive the game's prefix does not map, or another drive
+    OutsideCodePage,  // its path holds characters the game's code page cannot
+    WindowsName,      // its path holds a name Windows cannot open
+};
+
+struct MusicSource {
+    QString file;  // the file of this machine; empty when there is none to copy
+    MusicCopyReason reason = MusicCopyReason::None;
+};
+
+// The file to put into the game's music folder for a track, and why: every
+// track whose file exists but that the game cannot open where it is.
+MusicSource TrackMusicSource(const QString& trackPath, const QString& gameBase);
+
+// The name a file gets in the music folder: the closest letters the game's code
+// page holds, what Windows refuses in a name replaced by "_".
+QString SafeMusicFileName(const QString& fileName);
+
 // How a file gets into the game's music folder.
 enum class MusicCopyKind { Copy, Link };
 
@@ -20,9 +41,9 @@ struct MusicCopyResult {
     QString error;     // the message naming the file and the reason, on failure
 };
 
-// Puts the source file into the music folder (host paths) under its own name, or,
-// when a different file has that name already, under the first free name
-// "name (2).mp3", "name (3).mp3"... A file there with the same content (or the
+// Puts the source file into the music folder (host paths) under its safe name
+// (SafeMusicFileName), or, when a different file has that name already, under the
+// first free name "name (2).mp3", "name (3).mp3"... A file there with the same content (or the
 // source itself) is used as it is. Never overwrites, and leaves no partial file.
 MusicCopyResult CopyIntoMusicFolder(const QString& sourceFile, const QString& musicFolder, MusicCopyKind kind);
 

@@ -3,7 +3,10 @@
 #include "app/Inputs.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
+#include "playlists/TrackLosses.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace tvx {
@@ -59,6 +62,49 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
     }
 #endif
     return QStringLiteral("The file cannot be found where the game will look: %1").arg(file);
+}
+
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QString& gameBase)
+{
+    // In check's lines: a clause after the entry, lower case but for a name
+    // ("Windows"), without the sentence's full stop.
+    QStringList reasons;
+    for (const TrackLoss loss : TrackLosses(track, format)) {
+        QString reason = TrackLossText(loss, track);
+        if (reason.endsWith(QLatin1Char('.'))) {
+            reason.chop(1);
+        }
+        if (!reason.startsWith(QLatin1String("Windows"))) {
+            reason[0] = reason[0].toLower();
+        }
+        reasons.append(reason);
+    }
+    const QString text = reasons.join(QLatin1String("; "));
+    if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) ||
+        !track.path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        return text;
+    }
+    // The writer dropped the last four characters of the list's path: the file
+    // meant is the stem the game reads and four characters more.
+    const QFileInfo played(TrackHostPath(track.path, gameBase).text());
+    const QString stem = played.fileName().chopped(4);
+    if (stem.isEmpty() || !played.dir().exists()) {
+        return text;
+    }
+    // Listed whole: a name pattern would read "[" or "*" of the stem as wildcards.
+    const QStringList siblings = played.dir().entryList(QDir::Files | QDir::Hidden);
+    for (const QString& sibling : siblings) {
+        if (sibling.size() == stem.size() + 4 && !sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) &&
+            sibling.startsWith(stem, Qt::CaseInsensitive)) {
+            const QString reason =
+                QCoreApplication::translate("tvx::TrackFiles",
+                                            "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "
+                                            "plays %2 instead")
+                    .arg(sibling, played.fileName());
+            return text.isEmpty() ? reason : text + QLatin1String("; ") + reason;
+        }
+    }
+    return text;
 }
 
 }  // namespace tvx

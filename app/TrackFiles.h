@@ -2,6 +2,8 @@
 
 #include "platform/GamePaths.h"
 #include "platform/Paths.h"
+#include "playlists/GameValues.h"
+#include "tracks/Track.h"
 
 #include <QString>
 
@@ -38,5 +40,11 @@ HostPath TrackHostPath(const QString& trackPath, const QString& gameBase);
 // empty when the file is there. A web link, a file no drive of the game's Wine
 // prefix reaches, and a file missing where the game looks each say so.
 QString TrackFileProblem(const QString& trackPath, const QString& gameBase);
+
+// For a track read back from a game playlist: why the game cannot open or show it
+// by its name (TrackLosses), or, in a player-script playlist, that the file beside
+// the one it plays is no MP3 (the writer dropped "song.ogg" to "song", the player
+// plays "song.mp3"); the reasons joined by "; ", empty when there is none.
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QString& gameBase);
 
 }  // namespace tvx

@@ -7,7 +7,9 @@
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "playlists/Import.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 
 #include <QFileInfo>
 
@@ -55,6 +57,15 @@ QString FileName(const QString& path)
 DocumentResult Failed(const FileError& error)
 {
     return {false, {}, error.message()};
+}
+
+// An import's count of entries that were no tracks, after what it says.
+DocumentResult WithNotTracks(DocumentResult result, qsizetype notTracks)
+{
+    if (notTracks > 0) {
+        result.status += (result.status.isEmpty() ? QString() : QStringLiteral("; ")) + NotTracksText(notTracks);
+    }
+    return result;
 }
 
 DocumentResult Status(const QString& status)
@@ -126,7 +137,8 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
     const FileKind kind = PathKind(info);
     try {
         if (KindInfo(kind).imported) {
-            return OpenImported(ImportPlaylist(fileSystem_, HostPath(absolute), kind, gameBase_), kind, hostPath);
+            ImportedEntries entries = ImportPlaylistEntries(fileSystem_, HostPath(absolute), kind, gameBase_);
+            return WithNotTracks(OpenImported(std::move(entries.tracks), kind, hostPath), entries.notTracks);
         }
         if (info.isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
@@ -156,9 +168,13 @@ DocumentResult PlaylistDocument::OpenImported(TrackVector tracks, FileKind kind,
     return Status(tr("Imported %1 from %2 into a new playlist").arg(CountText(count, tr("track")), FileName(hostPath)));
 }
 
-TrackVector PlaylistDocument::ReadImportEntries(const QString& hostPath, FileKind kind) const
+TrackVector PlaylistDocument::ReadImportEntries(const QString& hostPath, FileKind kind, qsizetype* notTracks) const
 {
-    return ReadFileOfKind(fileSystem_, kind, hostPath);
+    ImportedEntries entries = ImportEntries(fileSystem_, kind, hostPath);
+    if (notTracks != nullptr) {
+        *notTracks = entries.notTracks;
+    }
+    return std::move(entries.tracks);
 }
 
 DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStringList& errors)
@@ -178,6 +194,7 @@ DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStr
         }
     }
     TrackVector tracks;
+    qsizetype notTracks = 0;
     for (const QString& path : paths) {
         try {
             const QFileInfo info(HostPathOfTyped(AbsoluteInput(path)).text());
@@ -185,12 +202,12 @@ DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStr
                 !FileHeaderFormat(fileSystem_, info.filePath())) {
                 throw FileError(path, tr("not a playlist"));
             }
-            tracks.append(ReadInput(fileSystem_, path, gameBase_));
+            tracks.append(ReadInput(fileSystem_, path, gameBase_, &notTracks));
         } catch (const FileError& error) {
             errors.append(error.message());
         }
     }
-    result = Append(tracks, tr("Open Files"));
+    result = WithNotTracks(Append(tracks, tr("Open Files")), notTracks);
     if (!result.message.isEmpty()) {
         errors.append(result.message);
     }
@@ -200,16 +217,16 @@ DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStr
 
 DocumentResult PlaylistDocument::Import(const QString& hostPath, FileKind kind)
 {
-    TrackVector tracks;
+    ImportedEntries entries;
     try {
-        tracks = ImportPlaylist(fileSystem_, HostPath(hostPath), kind, gameBase_);
+        entries = ImportPlaylistEntries(fileSystem_, HostPath(hostPath), kind, gameBase_);
     } catch (const FileError& error) {
         return Failed(error);
     }
-    if (tracks.isEmpty()) {
-        return {false, tr("No tracks in ") + FileName(hostPath), {}};
-    }
-    return Append(tracks, tr("Import %1").arg(QString(KindInfo(kind).extension)), FileName(hostPath));
+    DocumentResult result = entries.tracks.isEmpty()
+        ? DocumentResult{false, tr("No tracks in ") + FileName(hostPath), {}}
+        : Append(entries.tracks, tr("Import %1").arg(QString(KindInfo(kind).extension)), FileName(hostPath));
+    return WithNotTracks(std::move(result), entries.notTracks);
 }
 
 DocumentResult PlaylistDocument::Append(const TrackVector& tracks, const QString& undoText, const QString& from)
@@ -414,6 +431,21 @@ DocumentResult PlaylistDocument::SetNames(QList<RenameCommand::Rename> renames, 
     }
     history_.push(new RenameCommand(tracks_, std::move(renames), undoText));
     return {true, {}, {}};
+}
+
+DocumentResult PlaylistDocument::UseClosestNames()
+{
+    QList<ChangeTracksCommand::Change> changes;
+    const TrackVector& tracks = tracks_.tracks();
+    for (const ClosestNameEdit& edit : ClosestNameEdits(tracks)) {
+        const int row = static_cast<int>(edit.row);
+        changes.append({row, tracks[row], edit.after});
+    }
+    const qsizetype count = changes.size();
+    if (ChangeTracks(std::move(changes), tr("Use the Closest Letters")).done) {
+        return Status(tr("%1 named in the closest letters the game can show").arg(CountText(count, tr("track"))));
+    }
+    return {};
 }
 
 DocumentResult PlaylistDocument::ChangeTracks(QList<ChangeTracksCommand::Change> changes, const QString& undoText)

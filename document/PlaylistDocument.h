@@ -73,7 +73,8 @@ public:
     // The entries of a playlist of another player as it writes them, stopped at
     // the track limit; each becomes a track by PlayableImportEntry. A failure
     // throws its FileError.
-    TrackVector ReadImportEntries(const QString& hostPath, FileKind kind) const;
+    // notTracks, when given, is set to the count of entries that were no tracks.
+    TrackVector ReadImportEntries(const QString& hostPath, FileKind kind, qsizetype* notTracks = nullptr) const;
     // An import's tracks as a new untitled document, as Open makes it.
     DocumentResult OpenImported(TrackVector tracks, FileKind kind, const QString& hostPath);
     // Tracks read by the caller appended as one step.
@@ -105,6 +106,9 @@ public:
     DocumentResult Shuffle(const QList<int>& selected = {});
     // New names for rows (from tags), one step.
     DocumentResult SetNames(QList<RenameCommand::Rename> renames, const QString& undoText);
+    // The names the game's code page cannot hold in the closest letters it can
+    // (ClosestNameEdits), one step; the paths stay.
+    DocumentResult UseClosestNames();
     // Tracks that now name their copies in the game's music folder, one step.
     DocumentResult ChangeTracks(QList<ChangeTracksCommand::Change> changes, const QString& undoText);
 

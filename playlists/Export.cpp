@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <QFile>
 #include <QUrl>
 #include <QXmlStreamWriter>
 
@@ -93,12 +94,33 @@ QByteArray XspfText(const QList<ExportEntry>& entries)
     return bytes;
 }
 
+// An M3U holds the bytes its players open files by: on Windows the ANSI code
+// page (the game's), elsewhere the file system's own bytes, UTF-8 where the
+// locale is; a Linux player would not find "Motörhead" by its Windows-1252 byte.
+QByteArray M3uBytes(const QString& text)
+{
+#ifdef Q_OS_WIN
+    return EncodeGameText(text);
+#else
+    return QFile::encodeName(text);
+#endif
+}
+
 }  // namespace
+
+bool M3uHolds(QStringView text)
+{
+#ifdef Q_OS_WIN
+    return FitsGameCodePage(text);
+#else
+    return QFile::decodeName(QFile::encodeName(text.toString())) == text;
+#endif
+}
 
 QByteArray ExportText(FileKind kind, const QList<ExportEntry>& entries)
 {
     switch (kind) {
-    case FileKind::M3U: return EncodeGameText(M3uText(entries));
+    case FileKind::M3U: return M3uBytes(M3uText(entries));
     case FileKind::M3U8: return M3uText(entries).toUtf8();
     case FileKind::PLS: return PlsText(entries).toUtf8();
     case FileKind::XSPF: return XspfText(entries);

@@ -18,8 +18,12 @@ struct ExportEntry {
     std::optional<qint64> lengthMs;
 };
 
-// The playlist in an export format (M3U in the game's code page, M3U8, PLS and
-// XSPF in UTF-8); the lines of M3U and PLS end in CR LF.
+// The playlist in an export format (M3U in the bytes of the system's file names:
+// the ANSI code page on Windows, the locale's encoding, UTF-8, elsewhere; M3U8,
+// PLS and XSPF in UTF-8); the lines of M3U and PLS end in CR LF.
+// True when an M3U of this system holds every character of the text.
+bool M3uHolds(QStringView text);
+
 QByteArray ExportText(FileKind kind, const QList<ExportEntry>& entries);
 void WriteExport(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
                  const QList<ExportEntry>& entries);

@@ -4,6 +4,7 @@
 #include "platform/GameFolders.h"
 #include "playlists/GameScript.h"
 #include "playlists/ScriptString.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/Adding.h"
 
 namespace tvx {
@@ -71,10 +72,7 @@ QString GameReadProblem(const Track& track)
     if (!GameHolds(track.path, WrittenPathValue(track, PlaylistFormat::Tmms)) || !GameHolds(name, nameValue)) {
         return QStringLiteral("The game cannot hold a NUL character; the track is saved without it.");
     }
-    if (!FitsGameCodePage(track.path) || !FitsGameCodePage(name)) {
-        return QStringLiteral("The game's code page cannot hold a character of this track; it will be saved as \"?\".");
-    }
-    return {};
+    return TrackLossesText(track, std::nullopt);
 }
 
 QString UnwritableReason(qsizetype entry, const Track& track, const QByteArray& pathValue, const QByteArray& nameValue)

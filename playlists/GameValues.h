@@ -14,8 +14,9 @@ enum class PlaylistFormat { Tvl, Tmms };
 QByteArray WrittenPathValue(const Track& track, PlaylistFormat format);
 QByteArray WrittenNameValue(const Track& track);
 
-// Why the game will not read the track as the editor shows it, or quits on it;
-// empty when it reads the track as it is. Checked in both formats.
+// Why the game will not read the track as the editor shows it, quits on it, or
+// cannot open or play its file by its name (TrackLosses); empty when it reads
+// the track as it is. Checked in both formats.
 QString GameReadProblem(const Track& track);
 
 // The reason a track cannot be written in the format, for the error naming the

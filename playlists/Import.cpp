@@ -3,6 +3,7 @@
 #include "platform/FileError.h"
 #include "playlists/ReadTracks.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
@@ -75,52 +76,124 @@ std::optional<Track> ReadXspfTrack(QXmlStreamReader& xml, const QUrl& base)
     return Track{LocationEntry(*location, base), title.value_or(kUnnamedMarker)};
 }
 
+// A path of blanks names no file.
+bool IsBlank(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// Entries whose location is empty or blanks (a PLS "File1=", an XSPF location
+// with no text) are no tracks.
+ImportedEntries WithoutBlankLocations(TrackVector tracks, qsizetype notTracks)
+{
+    const auto blank = [](const Track& track) { return IsBlank(track.path); };
+    notTracks += std::count_if(tracks.cbegin(), tracks.cend(), blank);
+    tracks.removeIf(blank);
+    return {std::move(tracks), notTracks};
+}
+
+ImportedEntries ReadLineEntries(const FileSystem& fileSystem, const QString& fileName,
+                                ImportedEntries (*parse)(TextReader&))
+{
+    const auto reader = fileSystem.OpenImportFile(HostPath(fileName));
+    ImportedEntries entries = parse(*reader);
+    reader->Close();
+    return entries;
+}
+
 }  // namespace
+
+ImportedEntries ImportEntries(const FileSystem& fileSystem, FileKind kind, const QString& fileName)
+{
+    switch (kind) {
+    case FileKind::M3U: return ReadLineEntries(fileSystem, fileName, ReadM3UEntries);
+    case FileKind::PLS: return ReadLineEntries(fileSystem, fileName, ReadPLSEntries);
+    case FileKind::M3U8: {
+        TextReader reader(fileName, DecodeUtf8(fileSystem.ReadAll(HostPath(fileName))));
+        ImportedEntries entries = ReadM3UEntries(reader);
+        reader.Close();
+        return entries;
+    }
+    case FileKind::XSPF: return ReadXSPFEntries(fileSystem.ReadAll(HostPath(fileName)), fileName);
+    default: return {ReadFileOfKind(fileSystem, kind, fileName), 0};
+    }
+}
+
+QString NotTracksText(qsizetype notTracks)
+{
+    if (notTracks <= 0) {
+        return {};
+    }
+    // Two texts, so that the English reads right without a translation loaded.
+    return QCoreApplication::translate("tvx::Import",
+                                       notTracks == 1 ? "%n entry was not a track" : "%n entries were not tracks",
+                                       nullptr, static_cast<int>(notTracks));
+}
 
 TrackVector ImportM3U(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenImportFile(HostPath(fileName)), ImportM3U);
+    return ImportEntries(fileSystem, FileKind::M3U, fileName).tracks;
 }
 
 TrackVector ImportM3U8(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(std::make_unique<TextReader>(fileName, DecodeUtf8(fileSystem.ReadAll(HostPath(fileName)))),
-                      ImportM3U);
+    return ImportEntries(fileSystem, FileKind::M3U8, fileName).tracks;
 }
 
 TrackVector ImportPLS(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenImportFile(HostPath(fileName)), ImportPLS);
+    return ImportEntries(fileSystem, FileKind::PLS, fileName).tracks;
 }
 
 TrackVector ImportXSPF(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ImportXSPF(fileSystem.ReadAll(HostPath(fileName)), fileName);
+    return ImportEntries(fileSystem, FileKind::XSPF, fileName).tracks;
 }
 
 TrackVector ImportM3U(TextReader& reader)
 {
-    QStringList paths;
-    QStringList names;
-    while (!reader.atEnd()) {
-        const QStringView line = reader.readLineView();
-        if (line.contains(QLatin1String("EXTINF"))) {
-            names.append(TextAfterFirst(line, QLatin1Char(',')).toString());
-            // The line after a title is its path, whatever it holds. A title that
-            // ends the file has none and is dropped when the two are paired.
-            if (!reader.atEnd()) {
-                paths.append(TurnSlashes(reader.readLineView()));
-            }
-        } else if (line.contains(QLatin1Char('\\'))) {
-            paths.append(TurnSlashes(line));
-            names.append(kUnnamedMarker);
-        }
-        CheckEntryCount(std::min(paths.size(), names.size()), reader.fileName());
-    }
-    return PairUp(paths, names);
+    return ReadM3UEntries(reader).tracks;
 }
 
 TrackVector ImportPLS(TextReader& reader)
+{
+    return ReadPLSEntries(reader).tracks;
+}
+
+TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
+{
+    return ReadXSPFEntries(xml, fileName).tracks;
+}
+
+ImportedEntries ReadM3UEntries(TextReader& reader)
+{
+    ImportedEntries entries;
+    std::optional<QString> title;  // of the entry to come
+    while (!reader.atEnd()) {
+        const QStringView line = reader.readLineView();
+        const QStringView text = line.trimmed();
+        if (text.isEmpty()) {
+            // Blanks alone are no entry, but a line of them is not an empty line.
+            entries.notTracks += line.isEmpty() ? 0 : 1;
+            continue;
+        }
+        if (text.startsWith(QLatin1Char('#'))) {
+            // A comment or a directive, never a track, whatever it holds.
+            if (text.startsWith(QLatin1String("#EXTINF"))) {
+                entries.notTracks += title ? 1 : 0;  // the title before had no entry
+                title = TextAfterFirst(line, QLatin1Char(',')).toString();
+            }
+            continue;
+        }
+        entries.tracks.append(Track{TurnSlashes(line), title.value_or(kUnnamedMarker)});
+        title.reset();
+        CheckEntryCount(entries.tracks.size(), reader.fileName());
+    }
+    entries.notTracks += title ? 1 : 0;
+    return entries;
+}
+
+ImportedEntries ReadPLSEntries(TextReader& reader)
 {
     QStringList paths;
     QStringList names;
@@ -143,14 +216,16 @@ TrackVector ImportPLS(TextReader& reader)
     if (paths.size() > names.size()) {
         names.append(kUnnamedMarker);
     }
-    return PairUp(paths, names);
+    // Titles beyond the paths belong to no entry.
+    return WithoutBlankLocations(PairUp(paths, names), std::max<qsizetype>(0, names.size() - paths.size()));
 }
 
-TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
+ImportedEntries ReadXSPFEntries(const QByteArray& xml, const QString& fileName)
 {
     const QUrl base = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
     QXmlStreamReader reader(xml);
     TrackVector tracks;
+    qsizetype notTracks = 0;
     if (reader.readNextStartElement() && reader.name() != QLatin1String("playlist")) {
         reader.raiseError(QStringLiteral("this is not an XSPF playlist"));
     }
@@ -165,6 +240,8 @@ TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
             } else if (auto track = ReadXspfTrack(reader, base)) {
                 tracks.append(std::move(*track));
                 CheckEntryCount(tracks.size(), fileName);
+            } else {
+                ++notTracks;
             }
         }
     }
@@ -175,7 +252,7 @@ TrackVector ImportXSPF(const QByteArray& xml, const QString& fileName)
     if (reader.hasError()) {
         throw FileError(fileName, QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
     }
-    return tracks;
+    return WithoutBlankLocations(std::move(tracks), notTracks);
 }
 
 }  // namespace tvx

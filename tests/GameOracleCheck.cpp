@@ -133,4 +133,23 @@ QString GameDisagreesWithModel(const QByteArray& script, const TrackVector& mode
     return {};
 }
 
+QString GameShowsOtherNames(const QByteArray& script, const QStringList& names)
+{
+    std::vector<QByteArray> paths;
+    std::vector<QByteArray> shown;
+    QString problem = GameValues(script, paths, shown);
+    if (!problem.isEmpty()) {
+        return problem;
+    }
+    if (static_cast<std::size_t>(names.size()) != shown.size()) {
+        return QStringLiteral("%1 names chosen, the game holds %2").arg(names.size()).arg(shown.size());
+    }
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        if (DecodeGameText(shown[k]) != names[k]) {
+            return Differs(k + 1, "name", DecodeGameText(shown[k]), names[k]);
+        }
+    }
+    return {};
+}
+
 }  // namespace tvx::test

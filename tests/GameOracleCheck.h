@@ -15,4 +15,9 @@ QString GameDisagreesWithEditor(const QString& fileName);
 // model as the format stores them (NUL characters left out); else what differs.
 QString GameDisagreesWithModel(const QByteArray& script, const TrackVector& model);
 
+// Empty when the game compiles the playlist whole and shows exactly these names,
+// character for character (a name that lost characters to "?" differs); else
+// what differs.
+QString GameShowsOtherNames(const QByteArray& script, const QStringList& names);
+
 }  // namespace tvx::test

@@ -13,6 +13,7 @@
 #include "platform/GamePaths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
+#include "playlists/TrackLosses.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 #include "ui/AboutBox.h"
@@ -49,6 +50,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -560,13 +562,21 @@ void MainWindow::OpenPaths(const QStringList& paths)
     }
 }
 
-TrackVector MainWindow::ReadInputs(const QStringList& paths)
+TrackVector MainWindow::ReadInputs(const QStringList& paths, qsizetype* notTracks)
 {
     TrackVector tracks;
     for (const QString& path : paths) {
-        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_)); });
+        ReportFileErrors(dialogs_, [&] { tracks.append(ReadInput(fileSystem_, path, gameBase_, notTracks)); });
     }
     return tracks;
+}
+
+void MainWindow::TellNotTracks(qsizetype notTracks)
+{
+    if (notTracks > 0) {
+        const QString told = statusMessage();
+        Tell((told.isEmpty() ? QString() : told + QStringLiteral("; ")) + NotTracksText(notTracks));
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -880,25 +890,30 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    ImportTracks(QDir(shownFolder_).filePath(name), kind, [this, name, kind](const TrackVector& tracks) {
-        if (tracks.isEmpty()) {
-            Tell(QStringLiteral("No tracks in ") + name);
-            return;
-        }
-        if (Report(document_.Append(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
-            ReadLengths();
-            trackList_->setFocus();
-        }
-    });
+    ImportTracks(QDir(shownFolder_).filePath(name), kind,
+                 [this, name, kind](const TrackVector& tracks, qsizetype notTracks) {
+                     if (tracks.isEmpty()) {
+                         Tell(QStringLiteral("No tracks in ") + name);
+                         TellNotTracks(notTracks);
+                         return;
+                     }
+                     if (Report(document_.Append(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
+                         TellNotTracks(notTracks);
+                         ReadLengths();
+                         trackList_->setFocus();
+                     }
+                 });
 }
 
-void MainWindow::ImportTracks(const QString& file, FileKind kind, const std::function<void(const TrackVector&)>& then)
+void MainWindow::ImportTracks(const QString& file, FileKind kind,
+                              const std::function<void(const TrackVector& tracks, qsizetype notTracks)>& then)
 {
     // Finding each entry's file takes a while for many: past a few thousand the
     // batch runner does it, with its progress and its Cancel.
     constexpr qsizetype kBatchedImport = 2000;
     auto entries = std::make_shared<TrackVector>();
-    if (!ReportFileErrors(dialogs_, [&] { *entries = document_.ReadImportEntries(file, kind); })) {
+    qsizetype notTracks = 0;
+    if (!ReportFileErrors(dialogs_, [&] { *entries = document_.ReadImportEntries(file, kind, &notTracks); })) {
         return;
     }
     const QString folder = QFileInfo(file).absolutePath();
@@ -907,7 +922,7 @@ void MainWindow::ImportTracks(const QString& file, FileKind kind, const std::fun
         for (Track& entry : *entries) {
             entry = PlayableImportEntry(entry, folder, locator);
         }
-        then(*entries);
+        then(*entries, notTracks);
         return;
     }
     batches_.Start(
@@ -915,12 +930,12 @@ void MainWindow::ImportTracks(const QString& file, FileKind kind, const std::fun
         [entries, folder, locator](qsizetype i) {
             (*entries)[i] = PlayableImportEntry((*entries)[i], folder, locator);
         },
-        [this, entries, then](const BatchRunner::Outcome& outcome) {
+        [this, entries, notTracks, then](const BatchRunner::Outcome& outcome) {
             if (outcome.cancelled) {
                 Tell(QStringLiteral("Import cancelled: the list is as it was"));
                 return;
             }
-            then(*entries);
+            then(*entries, notTracks);
         });
 }
 
@@ -987,8 +1002,9 @@ void MainWindow::OpenFile(const QString& file)
     const FileKind kind = PathKind(QFileInfo(file));
     if (KindInfo(kind).imported) {
         // Another player's playlist becomes a new untitled list.
-        ImportTracks(file, kind, [this, file, kind](const TrackVector& tracks) {
+        ImportTracks(file, kind, [this, file, kind](const TrackVector& tracks, qsizetype notTracks) {
             if (Report(document_.OpenImported(tracks, kind, file))) {
+                TellNotTracks(notTracks);
                 Opened();
             }
         });
@@ -1012,7 +1028,28 @@ bool MainWindow::Save()
     if (document_.untitled()) {
         return SaveAs();
     }
+    if (!AskAboutLosses(document_.format())) {
+        return false;
+    }
     return Report(document_.Save());
+}
+
+bool MainWindow::AskAboutLosses(PlaylistFormat format)
+{
+    const TrackVector& tracks = document_.tracks().tracks();
+    const QList<LostTrack> report = LossReport(tracks, format);
+    if (report.isEmpty()) {
+        return true;
+    }
+    const std::optional<int> choice =
+        dialogs_.Choose(LossReportText(report, tracks), {UseClosestLettersChoice(), SaveWithQuestionMarksChoice()});
+    if (!choice) {
+        return false;
+    }
+    if (*choice == 0) {
+        Report(document_.UseClosestNames());
+    }
+    return true;
 }
 
 bool MainWindow::SaveAs()
@@ -1043,7 +1080,7 @@ bool MainWindow::SaveAs()
     if (added && !MayWriteAddedName(file)) {
         return false;
     }
-    if (!Report(document_.SaveAs(file))) {
+    if (!AskAboutLosses(FormatOfName(file)) || !Report(document_.SaveAs(file))) {
         return false;
     }
     RecentFiles(settings_).Add(document_.file());
@@ -1104,7 +1141,9 @@ void MainWindow::FilesDropped(const QStringList& paths)
     if (batches_.running()) {
         return;
     }
-    AppendTracks(ReadInputs(paths), QStringLiteral("Drop Files"));
+    qsizetype notTracks = 0;
+    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Drop Files"));
+    TellNotTracks(notTracks);
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1201,11 +1240,13 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     }
     QList<int> copied;
     QStringList sources;
+    QList<MusicCopyReason> reasons;
     for (const int row : rows) {
-        const QString source = TrackSourceFile(document_.tracks().at(row).path, gameBase_);
-        if (!source.isEmpty()) {
+        const MusicSource source = TrackMusicSource(document_.tracks().at(row).path, gameBase_);
+        if (!source.file.isEmpty()) {
             copied.append(row);
-            sources.append(source);
+            sources.append(source.file);
+            reasons.append(source.reason);
         }
     }
     if (copied.isEmpty()) {
@@ -1242,16 +1283,18 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         [sources, music, kind, results](qsizetype i) {
             (*results)[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
         },
-        [this, copied, sources, music, results](const BatchRunner::Outcome& outcome) {
-            CopiedIntoMusicFolder(copied, sources.size(), music, *results, outcome);
+        [this, copied, reasons, files = sources.size(), music, results](const BatchRunner::Outcome& outcome) {
+            CopiedIntoMusicFolder(copied, reasons, files, music, *results, outcome);
         });
 }
 
-void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, qsizetype files, const QString& music,
-                                       const std::vector<MusicCopyResult>& results, const BatchRunner::Outcome& outcome)
+void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, const QList<MusicCopyReason>& reasons, qsizetype files,
+                                       const QString& music, const std::vector<MusicCopyResult>& results,
+                                       const BatchRunner::Outcome& outcome)
 {
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
+    std::array<int, 4> done{};  // by MusicCopyReason
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const MusicCopyResult& result = results[static_cast<size_t>(i)];
         const Track& track = document_.tracks().at(copied[i]);
@@ -1259,6 +1302,7 @@ void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, qsizetype files
             errors.append(result.error);
         } else {
             changes.append({copied[i], track, MusicFolderTrack(track, result.fileName)});
+            ++done[static_cast<size_t>(reasons[i])];
         }
     }
     document_.ChangeTracks(changes, QStringLiteral("Put into Music Folder"));
@@ -1266,6 +1310,23 @@ void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, qsizetype files
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
                        .arg(CountText(files, QStringLiteral("file")), music);
+    // What was done for each reason the game could not open a file where it was.
+    const struct {
+        MusicCopyReason reason;
+        const char* text;
+    } kinds[] = {
+        {MusicCopyReason::Unreachable, QT_TR_N_NOOP("%n on a drive the game cannot reach.")},
+        {MusicCopyReason::OutsideCodePage,
+         QT_TR_N_NOOP("%n with a path the game's code page cannot hold, now under the closest letters it can.")},
+        {MusicCopyReason::WindowsName,
+         QT_TR_N_NOOP("%n with a name Windows cannot open, now with \"_\" for what Windows refuses.")},
+    };
+    for (const auto& kind : kinds) {
+        const int count = done[static_cast<size_t>(kind.reason)];
+        if (count > 0) {
+            text += QLatin1Char('\n') + tr(kind.text, nullptr, count);
+        }
+    }
     if (outcome.cancelled) {
         text += QStringLiteral("\nCancelled: the other tracks are as they were.");
     }

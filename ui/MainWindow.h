@@ -202,6 +202,9 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
+    // Before a save in the format: names what the game will not get of the list
+    // and lets the user take the closest letters, save as it is, or cancel (false).
+    bool AskAboutLosses(PlaylistFormat format);
     // The dialog asked before replacing only the name it was given: a file the
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
@@ -209,8 +212,9 @@ private:
     void NameFromTags(const QList<int>& rows);
     void NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
                        const BatchRunner::Outcome& outcome);
-    void CopiedIntoMusicFolder(const QList<int>& copied, qsizetype files, const QString& music,
-                               const std::vector<MusicCopyResult>& results, const BatchRunner::Outcome& outcome);
+    void CopiedIntoMusicFolder(const QList<int>& copied, const QList<MusicCopyReason>& reasons, qsizetype files,
+                               const QString& music, const std::vector<MusicCopyResult>& results,
+                               const BatchRunner::Outcome& outcome);
     // Disables what would change the list while a batch runs, and enables it again.
     void SetBusy(bool busy);
     void BatchFinished();
@@ -218,7 +222,9 @@ private:
     void ShowMessage(const QString& text);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
-    TrackVector ReadInputs(const QStringList& paths);
+    TrackVector ReadInputs(const QStringList& paths, qsizetype* notTracks = nullptr);
+    // Adds to the status bar's message how many entries of an import were not tracks.
+    void TellNotTracks(qsizetype notTracks);
     // The folder dialogs start in, a host path: a game folder, or the user's home
     // without a game.
     QString DialogFolder(const QString& gameFolder) const;
@@ -231,10 +237,12 @@ private:
     void AddFileClicked();
     void AddDirClicked();
     void ImportClicked(FileKind kind);
-    // Reads another player's playlist and hands its tracks to then, at once or,
-    // for many, once the batch runner has found their files. A read that failed
-    // is reported, a cancelled one told; neither calls then.
-    void ImportTracks(const QString& file, FileKind kind, const std::function<void(const TrackVector&)>& then);
+    // Reads another player's playlist and hands its tracks, with how many of its
+    // entries were no tracks, to then: at once or, for many, once the batch runner
+    // has found their files. A read that failed is reported, a cancelled one told;
+    // neither calls then.
+    void ImportTracks(const QString& file, FileKind kind,
+                      const std::function<void(const TrackVector& tracks, qsizetype notTracks)>& then);
     // What Open does once the document holds the playlist.
     void Opened();
     void FileListDoubleClicked();

@@ -1,6 +1,7 @@
 #include "app/Cli.h"
 
 #include "platform/FileError.h"
+#include "platform/Transliteration.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/TestSupport.h"
@@ -486,6 +487,79 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
     EXPECT_EQ(together.out, all);
     EXPECT_TRUE(together.err.startsWith(file("gone.t3u") + QStringLiteral(": "))) << together.err.toStdString();
     EXPECT_EQ(Cli({QStringLiteral("check")}).status, 2);
+}
+
+TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)
+{
+    const QString m3u8 = music + QStringLiteral("/names.m3u8");
+    test::WriteBytes(m3u8,
+                     "#EXTINF:1,YOASOBI - \xE5\xA4\x9C\xE3\x81\xAB\r\n/MP3/Rock/b.mp3\r\n"
+                     "#EXTINF:1,Mot\xC3\xB6rhead\r\n/MP3/Rock/a.MP3\r\n");
+    const CliRun plain = Cli({QStringLiteral("convert"), m3u8, file("plain.t3u")});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.err.contains(QLatin1String("1 track"))) << plain.err.toStdString();
+    EXPECT_TRUE(plain.err.contains(QLatin1String("--transliterate")));
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("plain.t3u")}).out,
+              QStringLiteral("/MP3/Rock/b.mp3\tYOASOBI - ??\n/MP3/Rock/a.MP3\tMot\u00f6rhead\n"));
+
+    const CliRun closest =
+        Cli({QStringLiteral("convert"), QStringLiteral("--transliterate"), m3u8, file("closest.tvl")});
+    EXPECT_EQ(closest.status, 0);
+    EXPECT_EQ(closest.err, QString());
+    const QString shown = Cli({QStringLiteral("show"), file("closest.tvl")}).out;
+    EXPECT_EQ(shown.contains(QLatin1Char('?')), !HasFullTransliteration()) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tMot\u00f6rhead\n"))) << "a name that fits keeps its letters";
+}
+
+// A plain M3U of names beside it imports whole; what is no track is counted.
+TEST_F(CliTest, ConvertTakesEveryM3uEntryAndCountsWhatIsNoTrack)
+{
+    test::WriteBytes(music + QStringLiteral("/plain.m3u"),
+                     "Alpha Song.mp3\r\nb.mp3\r\n# C:\\old\\list\r\nhttp://radio.example/live\r\n#EXTINF:1,Lost\r\n");
+    test::WriteBytes(music + QStringLiteral("/Alpha Song.mp3"), "x");
+    const CliRun convert = Cli({QStringLiteral("convert"), music + QStringLiteral("/plain.m3u"), file("plain.t3u")});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_EQ(convert.err, music + QStringLiteral("/plain.m3u: 1 entry was not a track\n"));
+    EXPECT_EQ(
+        Cli({QStringLiteral("show"), file("plain.t3u")}).out,
+        QStringLiteral("/MP3/Rock/Alpha Song.mp3\tAlpha Song\n/MP3/Rock/b.mp3\tb\nhttp://radio.example/live\t\n"));
+}
+
+// Each reason the game cannot open or show a track counts in check.
+TEST_F(CliTest, CheckNamesEachReasonATrackDoesNotArrive)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows itself refuses to make these file names";
+#endif
+    prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
+    for (const char* name : {"What?.mp3", "song.ogg", "song.mp3", "tune.flac"}) {
+        test::WriteBytes(music + QLatin1Char('/') + QLatin1String(name), "x");
+    }
+    // A name that lost characters to "?" is lost in the file already: the game
+    // shows what the file holds. A path with "?" is one no file has on Windows.
+    struct Case {
+        const char* file;
+        Track track;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"forbidden.t3u", {QStringLiteral("/MP3/Rock/What?.mp3"), QStringLiteral("w")}, "\"?\""},
+        {"ogg.tvl", {QStringLiteral("/MP3/Rock/song.ogg"), QStringLiteral("s")}, "song.ogg is not an MP3 file"},
+        {"flac.tvl", {QStringLiteral("/MP3/Rock/tune.flac"), QStringLiteral("t")}, "tune.flac is not an MP3 file"},
+        {"path.t3u", {QStringLiteral("/MP3/Rock/\u591c.mp3"), QStringLiteral("p")}, "\"?\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WritePlaylist(FileSystem(), file(c.file), {c.track});
+        const CliRun run = Cli({QStringLiteral("check"), file(c.file)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.reason))) << run.out.toStdString();
+    }
+    EXPECT_EQ(Cli({QStringLiteral("check"), file("forbidden.t3u")}).out,
+              file("forbidden.t3u") +
+                  QStringLiteral(": entry 1 (/MP3/Rock/What?.mp3): Windows cannot open a file whose name holds \"?\" "
+                                 "(which also stands for a character the code page could not hold): \"What?.mp3\"; "
+                                 "put it into the game's music folder\n"));
 }
 
 TEST_F(CliTest, UsageErrors)

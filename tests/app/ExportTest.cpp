@@ -40,7 +40,7 @@ protected:
         music = prefix.driveC() + QStringLiteral("/Dynamix/Tribes2/GameData/base/music");
         rock = prefix.driveC() + QStringLiteral("/MP3/Rock & Roll");
         test::WriteBytes(music + QStringLiteral("/Song #1.mp3"), SilentMp3());
-        for (const char* name : {"Caf\xC3\xA9.mp3", "a b.mp3", "\xE6\x97\xA5.mp3"}) {
+        for (const char* name : {"Caf\xC3\xA9.mp3", "a b.mp3", "\xE6\x97\xA5.mp3", "Mot\xC3\xB6rhead - Ace.mp3"}) {
             test::WriteBytes(rock + QLatin1Char('/') + QString::fromUtf8(name), "x");
         }
     }
@@ -58,6 +58,7 @@ TEST_P(ExportTest, ImportGivesTheSameTracksAndNames)
     TrackVector tracks{T("Song #1.mp3", "Tribes2 SndTrk - Song #1"),
                        T("/MP3/Rock & Roll/Caf\xC3\xA9.mp3", "Caf\xC3\xA9, ol\xC3\xA9 = 1"),
                        T("/MP3/Rock & Roll/a b.mp3", ""), T("/MP3/Rock & Roll/a b.mp3", "#EXTINF:-1,<b>&amp;</b>")};
+    tracks.append(T("/MP3/Rock & Roll/Mot\xC3\xB6rhead - Ace.mp3", "!"));
     if (GetParam().unicode) {
         tracks.append(T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "\xE6\x97\xA5 File1=x"));
     }
@@ -65,6 +66,9 @@ TEST_P(ExportTest, ImportGivesTheSameTracksAndNames)
     const ExportResult result = ExportPlaylist(FileSystem(), file, OutputKind(file), tracks, gameBase);
     EXPECT_EQ(result.tracks, tracks.size());
     EXPECT_EQ(result.notFound, 0);
+    EXPECT_EQ(result.notEncodable, 0);
+    // An unnamed track goes out with its saved name.
+    tracks[4].name = QStringLiteral("Mot\u00f6rhead - Ace");
     EXPECT_EQ(ReadInput(FileSystem(), file), tracks);
 }
 
@@ -77,7 +81,7 @@ TEST_P(ExportTest, UnnamedTracksGoOutWithTheirSavedName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportTest,
-                         ::testing::Values(Format{"m3u", false}, Format{"M3U8", true}, Format{"pls", true},
+                         ::testing::Values(Format{"m3u", true}, Format{"M3U8", true}, Format{"pls", true},
                                            Format{"xspf", true}),
                          [](const ::testing::TestParamInfo<Format>& info) { return info.param.extension; });
 
@@ -91,9 +95,8 @@ TEST_F(ExportTest, EachFormatAsOtherPlayersReadIt)
         ExportPlaylist(FileSystem(), file, OutputKind(file), tracks, gameBase);
         return test::ReadBytes(file);
     };
-    EXPECT_EQ(write("a.m3u"),
-              "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xE9\r\n" + QString::fromUtf8(cafe).toLatin1() +
-                  "\r\n");
+    // On this system an M3U holds the file system's bytes, as its players read it.
+    EXPECT_EQ(write("a.m3u"), "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xC3\xA9\r\n" + cafe + "\r\n");
     EXPECT_EQ(write("a.m3u8"), "#EXTM3U\r\n#EXTINF:1,S\r\n" + song + "\r\n#EXTINF:-1,C\xC3\xA9\r\n" + cafe + "\r\n");
     EXPECT_EQ(write("a.pls"),
               "[playlist]\r\nFile1=" + song + "\r\nTitle1=S\r\nLength1=1\r\nFile2=" + cafe +
@@ -128,8 +131,9 @@ TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
                                                {T("/MP3/Rock & Roll/\xE6\x97\xA5.mp3", "A"),
                                                 T("/MP3/Rock & Roll/a b.mp3", "\xE6\x97\xA5"), T("Song #1.mp3", "S")},
                                                gameBase);
-    EXPECT_EQ(narrow.notEncodable, 2);
-    EXPECT_TRUE(ExportMessage(m3u, narrow).contains(QStringLiteral("2 of them have characters")));
+    EXPECT_EQ(narrow.notEncodable, 0) << "the file system's bytes hold every name";
+    EXPECT_TRUE(test::ReadBytes(m3u).contains("/MP3/Rock & Roll/\xE6\x97\xA5.mp3\r\n"));
+    EXPECT_TRUE(ExportMessage(m3u, ExportResult{3, 0, 2}).contains(QStringLiteral("2 of them have characters")));
 
     // Without the game's folders a bare name has no folder at all.
     EXPECT_EQ(ExportPlaylist(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, QString()).notFound, 1);

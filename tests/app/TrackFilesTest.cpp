@@ -1,6 +1,7 @@
 #include "app/TrackFiles.h"
 
 #include "app/MusicCopy.h"
+#include "platform/Transliteration.h"
 #include "tests/TestSupport.h"
 
 namespace tvx {
@@ -49,7 +50,60 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
         << TrackFileProblem(outside, home).toStdString();
 }
 
+// Files that exist where the game looks, but by a path the game cannot spell or
+// Windows cannot open, go into the music folder too, each for its reason.
+TEST(MusicCopy, EveryFileTheGameCannotOpenWhereItIsHasASource)
+{
+    const test::TempWinePrefix prefix;
+    const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
+    const QString home = QStringLiteral("C:\\T2\\GameData\\base");
+    for (const char* name : {"MP3/a.mp3", "MP3/What?.mp3", "MP3/\xE5\xA4\x9C.mp3", "MP3/Mot\xC3\xB6rhead.mp3",
+                             "T2/GameData/base/music/c|x.mp3"}) {
+        test::WriteBytes(c + QLatin1Char('/') + QString::fromUtf8(name), "x");
+    }
+    const QTemporaryDir outside;
+    test::WriteBytes(outside.filePath(QStringLiteral("o.mp3")), "o");
+    QFile::remove(prefix.path() + QStringLiteral("/dosdevices/z:"));
+    struct Case {
+        QString path;
+        MusicCopyReason reason;
+        QString file;  // empty: nothing to copy
+    };
+    const Case cases[] = {
+        {QStringLiteral("/MP3/a.mp3"), MusicCopyReason::None, {}},
+        {QStringLiteral("/MP3/Mot\u00f6rhead.mp3"), MusicCopyReason::None, {}},
+        {QStringLiteral("/MP3/What?.mp3"), MusicCopyReason::WindowsName, c + QStringLiteral("/MP3/What?.mp3")},
+        {QStringLiteral("c|x.mp3"), MusicCopyReason::WindowsName,
+         c + QStringLiteral("/T2/GameData/base/music/c|x.mp3")},
+        {QStringLiteral("/MP3/\u591c.mp3"), MusicCopyReason::OutsideCodePage, c + QStringLiteral("/MP3/\u591c.mp3")},
+        {outside.filePath(QStringLiteral("o.mp3")), MusicCopyReason::Unreachable,
+         outside.filePath(QStringLiteral("o.mp3"))},
+        {QStringLiteral("/MP3/gone?.mp3"), MusicCopyReason::None, {}},
+        {QStringLiteral("http://radio.example/a?.mp3"), MusicCopyReason::None, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path.toStdString());
+        const MusicSource source = TrackMusicSource(k.path, home);
+        EXPECT_EQ(source.reason, k.reason);
+        EXPECT_EQ(source.file, k.file);
+    }
+    EXPECT_EQ(TrackMusicSource(QStringLiteral("/MP3/What?.mp3"), QString()).file, QString());
+}
+
 #endif
+
+TEST(MusicCopy, SafeNamesAreOnesTheGameAndWindowsOpen)
+{
+    EXPECT_EQ(SafeMusicFileName(QStringLiteral("What?.mp3")), QStringLiteral("What_.mp3"));
+    EXPECT_EQ(SafeMusicFileName(QStringLiteral("Mot\u00f6rhead.mp3")), QStringLiteral("Mot\u00f6rhead.mp3"));
+    EXPECT_EQ(SafeMusicFileName(QStringLiteral("a\nb.mp3")), QStringLiteral("a_b.mp3"));
+    EXPECT_EQ(SafeMusicFileName(QString::fromUcs4(U"\U0001F600.mp3")), QStringLiteral("_.mp3"));
+    EXPECT_EQ(SafeMusicFileName(QStringLiteral("con.mp3")), QStringLiteral("_con.mp3"));
+    if (HasFullTransliteration()) {
+        EXPECT_EQ(SafeMusicFileName(QStringLiteral("01 - \u591c\u306b\u99c6\u3051\u308b.mp3")),
+                  QStringLiteral("01 - yeni qukeru.mp3"));
+    }
+}
 
 // Into the music folder under the file's own name, a free one when a different
 // file has it, the file there when it is the same; never over another file.

@@ -289,6 +289,44 @@ TEST_F(PlaylistDocumentTest, ExportKeepsFilesThatAreNoPlaylistOfItsKind)
     EXPECT_NE(ReadBytes(m3u), kM3u);
 }
 
+// The closest letters are one step that Undo takes back, and only names the
+// code page cannot hold change; the paths stay.
+TEST_F(PlaylistDocumentTest, ClosestNamesAreOneStepOfTheNamesTheGameCannotShow)
+{
+    const TrackVector tracks{{QStringLiteral("/a/Ace.mp3"), QStringLiteral("Mot\u00f6rhead")},
+                             {QStringLiteral("/a/\u014ckami.mp3"), kUnnamedMarker},
+                             {QStringLiteral("/a/o.mp3"), QStringLiteral("\u014ckami")}};
+    document.Append(tracks, QStringLiteral("Add"));
+    const int steps = document.history().count();
+    const DocumentResult result = document.UseClosestNames();
+    EXPECT_TRUE(result.done);
+    EXPECT_TRUE(result.status.startsWith(QLatin1String("2 tracks"))) << result.status.toStdString();
+    EXPECT_EQ(document.history().count(), steps + 1);
+    EXPECT_EQ(
+        document.tracks().tracks(),
+        (TrackVector{tracks[0], {tracks[1].path, QStringLiteral("Okami")}, {tracks[2].path, QStringLiteral("Okami")}}));
+    document.history().undo();
+    EXPECT_EQ(document.tracks().tracks(), tracks);
+    document.history().redo();
+    document.Remove({1, 2});
+    EXPECT_FALSE(document.UseClosestNames().done) << "nothing left to change";
+}
+
+TEST_F(PlaylistDocumentTest, ImportsSayHowManyEntriesWereNoTracks)
+{
+    const QString m3u = Path("plain.m3u");
+    WriteBytes(m3u, "a.mp3\r\n#EXTINF:1,A\r\n#EXTINF:1,B\r\nb.mp3\r\n#EXTINF:1,C\r\n");
+    const DocumentResult imported = document.Import(m3u, FileKind::M3U);
+    EXPECT_TRUE(imported.done);
+    EXPECT_EQ(document.tracks().count(), 2);
+    EXPECT_TRUE(imported.status.endsWith(QLatin1String("; 2 entries were not tracks")))
+        << imported.status.toStdString();
+    qsizetype notTracks = 0;
+    EXPECT_EQ(document.ReadImportEntries(m3u, FileKind::M3U, &notTracks).size(), 2);
+    EXPECT_EQ(notTracks, 2);
+    EXPECT_TRUE(document.Open(m3u).status.endsWith(QLatin1String("2 entries were not tracks")));
+}
+
 TEST(RecentFiles, KeepsTheLastEightNewestFirstWithoutRepeats)
 {
     QTemporaryDir dir;

@@ -9,6 +9,8 @@
 namespace tvx {
 namespace {
 
+#define XSPF_HEAD "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
+
 struct ImportCase {
     const char* name;
     QByteArray content;
@@ -68,9 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"titleWithoutComma", "#EXTINF:123\nD:\\a.mp3\n", {T("D:/a.mp3", "#EXTINF:123")}},
         ImportCase{"titleEndingInComma", "#EXTINF:1,\nD:\\a.mp3\n", {T("D:/a.mp3", "")}},
         ImportCase{"furtherCommas", "#EXTINF:1,a,b\nD:\\a.mp3\n", {T("D:/a.mp3", "a,b")}},
-        ImportCase{"titleThenEmptyLine", "#EXTINF:1,T\n\nD:\\b.mp3\n", {T("", "T"), T("D:/b.mp3", "!")}},
-        ImportCase{"lowerCaseKey", "#extinf:1,T\nno-backslash.mp3\nD:\\b.mp3\n", {T("D:/b.mp3", "!")}},
-        ImportCase{"entryWithoutBackslash", "a.mp3\n/x/b.mp3\n#EXTINF:1,T\nc.mp3\n", {T("c.mp3", "T")}},
+        // An empty line is no entry: the title waits for the next one.
+        ImportCase{"titleThenEmptyLine", "#EXTINF:1,T\n\nD:\\b.mp3\n", {T("D:/b.mp3", "T")}},
+        ImportCase{"lowerCaseKey",
+                   "#extinf:1,T\nno-backslash.mp3\nD:\\b.mp3\n",
+                   {T("no-backslash.mp3", "!"), T("D:/b.mp3", "!")}},
+        ImportCase{"entryWithoutBackslash",
+                   "Alpha Song.mp3\n/x/b.mp3\n#EXTINF:1,T\nc.mp3\n",
+                   {T("Alpha Song.mp3", "!"), T("/x/b.mp3", "!"), T("c.mp3", "T")}},
+        ImportCase{"uriAndWebLink",
+                   "file:///C:/MP3/Rock%20Hits/Zeta.mp3\nhttp://radio.example/live\n",
+                   {T("file:///C:/MP3/Rock%20Hits/Zeta.mp3", "!"), T("http://radio.example/live", "!")}},
+        ImportCase{"commentWithBackslash", "# C:\\old\\list\n  #EXTINF:1,T\nD:\\a.mp3\n", {T("D:/a.mp3", "T")}},
+        ImportCase{"titleAfterTitle", "#EXTINF:1,A\n#EXTINF:2,B\nD:\\a.mp3\n", {T("D:/a.mp3", "B")}},
         ImportCase{"titleEndsTheFile", "D:\\a.mp3\n#EXTINF:1,T", {T("D:/a.mp3", "!")}},
         ImportCase{
             "utf8", "\xEF\xBB\xBF#EXTINF:1,Caf\xC3\xA9\nD:\\\xC3\xA9.mp3\n", {T("D:/\xC3\xA9.mp3", "Caf\xC3\xA9")}},
@@ -89,6 +101,39 @@ INSTANTIATE_TEST_SUITE_P(
                    {T("D:/a", "\xC3\xA9")}},
         ImportCase{"empty", "", {}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+// What an import cannot make into a track is counted for its message.
+TEST(Import, EntriesThatAreNoTracksAreCounted)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* file;
+        FileKind kind;
+        QByteArray bytes;
+        qsizetype tracks;
+        qsizetype notTracks;
+    };
+    const Case cases[] = {
+        {"plain.m3u", FileKind::M3U, "Alpha Song.mp3\r\nBeta.mp3\r\n", 2, 0},
+        {"titles.m3u", FileKind::M3U, "#EXTINF:1,A\n#EXTINF:1,B\na.mp3\n   \n#EXTINF:1,C\n", 1, 3},
+        {"titles.m3u8", FileKind::M3U8, "#EXTINF:1,A\n\n#EXTINF:1,B\n", 0, 2},
+        {"list.pls", FileKind::PLS, "File1=\nTitle1=A\nFile2=/b.mp3\nTitle2=B\nTitle3=C\n", 1, 2},
+        {"list.xspf", FileKind::XSPF,
+         XSPF_HEAD "<trackList><track><title>No file</title></track><track><location> </location></track>"
+                   "<track><location>file:///a.mp3</location></track></trackList></playlist>",
+         1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = dir.filePath(QLatin1String(c.file));
+        test::WriteBytes(file, c.bytes);
+        const ImportedEntries entries = ImportEntries(FileSystem(), c.kind, file);
+        EXPECT_EQ(entries.tracks.size(), c.tracks);
+        EXPECT_EQ(entries.notTracks, c.notTracks);
+    }
+    EXPECT_EQ(NotTracksText(0), QString());
+    EXPECT_TRUE(NotTracksText(3).contains(QLatin1String("3 entries were not tracks")));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, PlsImport,
@@ -118,8 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "#EXTINF:1,Caf\xE9\nD:\\a.mp3\n",
                                  {T("D:/a.mp3", "Caf\xEF\xBF\xBD")}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
-
-#define XSPF_HEAD "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, XspfImport,
@@ -221,7 +264,9 @@ TEST(Import, RelativeEntriesAndFileUrisNameFilesOfThisMachine)
         (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
                      T("s.mp3", "Music"), T("/Music Box/u.mp3", "Uri"), T("Z:/usr/share/z.mp3", "Host"),
                      T("D:/M/w.mp3", "Windows uri"), T("//r.mp3", "Root uri"), T("http://radio.example/a.mp3", "Web"),
-                     T("/MP3/root.mp3", "!"), T("D:/MP3/drive.mp3", "!"), T("", "Empty")}));
+                     T("/MP3/root.mp3", "!"), T("D:/MP3/drive.mp3", "!")}));
+    EXPECT_EQ(ImportPlaylistEntries(FileSystem(), HostPath(list), FileKind::M3U, gameBase).notTracks, 1)
+        << "the title that ends the file";
 
     test::WriteBytes(c + QStringLiteral("/Lists/list.pls"), "[playlist]\nFile1=..\\T2\\GameData\\base\\music\\s.mp3\n");
     EXPECT_EQ(ImportPlaylist(FileSystem(), HostPath(c + QStringLiteral("/Lists/list.pls")), FileKind::PLS, gameBase),

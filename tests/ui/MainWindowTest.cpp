@@ -1,7 +1,10 @@
 #include "platform/FileSystem.h"
+#include "platform/Transliteration.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
+#include "tests/GameOracleCheck.h"
 #include "tests/ui/WindowFixture.h"
+#include "tracks/Adding.h"
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
@@ -155,6 +158,80 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     Click("SavePlayListBtn");
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(dialogs.messages.size(), 1) << "a cancel is quiet";
+}
+
+// Save names what the game will not get, and the user picks: the closest
+// letters (one undo step, the game shows them), the names with "?", or nothing.
+TEST_F(MainWindow, SaveAsksAboutWhatTheGameWillNotGet)
+{
+    ASSERT_TRUE(Open());
+    const QString japanese = QStringLiteral("YOASOBI - \u591c\u306b\u99c6\u3051\u308b");
+    const TrackVector library{
+        {QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("Alpha")},
+        {QStringLiteral("/MP3/Rock/Ace.mp3"), QStringLiteral("Mot\u00f6rhead - Ace")},
+        {QStringLiteral("/MP3/Rock/y.mp3"), japanese},
+        {QStringLiteral("/MP3/Rock/What?.mp3"), kUnnamedMarker},
+        {QStringLiteral("/MP3/Rock/song.ogg"), kUnnamedMarker},
+        {QStringLiteral("/MP3/Rock/o.mp3"), QStringLiteral("\u014ckami")},
+    };
+    form->tracks().append(library);
+    const QString tvl = base + QStringLiteral("/tvxMP3/mix.tvl");
+
+    dialogs.Choose(tvl);
+    dialogs.choices = {-1};
+    Click("SavePlayListBtn");
+    EXPECT_FALSE(QFileInfo::exists(tvl)) << "cancelled";
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    const QString question = dialogs.questions.last();
+    EXPECT_TRUE(question.contains(QStringLiteral("3. ") + japanese)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QLatin1String("4. What?"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QLatin1String("5. song"))) << question.toStdString();
+    EXPECT_FALSE(question.contains(QLatin1String("2. Mot"))) << "a name the code page holds is no loss";
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Use the closest letters the game can show/Save with \"?\"")));
+    EXPECT_EQ(form->tracks().tracks(), library);
+
+    dialogs.Choose(tvl);
+    dialogs.choices = {1};
+    Click("SavePlayListBtn");
+    EXPECT_EQ(form->tracks().tracks(), library) << "saved as it is";
+    EXPECT_TRUE(ReadBytes(tvl).contains("\"YOASOBI - ?????\""));
+
+    const int steps = form->undoStack().count();
+    dialogs.Choose(tvl);
+    dialogs.choices = {0};
+    Click("SavePlayListBtn");
+    EXPECT_EQ(form->undoStack().count(), steps + 1);
+    EXPECT_EQ(form->tracks().at(5).name, QStringLiteral("Okami"));
+    EXPECT_TRUE(question.contains(QLatin1String("\"Okami\""))) << "the question showed the name it writes";
+    EXPECT_EQ(form->tracks().at(1), library[1]);
+    // Without ICU (the Windows build) only accents come off.
+    if (HasFullTransliteration()) {
+        const QString closest = form->tracks().at(2).name;
+        EXPECT_FALSE(closest.contains(QLatin1Char('?')));
+        EXPECT_TRUE(closest.startsWith(QLatin1String("YOASOBI - ")));
+        EXPECT_TRUE(question.contains(closest)) << "the question showed the name it writes";
+        QStringList shown;
+        for (const Track& track : form->tracks().tracks()) {
+            shown.append(track.name == kUnnamedMarker ? NameFromPath(ShortenedPath(track.path)) : track.name);
+        }
+        EXPECT_EQ(test::GameShowsOtherNames(ReadBytes(tvl), shown), QString());
+    }
+    EXPECT_FALSE(form->isWindowModified());
+    form->undoStack().undo();
+    EXPECT_EQ(form->tracks().tracks(), library);
+
+    // Save to the playlist's own file asks the same; Cancel keeps the file.
+    const QByteArray saved = ReadBytes(tvl);
+    dialogs.choices = {-1};
+    EXPECT_FALSE(form->Save());
+    EXPECT_EQ(dialogs.questions.size(), 4);
+    EXPECT_EQ(ReadBytes(tvl), saved);
+
+    // A list the game gets whole asks nothing.
+    form->tracks().replaceAll({library[0], library[1]});
+    dialogs.Choose(tvl);
+    Click("SavePlayListBtn");
+    EXPECT_EQ(dialogs.questions.size(), 4);
 }
 
 TEST_F(MainWindow, FailedSaveSaysWhy)
@@ -511,6 +588,38 @@ TEST_F(MainWindow, PutIntoTheMusicFolderMakesTracksPlayable)
         ASSERT_EQ(form->tracks().at(row), many[row]) << row;
     }
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("%1 of 40 files").arg(done)));
+}
+
+// Files the game finds where it looks but cannot open by their names go into
+// the music folder under names it can; the message says what was done for each.
+TEST_F(MainWindow, PutIntoTheMusicFolderGivesSafeNames)
+{
+    ASSERT_TRUE(Open());
+    WriteBytes(rock + QStringLiteral("/What?.mp3"), "w");
+    WriteBytes(rock + QStringLiteral("/\u591c.mp3"), "j");
+    const TrackVector before{{QStringLiteral("/MP3/Rock/What?.mp3"), kUnnamedMarker},
+                             {QStringLiteral("/MP3/Rock/\u591c.mp3"), QStringLiteral("Night")}};
+    form->tracks().append(before);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_TRUE(form->presentation().PlayProblem(row).contains(QLatin1String("music folder"))) << row;
+    }
+    dialogs.choices = {1};
+    form->CopyUnplayableIntoMusicFolder();
+    ASSERT_EQ(form->tracks().count(), 2);
+    EXPECT_EQ(form->tracks().at(0), (Track{QStringLiteral("What_.mp3"), QStringLiteral("What?")}));
+    const QString copied = form->tracks().at(1).path;
+    EXPECT_EQ(form->tracks().at(1).name, QStringLiteral("Night"));
+    EXPECT_TRUE(copied.endsWith(QLatin1String(".mp3")));
+    EXPECT_FALSE(copied.contains(QChar(0x591c)));
+    EXPECT_EQ(ReadBytes(music + QStringLiteral("/What_.mp3")), QByteArray("w"));
+    EXPECT_EQ(ReadBytes(music + QLatin1Char('/') + copied), QByteArray("j"));
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_TRUE(form->presentation().PlayProblem(row).isEmpty()) << row;
+    }
+    const QString message = dialogs.messages.last();
+    EXPECT_TRUE(message.contains(QLatin1String("1 with a path the game's code page cannot hold")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("1 with a name Windows cannot open"))) << message.toStdString();
 }
 
 #endif

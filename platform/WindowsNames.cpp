@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/WindowsNames.h"
+
+#include "platform/WindowsHeaders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <array>
+#include <string>
+
+namespace tvx {
+
+namespace {
+
+bool IsRefused(QChar c)
+{
+    switch (c.unicode()) {
+    case u'?':
+    case u'*':
+    case u'"':
+    case u'<':
+    case u'>':
+    case u'|':
+    case u':': return true;
+    default: return c.unicode() < 0x20;
+    }
+}
+
+bool IsDeviceName(QStringView name)
+{
+    // The device is opened whatever follows the first dot, and blanks before it
+    // do not count.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    QStringView base = dot < 0 ? name : name.first(dot);
+    while (base.endsWith(QLatin1Char(' '))) {
+        base.chop(1);
+    }
+    static constexpr std::array kDevices{"CON", "PRN", "AUX", "NUL"};
+    for (const char* device : kDevices) {
+        if (base.compare(QLatin1StringView(device), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    if (base.size() == 4 && base.last().unicode() >= u'1' && base.last().unicode() <= u'9') {
+        const QStringView stem = base.first(3);
+        return stem.compare(QLatin1StringView("COM"), Qt::CaseInsensitive) == 0 ||
+            stem.compare(QLatin1StringView("LPT"), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("tvx::WindowsNames", text);
+}
+
+QString VisibleCharacter(QChar c)
+{
+    if (c.unicode() == u'\n') {
+        return Tr("a line break");
+    }
+    if (c.unicode() == u'?') {
+        return Tr("\"?\" (which also stands for a character the code page could not hold)");
+    }
+    if (c.unicode() < 0x20) {
+        return Tr("the control character %1").arg(QStringLiteral("0x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')));
+    }
+    return QStringLiteral("\"%1\"").arg(c);
+}
+
+QString NameProblem(QStringView name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return {};
+    }
+    for (const QChar c : name) {
+        if (IsRefused(c)) {
+            return Tr("Windows cannot open a file whose name holds %1: \"%2\"").arg(VisibleCharacter(c), name);
+        }
+    }
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+        return Tr("Windows drops the dot or blank at the end of \"%1\" and opens another file").arg(name);
+    }
+    if (IsDeviceName(name)) {
+        return Tr("Windows opens the device %1 for the name \"%2\", not a file")
+            .arg(name.first(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')))
+                     .toString()
+                     .trimmed()
+                     .toUpper(),
+                 name);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString WindowsPathProblem(QStringView path)
+{
+    // The drive's colon is the one a path may hold.
+    if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 0x80) {
+        path = path.sliced(2);
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == QLatin1Char('/') || path[i] == QLatin1Char('\\')) {
+            QString problem = NameProblem(path.sliced(start, i - start));
+            if (!problem.isEmpty()) {
+                return problem;
+            }
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+QString SafeWindowsName(QStringView fileName)
+{
+    QString name;
+    name.reserve(fileName.size() + 1);
+    for (const QChar c : fileName) {
+        name += IsRefused(c) || c == QLatin1Char('/') || c == QLatin1Char('\\') ? QLatin1Char('_') : c;
+    }
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+        name.chop(1);
+    }
+    if (name.isEmpty() || IsDeviceName(name)) {
+        name.prepend(QLatin1Char('_'));
+    }
+    return name;
+}
+
+QString WindowsShortPath([[maybe_unused]] const QString& path)
+{
+#ifdef Q_OS_WIN
+    const std::wstring wide = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD size = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (size == 0) {
+        return {};
+    }
+    std::wstring shortPath(size, L'\0');
+    const DWORD written = GetShortPathNameW(wide.c_str(), shortPath.data(), size);
+    if (written == 0 || written >= size) {
+        return {};
+    }
+    shortPath.resize(written);
+    const QString result = QString::fromStdWString(shortPath);
+    // A volume without short names gives the long path back.
+    return result == QDir::toNativeSeparators(path) ? QString() : result;
+#else
+    return {};
+#endif
+}
+
+}  // namespace tvx
