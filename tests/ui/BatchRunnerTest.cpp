@@ -252,7 +252,7 @@ TEST_F(BusyWindow, HoldsItsCommandsAndMessagesUntilTheBatchIsOver)
     Click("AddDirBtn");
     form->batches().Wait();
     form->tracks().append({Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}});
-    const int rows = form->tracks().count();
+    const qsizetype rows = form->tracks().count();
 
     form->NameUnnamedFromTags();
     // Until the outcome is handed back on this thread, the batch runs.
