@@ -45,7 +45,8 @@ const QString kUsage =
                    "  show FILE              print each track of FILE: its path, a TAB, its name\n"
                    "                         (TAB, CR, LF and backslash within them as \\t \\r \\n \\\\)\n"
                    "  check FILE...          read each playlist as the game does and print every\n"
-                   "                         track it will not read as shown or not find\n"
+                   "                         entry it loses, plays otherwise than the file spells\n"
+                   "                         or will not find; exit 1 when there is one\n"
                    "\n"
                    "Options:\n"
                    "  --help     show this help\n"
@@ -238,30 +239,29 @@ QString EscapedField(const QString& value)
     return text;
 }
 
-// A file show would read as a playlist must start as one: /etc/passwd or random
-// bytes would otherwise print nothing and pass for an empty playlist.
-void CheckPlaylistHeader(const FileSystem& fileSystem, const QString& file)
-{
-    const HostPath path = HostPathOfTyped(AbsoluteInput(file));
-    const FileKind kind = PathKind(QFileInfo(path.text()));
-    if (kind != FileKind::TvlPlaylist && kind != FileKind::TmmsPlaylist) {
-        return;
-    }
-    const auto reader = fileSystem.OpenTextFile(path);
-    const QString first = reader->atEnd() ? QString() : reader->readLine().trimmed();
-    if (!first.startsWith(QLatin1String("// #name = Tarvex's MP3Player")) &&
-        !first.startsWith(QLatin1String("//---"))) {
-        throw FileError(file, QStringLiteral("not a playlist"));
-    }
-}
-
-int Show(const QString& file, QTextStream& out)
+// A saved playlist is shown as the game reads it; what the game does otherwise
+// with an entry goes to standard error, so that the tracks keep their format.
+int Show(const QString& file, QTextStream& out, QTextStream& err)
 {
     const FileSystem fileSystem;
-    CheckPlaylistHeader(fileSystem, file);
-    TrackList list;
-    AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
-    for (const Track& track : list.tracks()) {
+    const HostPath path = HostPathOfTyped(AbsoluteInput(file));
+    const QFileInfo info(path.text());
+    const FileKind kind = PathKind(info);
+    TrackVector tracks;
+    if (info.exists() && (kind == FileKind::TvlPlaylist || kind == FileKind::TmmsPlaylist)) {
+        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, path.text());
+        tracks = reading.Tracks();
+        for (const PlaylistEntry& entry : reading.entries) {
+            if (entry.lost) {
+                err << file << ": entry " << entry.number << ": " << entry.note << '\n';
+            }
+        }
+    } else {
+        TrackList list;
+        AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
+        tracks = list.tracks();
+    }
+    for (const Track& track : tracks) {
         out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
     }
     CheckWritten(out);
@@ -281,6 +281,7 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
             for (const QString& problem : problems) {
                 out << problem << '\n';
             }
+            // A clean file after one with problems keeps the status.
             status = problems.isEmpty() ? status : 1;
         } catch (const FileError& error) {
             err << error.message() << '\n';
@@ -340,7 +341,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return Convert(arguments.mid(1), out, err);
         }
         if (command == QLatin1String("show") && arguments.size() == 2) {
-            return Show(arguments[1], out);
+            return Show(arguments[1], out, err);
         }
         if (command == QLatin1String("check") && arguments.size() >= 2) {
             return Check(arguments.mid(1), out, err);

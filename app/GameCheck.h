@@ -7,10 +7,13 @@
 
 namespace tvx {
 
-// A playlist held against the game's reading of it: one line a track the game
-// will not read as the editor shows it, or will not find, with the entry
-// number, the path and the reason. gameBase is the game's base folder (empty
-// when unknown). Errors reading the file are raised as FileError.
+// A playlist held against the game's reading of it: one line an entry the game
+// loses or plays otherwise than the file spells it (it quits, stops reading
+// before it, has no path for it, the track count leaves it out, a value is
+// assigned twice), or whose file it will not find, with the entry number, the
+// path and the reason. gameBase is the game's base folder (empty when unknown).
+// Errors reading the file, and a file that is no playlist, are raised as
+// FileError. Linear in the file's size.
 QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const QString& gameBase);
 
 }  // namespace tvx

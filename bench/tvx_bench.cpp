@@ -3,6 +3,7 @@
 // listing of the same folder, the window-free command, TagLib alone, or a bare
 // Qt window; plus the longest stall of the window's event loop and memory.
 
+#include "app/Cli.h"
 #include "bench/BenchTable.h"
 #include "document/PlaylistDocument.h"
 #include "document/TrackCommands.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -515,6 +517,47 @@ void MeasureMemoryInChild(std::map<std::string, double>& megabytes, std::vector<
     targets.push_back({loads, "above one Load", 30, Target::Megabytes});
 }
 
+// check against show of the same 32767-track playlist, alternated pair by pair
+// in this run, so that a busy machine slows both alike: the median of the pairs'
+// ratios and their spread. check reads the file as the game does and looks at
+// every entry; it must stay within a few times show.
+void MeasureCheckAgainstShow(std::map<std::string, double>& micros, std::vector<Target>& targets)
+{
+    constexpr int kPairs = 10;
+    const auto timed = [](const char* command) {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QElapsedTimer timer;
+        timer.start();
+        RunCli({QString::fromLatin1(command), data->t3u}, outStream, errStream);
+        outStream.flush();
+        return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+    };
+    std::vector<double> ratios;
+    std::vector<double> shows;
+    for (int i = 0; i < kPairs; ++i) {
+        const double check = timed("check");
+        const double show = timed("show");
+        ratios.push_back(check / show);
+        shows.push_back(show);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(shows.begin(), shows.end());
+    const double median = (ratios[kPairs / 2 - 1] + ratios[kPairs / 2]) / 2;
+    const double show = (shows[kPairs / 2 - 1] + shows[kPairs / 2]) / 2;
+    std::printf("check against show, %d alternated pairs: ratio median %.2fx, spread %.2fx to %.2fx\n", kPairs, median,
+                ratios.front(), ratios.back());
+    const std::string name = Name("CheckAlternated");
+    const std::string floor = Name("ShowAlternated");
+    micros[floor] = show;
+    micros[name] = show * median;
+    targets.push_back({name, floor, 3});
+}
+
 }  // namespace
 }  // namespace tvx::bench
 
@@ -546,6 +589,7 @@ int main(int argc, char* argv[])
     tvx::bench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    tvx::bench::MeasureCheckAgainstShow(reporter.micros, targets);
     std::map<std::string, double> megabytes;
     tvx::bench::MeasureMemoryInChild(megabytes, targets);
     tvx::bench::PrintTable(reporter.micros, megabytes, targets);

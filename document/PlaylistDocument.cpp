@@ -143,19 +143,26 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
         if (info.isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
         }
-        const std::optional<PlaylistFormat> format = FileHeaderFormat(fileSystem_, absolute);
-        if (!format) {
-            throw FileError(hostPath, tr("not a playlist"));
-        }
         // Read into a list of its own: the document changes only after a whole read.
-        TrackVector tracks = ReadPlaylist(fileSystem_, absolute);
+        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem_, absolute);
+        TrackVector tracks = reading.Tracks();
         const qsizetype count = tracks.size();
-        Replace(std::move(tracks), std::make_shared<Identity>(Identity{absolute, *format}), tr("Open Playlist"));
+        SetFileNotes(tracks, reading.TrackNotes());
+        Replace(std::move(tracks), std::make_shared<Identity>(Identity{absolute, reading.format}), tr("Open Playlist"));
         history_.setClean();
-        return Status(tr("Loaded %1 from %2").arg(CountText(count, tr("track")), FileName(absolute)));
+        const QString verdict = ReadingSummary(reading);
+        return Status(tr("Loaded %1 from %2").arg(CountText(count, tr("track")), FileName(absolute)) +
+                      (verdict.isEmpty() ? QString() : QStringLiteral("; ") + verdict));
     } catch (const FileError& error) {
         return Failed(error);
     }
+}
+
+void PlaylistDocument::SetFileNotes(TrackVector tracks, QStringList notes)
+{
+    noteTracks_ = std::move(tracks);
+    fileNotes_ = std::move(notes);
+    emit fileNotesChanged();
 }
 
 DocumentResult PlaylistDocument::OpenImported(TrackVector tracks, FileKind kind, const QString& hostPath)
@@ -274,6 +281,7 @@ DocumentResult PlaylistDocument::Save()
         return Failed(error);
     }
     history_.setClean();
+    SetFileNotes({}, {});
     return Status(tr("Saved %1 to %2").arg(CountText(tracks_.count(), tr("track")), FileName(file())));
 }
 
@@ -294,6 +302,7 @@ DocumentResult PlaylistDocument::SaveAs(const QString& hostPath)
     identity_->format = format;
     emit fileChanged(absolute);
     history_.setClean();
+    SetFileNotes({}, {});
     return Status(tr("Saved %1 to %2").arg(CountText(tracks_.count(), tr("track")), FileName(absolute)));
 }
 

@@ -119,14 +119,22 @@ public:
         PlaylistFormat format = PlaylistFormat::Tmms;
     };
 
+    // What the game does with the tracks of the playlist last opened, as its
+    // file stands (the reader's verdict, beside each of noteTracks()), until
+    // the list is saved.
+    const TrackVector& noteTracks() const { return noteTracks_; }
+    const QStringList& fileNotes() const { return fileNotes_; }
+
 signals:
     // The file (or untitled) changed: the title and the recent files follow.
     void fileChanged(const QString& file);
+    void fileNotesChanged();
 
 private:
     // Replaces the whole list and the document it belongs to, as one step.
     void Replace(TrackVector tracks, std::shared_ptr<Identity> identity, const QString& undoText);
     void SetIdentity(std::shared_ptr<Identity> identity);
+    void SetFileNotes(TrackVector tracks, QStringList notes);
 
     FileSystem fileSystem_;
     TrackList tracks_;
@@ -134,6 +142,8 @@ private:
     std::shared_ptr<Identity> identity_;
     QString gameBase_;
     ShowRows show_;
+    TrackVector noteTracks_;
+    QStringList fileNotes_;
     std::mt19937 random_{std::random_device{}()};
 };
 

@@ -1,9 +1,11 @@
 // A playlist read from a file gives what the same bytes give read whole: the
 // same lines wherever a boundary of the reader's chunks falls, and the same
-// tracks from every reader.
+// tracks from every reader. The game's playlists are read as the game reads
+// them: the test oracle, on its own, plays the same entries.
 
 #include "fuzz/FuzzBounds.h"
 #include "fuzz/ImportChecks.h"
+#include "fuzz/ReaderChecks.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "playlists/TmmsPlaylist.h"
@@ -56,23 +58,18 @@ void CheckFile(const unsigned char* data, std::size_t size)
     const tvx::FileSystem fs;
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const QString text = tvx::DecodeGameText(bytes);
-    // The playlist readers take one character a byte and decode values themselves.
-    const QString scriptText = tvx::BytesAsText(bytes);
     const QString importText = tvx::DecodeImportText(bytes);
     WriteFile(file, bytes);
 
     tvx::TextReader whole(file, text);
     Require(Lines(*fs.OpenTextFile(tvx::HostPath(file))) == Lines(whole), "the file's lines differ from the text's");
-    Require(Tracks([&] { return tvx::ReadTvlPlaylist(fs, file); }) == Tracks([&] {
-                tvx::TextReader reader(file, scriptText);
-                return tvx::ReadTvlPlaylist(reader);
-            }),
-            "player-script tracks of the file differ from the text's");
-    Require(Tracks([&] { return tvx::ReadTmmsPlaylist(fs, file); }) == Tracks([&] {
-                tvx::TextReader reader(file, scriptText);
-                return tvx::ReadTmmsPlaylist(reader);
-            }),
-            "TMMS tracks of the file differ from the text's");
+    Require(Tracks([&] { return tvx::ReadTvlPlaylist(fs, file); }) ==
+                Tracks([&] { return tvx::ReadTvlPlaylist(bytes, file); }),
+            "player-script tracks of the file differ from the bytes'");
+    Require(Tracks([&] { return tvx::ReadTmmsPlaylist(fs, file); }) ==
+                Tracks([&] { return tvx::ReadTmmsPlaylist(bytes, file); }),
+            "TMMS tracks of the file differ from the bytes'");
+    tvx::fuzz::CompareWithOracle(bytes);
     tvx::TextReader m3u(file, importText);
     Require(tvx::ImportM3U(fs, file) == tvx::ImportM3U(m3u), "M3U tracks of the file differ from the text's");
     tvx::TextReader pls(file, importText);

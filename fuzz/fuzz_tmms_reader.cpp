@@ -1,6 +1,4 @@
 #include "fuzz/FuzzBounds.h"
-#include "platform/CodePage.h"
-#include "platform/FileError.h"
 #include "playlists/TmmsPlaylist.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
@@ -8,13 +6,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (!tvx::fuzz::WithinFileBound(size)) {
         return 0;
     }
-    tvx::TextReader reader(QStringLiteral("fuzz.t3u"),
-                           tvx::BytesAsText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
-        tvx::ReadTmmsPlaylist(reader);
+        tvx::ReadTmmsPlaylist(QByteArrayView(data, static_cast<qsizetype>(size)), QStringLiteral("fuzz.t3u"));
     } catch (const tvx::TrackLimitError&) {
-    } catch (const tvx::FileError& error) {
-        tvx::fuzz::ExpectLineBound(error);
     }
     return 0;
 }

@@ -1,6 +1,4 @@
 #include "fuzz/FuzzBounds.h"
-#include "platform/CodePage.h"
-#include "platform/FileError.h"
 #include "playlists/TvlPlaylist.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
@@ -8,13 +6,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (!tvx::fuzz::WithinFileBound(size)) {
         return 0;
     }
-    tvx::TextReader reader(QStringLiteral("fuzz.tvl"),
-                           tvx::BytesAsText(QByteArrayView(data, static_cast<qsizetype>(size))));
     try {
-        tvx::ReadTvlPlaylist(reader);
+        tvx::ReadTvlPlaylist(QByteArrayView(data, static_cast<qsizetype>(size)), QStringLiteral("fuzz.tvl"));
     } catch (const tvx::TrackLimitError&) {
-    } catch (const tvx::FileError& error) {
-        tvx::fuzz::ExpectLineBound(error);
     }
     return 0;
 }

@@ -2,35 +2,89 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
+#include <QHash>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tvx {
 
-// What the game's script compiler makes of a playlist: the assignments it runs,
-// with the values as it stores them, and where it stops. The game reads the file
-// as bytes; 0xFF is its end of file, a NUL the end of the text.
+// What the game's script compiler makes of a playlist, read byte by byte as the
+// game reads it, and what the file spells beyond the point where the game stops.
+//
+// The game compiles a playlist as a small script: blanks (space, TAB, VT, FF),
+// line ends (LF, CR LF, a lone CR), "//" comments to the end of the line,
+// assignments "$name = value;" and "$name[index, ...] = value;", and calls
+// "name(arguments);". A value is a string, a number (stored converted: "007" is
+// "7", "1.50" is "1.5") or a bare word. Names ignore case, and "$a[1]" is the
+// variable "$a1". A byte 0xFF is the game's end of file where a fresh token
+// starts (and anywhere in a comment), but is passed over right after a name, a
+// number or "="; a NUL ends the script; a token longer than the game's limit
+// makes it quit. Anything else is a statement the game cannot compile: it runs
+// the statements before it and no more.
+//
+// Past that point the reading goes on (0xFF and NUL taken for blanks, every token
+// taken whatever its length, each statement that does not compile passed over to
+// the end of its line, its value taken by the line when it has one), so that a
+// hand-edited file still shows every entry it spells.
 
-struct GameAssignment {
-    QByteArray variable;  // "$name" without the index
-    QByteArray index;     // empty for a plain variable
-    QByteArray value;     // a string's stored bytes, or a number's digits
+enum class ScriptStopKind {
+    None,   // the whole file compiles
+    End,    // a 0xFF or a NUL ends the game's reading early
+    Error,  // a statement the game cannot compile
+    Fatal,  // a token too long: the game quits
+};
+
+struct ScriptStop {
+    ScriptStopKind kind = ScriptStopKind::None;
     int line = 0;
+    QString reason;
 };
 
-struct GameScript {
-    QList<GameAssignment> assignments;  // those before the first error
-    QString error;                      // empty when the whole file compiles
-    int errorLine = 0;
-    bool quits = false;  // a token too long: the game stops with a fatal error
-
-    // The value of "$array[index]" (variable names without regard to case).
-    const GameAssignment* Find(QByteArrayView array, QByteArrayView index = {}) const;
+// One variable as the file assigns it.
+struct ScriptVariable {
+    QByteArray name;     // in lower case, with its index ("$tvxmusicpaths1")
+    QByteArray value;    // the last value the file spells, as the game stores it
+    QByteArray spelled;  // the same, but for backslashes the game drops, which stay
+    int assignments = 0;
+    int line = 0;  // of the last assignment
+    // The value the game holds when it stops reading: the last assignment it ran.
+    bool game = false;
+    QByteArray gameValue;
 };
 
-GameScript CompileAsTheGame(QByteArrayView script);
+struct ScriptReading {
+    ScriptStop stop;
+    // Only the names the caller keeps, in the order the file first assigns
+    // them: for a playlist the order of its entries, so that reading them in
+    // that order runs through memory once.
+    std::vector<ScriptVariable> variables;
+
+    // A variable by the place the caller gave it, or by its name.
+    const ScriptVariable* AtPlace(qint64 place) const;
+    const ScriptVariable* Find(const QByteArray& name) const;
+
+    // Where each variable stands in variables, plus one: by place, and by name
+    // for those kept without one.
+    std::vector<qsizetype> byPlace;
+    QHash<QByteArray, qsizetype> byName;
+};
+
+// The caller's word on a variable (its name in lower case): kSkipVariable to pass
+// it over, kNamedVariable to keep it by its name, or a place from 0 to
+// kMostPlaces for a variable it numbers (an entry): those are found without a
+// hash.
+inline constexpr qint64 kSkipVariable = -1;
+inline constexpr qint64 kNamedVariable = -2;
+inline constexpr qint64 kMostPlaces = qint64{1} << 20;
+using KeepVariable = qint64 (*)(QByteArrayView name);
+
+ScriptReading ReadScript(QByteArrayView script, KeepVariable keep);
+
+// The longest token the game's scanner takes: a string's quotes count too. A
+// comment or a run of blanks must stay shorter.
+inline constexpr qsizetype kLongestScriptToken = 4096;
 
 // The bytes the game stores for what stands between a string's quotes; no value
 // and the reason for an escape that does not compile or a token too long.

@@ -1,7 +1,7 @@
 #include "playlists/GameValues.h"
 
 #include "platform/CodePage.h"
-#include "platform/GameFolders.h"
+#include "playlists/GamePlaylist.h"
 #include "playlists/GameScript.h"
 #include "playlists/ScriptString.h"
 #include "playlists/TrackLosses.h"
@@ -41,15 +41,7 @@ bool GameHolds(QStringView text, const QByteArray& written)
 
 QByteArray WrittenPathValue(const Track& track, PlaylistFormat format)
 {
-    if (format == PlaylistFormat::Tmms) {
-        return ScriptValueBytes(track.path);
-    }
-    const QStringView shortened = ShortenedPath(track.path);
-    // Tracks of the game's own music folder are stored by their partial folder.
-    if (shortened.contains(QLatin1Char('/'))) {
-        return ScriptValueBytes(shortened);
-    }
-    return QByteArray(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()) + ScriptValueBytes(shortened);
+    return GameFormatOf(format).pathValue(track);
 }
 
 QByteArray WrittenNameValue(const Track& track)

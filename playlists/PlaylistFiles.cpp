@@ -1,6 +1,7 @@
 #include "playlists/PlaylistFiles.h"
 
-#include "playlists/EntryLines.h"
+#include "platform/FileError.h"
+#include "playlists/GamePlaylist.h"
 #include "playlists/TmmsPlaylist.h"
 #include "playlists/TvlPlaylist.h"
 
@@ -25,18 +26,6 @@ bool HasFileExtension(const QString& path)
     return path.indexOf(QLatin1Char('.'), nameStart + 1) >= 0;
 }
 
-PlaylistFormat FormatOfFile(QStringView firstLine, const QString& fileName)
-{
-    const QStringView line = firstLine.trimmed();
-    if (line.startsWith(QLatin1String("// #name = Tarvex's MP3Player"), Qt::CaseInsensitive)) {
-        return PlaylistFormat::Tvl;
-    }
-    if (line.startsWith(QLatin1String("//---"))) {
-        return PlaylistFormat::Tmms;
-    }
-    return IsTvlName(fileName) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
-}
-
 void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
     if (IsTvlName(fileName)) {
@@ -55,40 +44,28 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks)
     }
 }
 
+PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName)
+{
+    PlaylistReading reading = ReadGamePlaylist(fileSystem, fileName);
+    if (!reading.isPlaylist) {
+        throw FileError(fileName, kNotAPlaylistMessage);
+    }
+    return reading;
+}
+
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    const auto reader = fileSystem.OpenByteLines(HostPath(fileName));
-    TrackVector tracks;
-    if (!reader->atEnd()) {
-        const QString firstLine = reader->readLine();
-        tracks = FormatOfFile(firstLine, fileName) == PlaylistFormat::Tvl ? ReadTvlPlaylist(*reader, 1)
-                                                                          : ReadTmmsPlaylist(*reader, 1);
-    }
-    reader->Close();
-    return tracks;
+    return ReadPlaylistAsTheGame(fileSystem, fileName).Tracks();
 }
 
 std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)
 {
-    const QStringView line = firstLine.trimmed();
-    if (line.startsWith(QLatin1String("// #name = Tarvex's MP3Player"), Qt::CaseInsensitive)) {
-        return PlaylistFormat::Tvl;
-    }
-    if (line.startsWith(QLatin1String("//---"))) {
-        return PlaylistFormat::Tmms;
-    }
-    return std::nullopt;
+    return FormatNamedBy(firstLine);
 }
 
 std::optional<PlaylistFormat> FileHeaderFormat(const FileSystem& fileSystem, const QString& fileName)
 {
-    const auto reader = fileSystem.OpenByteLines(HostPath(fileName));
-    std::optional<PlaylistFormat> format;
-    if (!reader->atEnd()) {
-        format = HeaderFormat(reader->readLineView());
-    }
-    reader->Close();
-    return format;
+    return PlaylistFormatOf(fileSystem.ReadAll(HostPath(fileName)), fileName);
 }
 
 void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, PlaylistFormat format,

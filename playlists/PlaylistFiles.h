@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "playlists/GamePlaylist.h"
 #include "playlists/GameValues.h"
 #include "tracks/Track.h"
 
@@ -13,27 +14,30 @@ namespace tvx {
 bool IsTvlName(const QString& fileName);
 
 // What the programs answer when asked to save a list without tracks.
+inline const QString kNotAPlaylistMessage = QStringLiteral("not a playlist");
 inline const QString kEmptyListMessage = QStringLiteral("You must create a playlist before you can save it.");
 
 // True when the last part of the path, in the game's or the host's form, has a
 // "." after its first character.
 bool HasFileExtension(const QString& path);
 
-// The format a playlist's first line names; the name's format when it names
-// neither.
-PlaylistFormat FormatOfFile(QStringView firstLine, const QString& fileName);
-
 void WritePlaylist(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
 // The whole playlist in the format chosen, to a writer the caller closes.
 void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
-// Reads the playlist in the format its first line names, whatever its name.
+// Reads a playlist as the game does (GamePlaylist.h), in the format it names
+// (its first line, else the variables it assigns, else its name). A file that
+// neither names a format nor assigns a variable of one is refused.
+PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName);
+// The tracks of ReadPlaylistAsTheGame.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
 
 // The game format a playlist's first line names by its header; none for any
 // other line (an MP3 file, an M3U, an empty file).
 std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine);
-// The header format of the file's first line; none when the file has no such
-// line. A file that cannot be read throws its FileError.
+// The format of a file that is a game playlist, by the one rule of reading
+// (PlaylistFormatOf: its first line, else the variables it assigns, else its
+// name); none for any other file. A file that cannot be read throws its
+// FileError.
 std::optional<PlaylistFormat> FileHeaderFormat(const FileSystem& fileSystem, const QString& fileName);
 // The game format a new file of this name is written in.
 inline PlaylistFormat FormatOfName(const QString& fileName)

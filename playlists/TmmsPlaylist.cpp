@@ -1,25 +1,8 @@
 #include "playlists/TmmsPlaylist.h"
 
-#include "playlists/EntryLines.h"
-#include "playlists/ReadTracks.h"
-#include "playlists/ScriptString.h"
-#include "tracks/Adding.h"
+#include "playlists/GamePlaylist.h"
 
 namespace tvx {
-
-namespace {
-
-constexpr int kHeaderLines = 12;
-constexpr EntryKeys kKeys{QLatin1StringView("$TMMS::MP3list["), QLatin1StringView("$TMMS::MP3listName["),
-                          QLatin1StringView("] = ")};
-constexpr char16_t kRule[] = u"//------------------------------------------------------------------------------";
-
-QString PathFromValue(QStringView escapedValue)
-{
-    return ScriptValueText(escapedValue);
-}
-
-}  // namespace
 
 void WriteTmmsPlaylist(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks)
 {
@@ -29,36 +12,17 @@ void WriteTmmsPlaylist(const FileSystem& fileSystem, const QString& fileName, co
 
 void WriteTmmsPlaylist(TextWriter& writer, const TrackVector& tracks)
 {
-    writer.writeLine(kRule);
-    writer.writeLine(u"//");
-    writer.writeLine(u"// Tribes 2 TMMS playlist");
-    writer.writeLine(u"//");
-    writer.writeLine(kRule);
-    writer.writeLine(u"");
-    writer.writeLine(QStringLiteral("$TMMS::TotalNumber = %1;").arg(tracks.size()));
-    writer.writeLine(u"$TMMS::Randomplay = 0;");
-    writer.writeLine(u"");
-    writer.writeLine(kRule);
-    writer.writeLine(u"//");
-    writer.writeLine(u"");
-    WriteEntries(writer, kKeys, PlaylistFormat::Tmms, tracks);
-    writer.writeLine(u"");
-    writer.writeLine(kRule);
-    writer.writeLine(u"//");
-    writer.writeLine(u"// End of TMMS playlist");
-    writer.writeLine(u"//");
-    writer.writeLine(kRule);
-}
-
-TrackVector ReadTmmsPlaylist(TextReader& reader, int linesRead)
-{
-    return ReadEntryLines(reader, kHeaderLines - linesRead, kKeys, PathFromValue);
+    WriteGamePlaylist(writer, GameFormatOf(PlaylistFormat::Tmms), tracks);
 }
 
 TrackVector ReadTmmsPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadTracks(fileSystem.OpenByteLines(HostPath(fileName)),
-                      [](TextReader& reader) { return ReadTmmsPlaylist(reader); });
+    return ReadGamePlaylist(fileSystem, fileName, PlaylistFormat::Tmms).Tracks();
+}
+
+TrackVector ReadTmmsPlaylist(QByteArrayView bytes, const QString& fileName)
+{
+    return ReadGamePlaylist(bytes, fileName, PlaylistFormat::Tmms).Tracks();
 }
 
 }  // namespace tvx

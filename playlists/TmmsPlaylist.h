@@ -3,15 +3,17 @@
 #include "platform/FileSystem.h"
 #include "tracks/Track.h"
 
+#include <QByteArrayView>
+
 namespace tvx {
 
 // The playlist of the TMMS script (".t3u").
 void WriteTmmsPlaylist(const FileSystem& fileSystem, const QString& fileName, const TrackVector& tracks);
 // The whole playlist, not closed.
 void WriteTmmsPlaylist(TextWriter& writer, const TrackVector& tracks);
+// The tracks the file spells in this format, read as the game reads it
+// (GamePlaylist.h), whatever its first line names.
 TrackVector ReadTmmsPlaylist(const FileSystem& fileSystem, const QString& fileName);
-// The reader gives one character a byte (FileSystem::OpenByteLines); linesRead
-// of the header are read already.
-TrackVector ReadTmmsPlaylist(TextReader& reader, int linesRead = 0);
+TrackVector ReadTmmsPlaylist(QByteArrayView bytes, const QString& fileName);
 
 }  // namespace tvx

@@ -35,14 +35,23 @@ QString GameValues(const QByteArray& script, std::vector<QByteArray>& paths, std
         return QStringLiteral("the game cannot compile it: %1").arg(QString::fromStdString(read.error));
     }
     const Arrays& arrays = IsTvl(script) ? kTvl : kTmms;
-    if (!OracleArray(read, arrays.paths, paths) || !OracleArray(read, arrays.names, names)) {
-        return QStringLiteral("the entries are not numbered 1, 2, 3...");
+    const std::vector<OracleEntry> plays = OraclePlays(read, arrays.count, arrays.paths, arrays.names);
+    const std::map<QByteArray, QByteArray> variables = OracleVariables(read);
+    paths.clear();
+    names.clear();
+    for (const OracleEntry& entry : plays) {
+        const QByteArray number = QByteArray::number(entry.number);
+        if (entry.number != static_cast<long long>(paths.size()) + 1 ||
+            variables.count(arrays.names.toLower() + number) == 0) {
+            return QStringLiteral("the entries are not numbered 1, 2, 3... each with a name");
+        }
+        paths.push_back(entry.path);
+        names.push_back(entry.name);
     }
-    const auto count = std::find_if(read.assignments.begin(), read.assignments.end(),
-                                    [&](const OracleAssignment& a) { return a.variable == arrays.count; });
-    if (count == read.assignments.end() || count->value != QByteArray::number(static_cast<qsizetype>(paths.size())) ||
-        names.size() != paths.size()) {
-        return QStringLiteral("the count does not match the %1 paths and %2 names").arg(paths.size()).arg(names.size());
+    const auto count = variables.find(arrays.count.toLower());
+    if (count == variables.end() || count->second != QByteArray::number(static_cast<qsizetype>(paths.size())) ||
+        variables.size() != 1 + 2 * paths.size() + (IsTvl(script) ? 0 : 1)) {
+        return QStringLiteral("the count does not match the %1 entries, or other variables are set").arg(paths.size());
     }
     return {};
 }

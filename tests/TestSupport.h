@@ -73,8 +73,8 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 inline QByteArray TmmsPlaylistOf(int tracks)
 {
     QByteArray body = "//---\n" + QByteArray(11, '\n');
-    for (int i = 0; i < tracks; ++i) {
-        body += "$TMMS::MP3list[1] = \"a.mp3\";\n";
+    for (int i = 1; i <= tracks; ++i) {
+        body += "$TMMS::MP3list[" + QByteArray::number(i) + "] = \"a.mp3\";\n";
     }
     return body;
 }

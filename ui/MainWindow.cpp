@@ -766,7 +766,7 @@ void MainWindow::UpdateSummary()
     qsizetype unplayable = 0;
     qint64 seconds = 0;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
+        if (!presentation_->ShownProblem(row).isEmpty()) {
             ++unplayable;
         }
         seconds += presentation_->Length(row).value_or(0);

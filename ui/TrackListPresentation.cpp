@@ -20,6 +20,8 @@ TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject
 {
     setSourceModel(&tracks_);
     connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileProblem_.clear(); });
+    connect(&document_, &PlaylistDocument::fileNotesChanged, this,
+            [this] { setFileNotes(document_.noteTracks(), document_.fileNotes()); });
 }
 
 void TrackListPresentation::setHomeDir(const QString& gameBase)
@@ -41,6 +43,31 @@ QString TrackListPresentation::PlayProblem(int row) const
         found = fileProblem_.insert(track.path, TrackFileProblem(track.path, gameBase_));
     }
     return *found;
+}
+
+void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
+{
+    fileNotes_.clear();
+    for (qsizetype i = 0; i < tracks.size() && i < notes.size(); ++i) {
+        if (!notes[i].isEmpty()) {
+            fileNotes_.insert({tracks[i].path, tracks[i].name}, notes[i]);
+        }
+    }
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+QString TrackListPresentation::ShownProblem(int row) const
+{
+    if (!fileNotes_.isEmpty()) {
+        const Track& track = tracks_.at(row);
+        const auto note = fileNotes_.constFind({track.path, track.name});
+        if (note != fileNotes_.cend()) {
+            return QStringLiteral("In the file as saved, %1.").arg(*note);
+        }
+    }
+    return PlayProblem(row);
 }
 
 void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
@@ -96,12 +123,12 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::DecorationRole:
-        if (index.column() == TrackList::PathColumn && !PlayProblem(index.row()).isEmpty()) {
+        if (index.column() == TrackList::PathColumn && !ShownProblem(index.row()).isEmpty()) {
             return warning_;
         }
         break;
     case Qt::ToolTipRole: {
-        const QString problem = PlayProblem(index.row());
+        const QString problem = ShownProblem(index.row());
         return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
     }
     default: break;

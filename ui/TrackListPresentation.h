@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tracks/Track.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QIdentityProxyModel>
 
 #include <optional>
+#include <utility>
 
 namespace tvx {
 
@@ -31,6 +34,11 @@ public:
 
     // Why the game cannot play the track in the row; empty when it can.
     QString PlayProblem(int row) const;
+    // What the game does with the loaded playlist's tracks as the file stands
+    // (the reader's verdict, beside each track), until the list is saved.
+    void setFileNotes(const TrackVector& tracks, const QStringList& notes);
+    // The file's note on the track, else its PlayProblem: what the marks show.
+    QString ShownProblem(int row) const;
 
     // Playing times in seconds, by track path, as read from the files; a file
     // without an audio stream (or none at all) counts as read. Views hear of new
@@ -43,8 +51,9 @@ private:
     PlaylistDocument& document_;
     TrackList& tracks_;
     QString gameBase_;
-    mutable QHash<QString, QString> fileProblem_;  // by track path
-    QHash<QString, std::optional<int>> lengths_;   // by track path
+    mutable QHash<QString, QString> fileProblem_;            // by track path
+    QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
+    QHash<QString, std::optional<int>> lengths_;             // by track path
     QIcon warning_;
 };
 

@@ -117,7 +117,8 @@ TEST_F(CliTest, FailuresLeaveNoOutput)
     test::WriteBytes(file("nothing.t3u"), "");
     const CliRun nothing = Cli({QStringLiteral("convert"), file("nothing.t3u"), file("out.t3u")});
     EXPECT_EQ(nothing.status, 1);
-    EXPECT_EQ(nothing.err, QStringLiteral("You must create a playlist before you can save it.\n"));
+    // An empty file names no format and assigns nothing: it is no playlist.
+    EXPECT_EQ(nothing.err, file("nothing.t3u") + QStringLiteral(": not a playlist\n"));
     EXPECT_FALSE(QFileInfo::exists(file("out.t3u")));
 
     const CliRun missing = Cli({QStringLiteral("show"), file("gone.t3u")});
@@ -446,12 +447,16 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
         {"ff.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"Hay\xff\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
-         {a + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)"),
-          b + QStringLiteral("the game stops reading the playlist before it (line 15: a string that does not close)")}},
+         {a +
+              QStringLiteral("the game stops reading the playlist before its name (line 15: a byte 0xFF inside a "
+                             "string)"),
+          b +
+              QStringLiteral("the game stops reading the playlist before this entry (line 15: a byte 0xFF inside a "
+                             "string)")}},
         {"zero.t3u",
          "$TMMS::TotalNumber = 2;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"ab\\x00cd\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"\\D\\c1\";\n",
-         {b + QStringLiteral("the game reads the name as \"D\x02\", not \"\\D\\c1\"")}},
+         {b + QStringLiteral("the game reads the name as \"D\x02\", not \"\\D\x02\"")}},
         {"missing.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/gone.mp3\";\n$TMMS::MP3listName[1] = \"g\";\n",
          {QStringLiteral(": entry 1 (/MP3/Rock/gone.mp3): the file cannot be found where the game will look: ") +
@@ -459,12 +464,12 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
         {"count.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"a\";\n"
          "$TMMS::MP3list[2] = \"/MP3/Rock/b.mp3\";\n$TMMS::MP3listName[2] = \"b\";\n",
-         {b + QStringLiteral("the playlist's track count leaves it out")}},
+         {b + QStringLiteral("the playlist's track count (1) leaves it out")}},
         {"quits.t3u",
          "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"/MP3/Rock/a.MP3\";\n$TMMS::MP3listName[1] = \"" +
              QByteArray(4095, 'n') + "\";\n",
          {a +
-          QStringLiteral("the game quits with a fatal error on this playlist (line 15: a value of 4095 characters "
+          QStringLiteral("the game quits with a fatal error on this playlist (line 15: a string of 4095 characters "
                          "as written, more than the game's 4094)")}},
     };
     QStringList files{QStringLiteral("check")};
@@ -487,6 +492,66 @@ TEST_F(CliTest, CheckReadsPlaylistsAsTheGame)
     EXPECT_EQ(together.out, all);
     EXPECT_TRUE(together.err.startsWith(file("gone.t3u") + QStringLiteral(": "))) << together.err.toStdString();
     EXPECT_EQ(Cli({QStringLiteral("check")}).status, 2);
+}
+
+// The status is 1 once any file has a problem, a clean file after it
+// included; a file that is no playlist is one.
+TEST_F(CliTest, CheckStatusOfManyFiles)
+{
+    const QByteArray header(12, '\n');
+    test::WriteBytes(file("bad.t3u"), header + "$TMMS::TotalNumber = 0;\n$TMMS::MP3list[1] = \"/a.mp3\";\n");
+    test::WriteBytes(file("good.t3u"), header + "$TMMS::TotalNumber = 0;\n");
+    test::WriteBytes(file("notes.t3u"), "Shopping: milk, bread\n");
+    EXPECT_EQ(Cli({QStringLiteral("check"), file("good.t3u")}).status, 0);
+    const CliRun both = Cli({QStringLiteral("check"), file("bad.t3u"), file("good.t3u")});
+    EXPECT_EQ(both.status, 1) << both.out.toStdString();
+    EXPECT_EQ(both.out,
+              file("bad.t3u") + QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
+    const CliRun notes = Cli({QStringLiteral("check"), file("notes.t3u"), file("good.t3u")});
+    EXPECT_EQ(notes.status, 1);
+    EXPECT_EQ(notes.err, file("notes.t3u") + QStringLiteral(": not a playlist\n"));
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("notes.t3u")}).status, 1);
+}
+
+// The first line names the format without regard to case, for show, check and
+// reading alike: a playlist of no tracks is still a playlist.
+TEST_F(CliTest, HeaderIsMatchedWithoutRegardToCase)
+{
+    for (const char* first : {"// #NAME = TARVEX'S MP3PLAYER PLAYLIST\r\n", "//--- TMMS\r\n"}) {
+        test::WriteBytes(file("caps.t3u"), first);
+        const CliRun show = Cli({QStringLiteral("show"), file("caps.t3u")});
+        EXPECT_EQ(show.status, 0) << first << show.err.toStdString();
+        EXPECT_TRUE(show.out.isEmpty());
+        EXPECT_EQ(Cli({QStringLiteral("check"), file("caps.t3u")}).status, 0) << first;
+        EXPECT_NO_THROW(ReadPlaylist(FileSystem(), file("caps.t3u"))) << first;
+    }
+    // The header names the format whatever the file's name.
+    test::WriteBytes(file("caps.t3u"),
+                     "// #name = TARVEX'S MP3PLAYER\r\n$tvxTrackCount = 1;\r\n"
+                     "$tvxMusicPaths[1]=\"/a\";\r\n$TMMS::MP3list[1] = \"/b.mp3\";\r\n");
+    EXPECT_EQ(Cli({QStringLiteral("show"), file("caps.t3u")}).out, QStringLiteral("/a.mp3\t!\n"));
+}
+
+// A bad escape in a value the game can still take whole stops its reading; one
+// character more and the game quits before it looks at the escape.
+TEST_F(CliTest, CheckTellsStoppingFromQuitting)
+{
+    const QByteArray header(12, '\n');
+    for (const int length : {4094, 4095}) {
+        const QByteArray value = QByteArray(length - 3, 'p') + "\\xg";
+        test::WriteBytes(file("long.t3u"),
+                         header + "$TMMS::TotalNumber = 1;\n$TMMS::MP3list[1] = \"" + value +
+                             "\";\n$TMMS::MP3listName[1] = \"n\";\n");
+        const CliRun run = Cli({QStringLiteral("check"), file("long.t3u")});
+        EXPECT_EQ(run.status, 1);
+        const QString expected = length == 4094
+            ? QStringLiteral("the game stops reading the playlist before this entry (line 14: \"\\x\" without two hex "
+                             "digits)")
+            : QStringLiteral("the game quits with a fatal error on this playlist (line 14: a string of 4095 "
+                             "characters as written, more than the game's 4094)");
+        EXPECT_TRUE(run.out.endsWith(expected + QLatin1Char('\n')))
+            << length << ": " << run.out.left(200).toStdString() << run.out.right(200).toStdString();
+    }
 }
 
 TEST_F(CliTest, ConvertSaysWhatLosesCharactersOrTransliterates)

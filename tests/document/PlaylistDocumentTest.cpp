@@ -63,7 +63,6 @@ TEST_F(PlaylistDocumentTest, OpenRefusesWhatIsNotAGamePlaylistAndKeepsTheList)
         {"song.mp3", kMp3Bytes},
         {"notes.txt", "some text\n"},
         {"empty.tvl", ""},
-        {"looks.t3u", "$TMMS::MP3list[1] = \"a.mp3\";\n"},
     };
     document.Append(Tracks(QStringLiteral("a"), 3), QStringLiteral("Add"));
     for (const Case& c : cases) {
@@ -78,6 +77,18 @@ TEST_F(PlaylistDocumentTest, OpenRefusesWhatIsNotAGamePlaylistAndKeepsTheList)
         EXPECT_EQ(ReadBytes(file), c.bytes);
     }
     EXPECT_EQ(document.history().count(), 1);
+
+    // Without a header line, the entries the game reads make a playlist all the
+    // same: it is opened, and the file's verdict comes with it.
+    const QString looks = Path("looks.t3u");
+    WriteBytes(looks, "$TMMS::MP3list[1] = \"a.mp3\";\n");
+    const DocumentResult opened = document.Open(looks);
+    EXPECT_TRUE(opened.done) << opened.message.toStdString();
+    EXPECT_EQ(document.tracks().tracks(), (TrackVector{Track{QStringLiteral("a.mp3"), kUnnamedMarker}}));
+    EXPECT_EQ(opened.status, QStringLiteral("Loaded 1 track from looks.t3u; the game plays 0 of them as shown"));
+    EXPECT_EQ(document.fileNotes(),
+              QStringList{QStringLiteral("the playlist sets no track count ($TMMS::TotalNumber), so the game plays "
+                                         "none of it")});
 }
 
 TEST_F(PlaylistDocumentTest, OpenOfAGamePlaylistBelongsToItInTheFormatItsHeaderNames)

@@ -4,11 +4,15 @@
 #include "tests/GameOracle.h"
 
 #include "platform/FileError.h"
+#include "playlists/GameScript.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TmmsPlaylist.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
 #include "tests/TestSupport.h"
+
+#include <map>
+#include <vector>
 
 namespace tvx {
 namespace {
@@ -33,7 +37,8 @@ TEST(GameOracle, StringsAsTheGameReadsThem)
         {"hexOneDigit", "\"\\x4\"", false, {}},
         {"hexNoDigit", "\"\\xg0\"", false, {}},
         {"hexNulCuts", "\"ab\\x00cd\"", true, "ab"},
-        {"colours", "\"\\c0\\c7\\c8\\c9\\cr\\cp\\co\"", true, "\x01\x0b\x0c\x0e\x0f\x10\x11"},
+        {"colours", "\"\\c0\\c7\\c8\\c9\\cr\\cp\\co\"", true, "\x02\x01\x0b\x0c\x0e\x0f\x10\x11"},
+        {"colourNotFirst", "\"x\\c0\"", true, "x\x01"},
         {"badColour", "\"\\cx\"", false, {}},
         {"otherEscapesDropTheBackslash", "\"\\\\\\\"\\'\\D\"", true, "\\\"'D"},
         {"rawBytesStand", "\"\t\x01\x7f\x80\xfe\"", true, "\t\x01\x7f\x80\xfe"},
@@ -67,13 +72,101 @@ TEST(GameOracle, StatementsAndWhereTheGameStops)
                                                 "$n = 3 ;\n$bad[1] = \"c\xff\";\n$after = \"d\";\n");
     EXPECT_FALSE(read.compiles);
     ASSERT_EQ(read.assignments.size(), 3U) << "the statements before the error";
-    EXPECT_EQ(read.assignments[0].variable, "$TMMS::MP3list");
-    EXPECT_EQ(read.assignments[0].index, "1");
+    EXPECT_EQ(read.assignments[0].variable, "$tmms::mp3list1");
     EXPECT_EQ(read.assignments[1].value, "b");
     EXPECT_EQ(read.assignments[2].value, "3");
     EXPECT_FALSE(ReadAsTheGame("$a = \"x\"").compiles) << "no semicolon";
     EXPECT_FALSE(ReadAsTheGame("$ = \"x\";").compiles);
     EXPECT_TRUE(ReadAsTheGame("// only a comment\xff this is gone").compiles);
+}
+
+// Each row a fact of how the game's compiler reads a script: whether it quits,
+// and the variables it holds after running what it compiled.
+struct Fact {
+    const char* name;
+    QByteArray script;
+    bool quits;
+    std::map<QByteArray, QByteArray> holds;  // these variables, and no others
+};
+
+std::vector<Fact> Facts()
+{
+    const QByteArray x4094(4094, 'x');
+    return {
+        {"extraCommentAndHeaderLines",
+         "// a\r\n// #name = x\r\n$a = \"1\";\r\n// b\r\n$b = \"2\";",
+         false,
+         {{"$a", "1"}, {"$b", "2"}}},
+        {"namesIgnoreCase",
+         "$TMMS::MP3list[2] = \"a\";\n$tmms::mp3LIST[2] = \"b\";",
+         false,
+         {{"$tmms::mp3list2", "b"}}},
+        {"singleColonsAndDigitsAfterColons", "$a:b = 1;\n$c::1d = 2;", false, {{"$a:b", "1"}, {"$c::1d", "2"}}},
+        {"indexIsPartOfTheName", "$a[1] = 1;\n$a1 = 2;\n$b[1, x] = 3;", false, {{"$a1", "2"}, {"$b1_x", "3"}}},
+        {"indicesAndNumbersConverted",
+         "$a[02] = 007;\n$b[1.50] = 1.50;\n$c = 0;",
+         false,
+         {{"$a2", "7"}, {"$b1.5", "1.5"}, {"$c", "0"}}},
+        {"stringIndexNotConverted", "$a[\"02\"] = 1;", false, {{"$a02", "1"}}},
+        {"lastAssignmentWins", "$a[2] = \"x\";\n$a[1] = \"y\";\n$a[2] = \"z\";", false, {{"$a2", "z"}, {"$a1", "y"}}},
+        {"commentEndsAtALoneCr", "// note\r$a = \"1\";\r// more\r$b = \"2\";\r", false, {{"$a", "1"}, {"$b", "2"}}},
+        {"blanksIncludeVtAndFf", "$a\v=\f\"1\"\v;\f\n", false, {{"$a", "1"}}},
+        {"callsBetweenEntries",
+         "$a = 1;\necho(\"hi\", 2, $x, $y[1], word);\n$b = 2;",
+         false,
+         {{"$a", "1"}, {"$b", "2"}}},
+        {"bareWordValue", "$a = Word;", false, {{"$a", "Word"}}},
+        {"ffAfterEquals", "$a =\xff \"1\";", false, {{"$a", "1"}}},
+        {"ffAfterName", "$a\xff = \"1\";\n$b[1\xff] = 2;", false, {{"$a", "1"}, {"$b1", "2"}}},
+        {"ffAfterSemicolonEndsTheFile", "$a = 1;\xff\n$b = 2;", false, {{"$a", "1"}}},
+        {"ffAfterBracketEndsTheFile", "$a = 1;\n$b[1]\xff = 2;", false, {{"$a", "1"}}},
+        {"ffAfterBlankEndsTheFile", "$a = 1; \xff$b = 2;", false, {{"$a", "1"}}},
+        {"ffInACommentEndsTheFile", "$a = 1;\n// \xff\n$b = 2;", false, {{"$a", "1"}}},
+        {"ffInAStringStopsThere", "$a = 1;\n$b = \"\xff\";\n$c = 3;", false, {{"$a", "1"}}},
+        {"nulEndsTheScript", QByteArray("$a = 1;\n\0$b = 2;", 16), false, {{"$a", "1"}}},
+        {"unclosedStringStopsThere", "$a = 1;\n$b = \"x;\n$c = 3;", false, {{"$a", "1"}}},
+        {"commentOf4095", "//" + QByteArray(4093, 'c') + "\n$a = 1;", false, {{"$a", "1"}}},
+        {"commentOf4096Quits", "$a = 1;\n//" + QByteArray(4094, 'c') + "\n$b = 1;", true, {}},
+        {"blanksOf4095", "$a =" + QByteArray(4095, ' ') + "1;", false, {{"$a", "1"}}},
+        {"blanksOf4096Quit", "$a = 1;\n" + QByteArray(4096, '\t') + "$b = 1;", true, {}},
+        {"longestString", "$a = \"" + x4094 + "\";", false, {{"$a", x4094}}},
+        {"stringTooLongQuits", "$a = 1;\n$b = \"" + x4094 + "x\";", true, {}},
+        {"nameTooLongQuits", "$a = 1;\n$" + QByteArray(4096, 'n') + " = 1;", true, {}},
+        {"unclosedStringTooLongQuits", "$a = 1;\n$b = \"" + x4094 + "xx", true, {}},
+        {"badEscapeIn4094StopsReading", "$a = 1;\n$b = \"" + x4094.left(4091) + "\\xg\";", false, {{"$a", "1"}}},
+        {"badEscapeIn4095Quits", "$a = 1;\n$b = \"" + x4094.left(4092) + "\\xg\";", true, {}},
+        {"backslashCrIsACr", "$a = \"x\\\ry\";\r$b = 2;\r", false, {{"$a", "x\ry"}, {"$b", "2"}}},
+        {"backslashLfStops", "$a = 1;\n$b = \"x\\\ny\";", false, {{"$a", "1"}}},
+        {"leadingC0StoresTwoBytes", "$a = \"\\c0x\";\n$b = \"x\\c0\";", false, {{"$a", "\x02\x01x"}, {"$b", "x\x01"}}},
+    };
+}
+
+TEST(GameOracle, FactsOfTheCompiler)
+{
+    for (const Fact& c : Facts()) {
+        const test::OracleRead read = ReadAsTheGame(c.script);
+        EXPECT_EQ(read.quits, c.quits) << c.name << ": " << read.error;
+        EXPECT_EQ(test::OracleVariables(read), c.holds) << c.name << ": " << read.error;
+    }
+}
+
+// The product's reader holds the same facts, on its own.
+TEST(GameScript, FactsOfTheCompiler)
+{
+    for (const Fact& c : Facts()) {
+        const ScriptReading reading = ReadScript(c.script, [](QByteArrayView) { return kNamedVariable; });
+        std::map<QByteArray, QByteArray> holds;
+        if (reading.stop.kind != ScriptStopKind::Fatal) {
+            for (const ScriptVariable& variable : reading.variables) {
+                if (variable.game) {
+                    holds[variable.name] = variable.gameValue;
+                }
+            }
+        }
+        EXPECT_EQ(reading.stop.kind == ScriptStopKind::Fatal, c.quits)
+            << c.name << ": " << reading.stop.reason.toStdString();
+        EXPECT_EQ(holds, c.holds) << c.name << ": " << reading.stop.reason.toStdString();
+    }
 }
 
 class WritersForTheGame : public ::testing::Test {

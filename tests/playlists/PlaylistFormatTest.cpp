@@ -1,3 +1,4 @@
+#include "platform/FileError.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/ScriptString.h"
@@ -132,7 +133,10 @@ TEST_F(PlaylistFormats, ReadsFilesOfOlderEditors)
               (TrackVector{T("C:/AC\\DC/x.mp3", "Say \"hi\""), T("y.mp3", "\\q\\x4")}));
 }
 
-TEST_F(PlaylistFormats, ReadingStopsAtAShortLine)
+// The game reads every statement of the file, not lines after a header: an
+// empty line or a line it does not know ends nothing, and entries go by their
+// numbers.
+TEST_F(PlaylistFormats, EntriesAreTakenByTheirNumbers)
 {
     struct Case {
         const char* name;
@@ -142,12 +146,15 @@ TEST_F(PlaylistFormats, ReadingStopsAtAShortLine)
     const Case cases[] = {
         {"emptyLine",
          "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n\r\n$tvxMusicPaths[2]=\"/c\";\r\n",
-         {T("/a/b.mp3", "B")}},
-        {"quoteAtEnd", "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\";\r\n", {T("/a/b.mp3", "!")}},
+         {T("/a/b.mp3", "B"), T("/c.mp3", "!")}},
+        {"unclosedName", "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\";\r\n", {T("/a/b.mp3", "")}},
         {"otherLinesPassedOver",
          "// note\r\n$tvxMusicPaths[1]=\"/a\";\r\n$other=\"1\";\r\n$tvxMusicName[1]=\"A\";\r\n",
          {T("/a.mp3", "A")}},
-        {"nameWithoutPath", "$tvxMusicName[1]=\"lost\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n", {T("/a.mp3", "!")}},
+        {"nameBeforePath", "$tvxMusicName[1]=\"first\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n", {T("/a.mp3", "first")}},
+        {"outOfOrder",
+         "$tvxMusicPaths[2]=\"/b\";\r\n$tvxMusicPaths[1]=\"/a\";\r\n",
+         {T("/a.mp3", "!"), T("/b.mp3", "!")}},
         {"headerOnly", "", {}},
     };
     for (const Case& c : cases) {
@@ -191,8 +198,9 @@ TEST_F(PlaylistFormats, WritingFollowsTheNameReadingTheFirstLine)
     const QByteArray body = "$tvxMusicPaths[1]=\"/a/b\";\r\n$tvxMusicName[1]=\"B\";\r\n";
     WriteBytes(path("bare.tvl"), QByteArray(10, '\n') + body);
     EXPECT_EQ(ReadPlaylist(fs, path("bare.tvl")), (TrackVector{T("/a/b.mp3", "B")}));
+    // An empty file names no format and assigns nothing: it is no playlist.
     WriteBytes(path("empty.tvl"), "");
-    EXPECT_TRUE(ReadPlaylist(fs, path("empty.tvl")).isEmpty());
+    EXPECT_THROW(ReadPlaylist(fs, path("empty.tvl")), FileError);
     EXPECT_FALSE(HasFileExtension(QStringLiteral("/x/tvxMP3/Rock Mix")));
     EXPECT_FALSE(HasFileExtension(QStringLiteral("C:\\a.b\\Rock")));
     EXPECT_FALSE(HasFileExtension(QStringLiteral("/x/.hidden")));

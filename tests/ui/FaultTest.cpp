@@ -50,13 +50,34 @@ TEST_F(Faults, LoadingWhatIsNoPlaylist)
     EXPECT_EQ(dialogs.messages, QStringList{base + QStringLiteral("/noise.t3u: not a playlist")});
     dialogs.messages.clear();
 
-    // A file without a line end, longer than a read chunk, is no playlist: its
-    // line is refused across the chunk boundary, the list kept.
+    // A file without a line end, longer than a read chunk, names no format and
+    // assigns nothing: it is no playlist, and the list is kept.
     const QString longFile = base + QStringLiteral("/long.tvl");
     test::WriteBytes(longFile, QByteArray(kReadChunkSize + 1024, 'x'));
     Load(longFile);
     EXPECT_EQ(form->tracks().tracks(), before);
-    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": ") + kLineTooLongMessage});
+    EXPECT_EQ(dialogs.messages, QStringList{longFile + QStringLiteral(": not a playlist")});
+}
+
+// A hand-edited playlist shows every track it spells, and the marks say what
+// the game does with the file as it stands, until the list is saved again.
+TEST_F(Faults, HandEditedPlaylistShowsWhatTheGameLoses)
+{
+    const QString hand = base + QStringLiteral("/hand.t3u");
+    test::WriteBytes(hand,
+                     "$TMMS::TotalNumber = 2;\r\n"
+                     "$TMMS::MP3list[1] = \"" +
+                         before[0].path.toUtf8() +
+                         "\";\xff\r\n"
+                         "$TMMS::MP3list[2] = \"" +
+                         before[1].path.toUtf8() + "\";\r\n");
+    Load(hand);
+    EXPECT_EQ(form->tracks().tracks(), before);
+    EXPECT_EQ(form->statusMessage(),
+              QStringLiteral("Loaded 2 tracks from hand.t3u; the game plays 1 of them as shown"));
+    EXPECT_TRUE(form->summary().endsWith(QStringLiteral(", 1 the game cannot play"))) << form->summary().toStdString();
+    ASSERT_TRUE(form->Save());
+    EXPECT_FALSE(form->summary().contains(QStringLiteral("cannot play"))) << form->summary().toStdString();
 }
 
 TEST_F(Faults, FifosAndDevicesAreRefusedAtOnce)

@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playlists/GamePlaylist.h"
+
+#include "platform/CodePage.h"
+#include "platform/FileError.h"
+#include "platform/GameFolders.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/ScriptString.h"
+#include "tracks/Adding.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace tvx {
+
+namespace {
+
+// The player script stores a track of the game's own music folder by its
+// partial folder, and every path without its extension.
+QByteArray TvlPathValue(const Track& track)
+{
+    const QStringView shortened = ShortenedPath(track.path);
+    if (shortened.contains(QLatin1Char('/'))) {
+        return ScriptValueBytes(shortened);
+    }
+    return QByteArray(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()) + ScriptValueBytes(shortened);
+}
+
+QString TvlTrackPath(QString value)
+{
+    const QLatin1StringView extension(".mp3");
+    if (value.startsWith(kScriptMusicPrefix)) {
+        value.remove(0, kScriptMusicPrefix.size());
+    }
+    value += extension;
+    return value;
+}
+
+QByteArray TmmsPathValue(const Track& track)
+{
+    return ScriptValueBytes(track.path);
+}
+
+QString TmmsTrackPath(QString value)
+{
+    return value;
+}
+
+constexpr std::array kTvlBeforeCount{
+    QLatin1StringView("// #name = Tarvex's MP3Player PlayList"),
+    QLatin1StringView("// All tracks controlled by my script are listed here."),
+    QLatin1StringView("// Please don't edit this file by hand. Its very easy to make mistakes."),
+    QLatin1StringView(""),
+    QLatin1StringView("//How many music tracks do we have?"),
+};
+constexpr std::array kTvlAfterCount{
+    QLatin1StringView(""),
+    QLatin1StringView("//An array of paths to find each song to be played."),
+    QLatin1StringView("//Music found in the Tribes2 music directory are listed by the partial dir of BASE\\MUSIC."),
+    QLatin1StringView(""),
+};
+
+constexpr QLatin1StringView kRule("//------------------------------------------------------------------------------");
+constexpr std::array kTmmsBeforeCount{
+    kRule, QLatin1StringView("//"), QLatin1StringView("// Tribes 2 TMMS playlist"), QLatin1StringView("//"),
+    kRule, QLatin1StringView(""),
+};
+constexpr std::array kTmmsAfterCount{
+    QLatin1StringView("$TMMS::Randomplay = 0;"),
+    QLatin1StringView(""),
+    kRule,
+    QLatin1StringView("//"),
+    QLatin1StringView(""),
+};
+constexpr std::array kTmmsFooter{
+    QLatin1StringView(""),   kRule, QLatin1StringView("//"), QLatin1StringView("// End of TMMS playlist"),
+    QLatin1StringView("//"), kRule,
+};
+
+const GameFormat kTvl{PlaylistFormat::Tvl,
+                      QLatin1StringView("// #name = Tarvex's MP3Player"),
+                      kTvlBeforeCount,
+                      QLatin1StringView("$tvxTrackCount"),
+                      kTvlAfterCount,
+                      QLatin1StringView("$tvxMusicPaths"),
+                      QLatin1StringView("$tvxMusicName"),
+                      QLatin1StringView("="),
+                      {},
+                      TvlPathValue,
+                      TvlTrackPath};
+const GameFormat kTmms{PlaylistFormat::Tmms,
+                       QLatin1StringView("//---"),
+                       kTmmsBeforeCount,
+                       QLatin1StringView("$TMMS::TotalNumber"),
+                       kTmmsAfterCount,
+                       QLatin1StringView("$TMMS::MP3list"),
+                       QLatin1StringView("$TMMS::MP3listName"),
+                       QLatin1StringView(" = "),
+                       kTmmsFooter,
+                       TmmsPathValue,
+                       TmmsTrackPath};
+
+void WriteLines(TextWriter& writer, std::span<const QLatin1StringView> lines)
+{
+    for (const QLatin1StringView line : lines) {
+        writer.Write(line);
+        writer.EndLine();
+    }
+}
+
+void AppendEntryLine(QByteArray& lines, QLatin1StringView array, qsizetype number, QLatin1StringView separator,
+                     QByteArrayView value)
+{
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    lines.append(array.data(), array.size());
+    lines.append('[');
+    lines.append(digits.data(), end - digits.data());
+    lines.append(']');
+    lines.append(separator.data(), separator.size());
+    lines.append('"');
+    lines.append(value);
+    lines.append("\";\r\n");
+}
+
+// The names the game gives a format's variables, in lower case as the reader
+// keeps them.
+struct LowerNames {
+    QByteArray count;
+    QByteArray paths;
+    QByteArray names;
+};
+
+LowerNames LowerNamesOf(const GameFormat& format)
+{
+    return {QString(format.countVariable).toLower().toLatin1(), QString(format.pathArray).toLower().toLatin1(),
+            QString(format.nameArray).toLower().toLatin1()};
+}
+
+const std::array<LowerNames, 2>& BothFormatsNames()
+{
+    static const std::array<LowerNames, 2> names{LowerNamesOf(kTvl), LowerNamesOf(kTmms)};
+    return names;
+}
+
+bool IsDigitByte(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The entry number of "$array<number>": digits without a leading zero, as the
+// player script's loop names its variables; 0 for any other name.
+qint64 EntryNumber(QByteArrayView name, const QByteArray& array)
+{
+    if (!name.startsWith(array) || name.size() == array.size() || name.size() - array.size() > 15 ||
+        name[array.size()] == '0') {
+        return 0;
+    }
+    qint64 number = 0;
+    for (qsizetype i = array.size(); i < name.size(); ++i) {
+        if (!IsDigitByte(name[i])) {
+            return 0;
+        }
+        number = number * 10 + (name[i] - '0');
+    }
+    return number;
+}
+
+// Each format's count and entries have a place of their own: number * 6 plus
+// which of the six variables it is.
+constexpr qint64 kPlacesAnEntry = 6;
+
+qint64 PlaceOf(qint64 number, int format, int which)
+{
+    return number * kPlacesAnEntry + format * 3 + which;
+}
+
+qint64 KeepFormatVariable(QByteArrayView name)
+{
+    for (int format = 0; format < 2; ++format) {
+        const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
+        qint64 number = 0;
+        int which = 0;
+        if (name == names.count) {
+            which = 0;
+        } else if ((number = EntryNumber(name, names.paths)) > 0) {
+            which = 1;
+        } else if ((number = EntryNumber(name, names.names)) > 0) {
+            which = 2;
+        } else {
+            continue;
+        }
+        const qint64 place = PlaceOf(number, format, which);
+        return place <= kMostPlaces ? place : kNamedVariable;
+    }
+    return kSkipVariable;
+}
+
+// A count as the player script's loop compares it: its leading whole number.
+qint64 CountOf(const QByteArray& value)
+{
+    qint64 count = 0;
+    for (const char c : value) {
+        if (!IsDigitByte(c) || count > qint64{1} << 40) {
+            break;
+        }
+        count = count * 10 + (c - '0');
+    }
+    return count;
+}
+
+bool HasVariablesOf(const ScriptReading& script, const LowerNames& names)
+{
+    for (const ScriptVariable& variable : script.variables) {
+        const QByteArray& name = variable.name;
+        if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<PlaylistFormat> FormatOfFirstLine(QByteArrayView bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') {
+        ++end;
+    }
+    return FormatNamedBy(BytesAsText(bytes.first(end)));
+}
+
+struct Choice {
+    bool isPlaylist = false;
+    PlaylistFormat format = PlaylistFormat::Tmms;
+};
+
+// The one rule: the format the first line names, else the one whose variables
+// the file assigns (when only one's are), else the name's.
+Choice ChooseFormat(const ScriptReading& script, QByteArrayView bytes, const QString& fileName,
+                    std::optional<PlaylistFormat> forced)
+{
+    const std::optional<PlaylistFormat> named = FormatOfFirstLine(bytes);
+    const bool tvlVariables = HasVariablesOf(script, BothFormatsNames()[0]);
+    const bool tmmsVariables = HasVariablesOf(script, BothFormatsNames()[1]);
+    Choice choice;
+    choice.isPlaylist = named.has_value() || tvlVariables || tmmsVariables;
+    if (forced) {
+        choice.format = *forced;
+    } else if (named) {
+        choice.format = *named;
+    } else if (tvlVariables != tmmsVariables) {
+        choice.format = tvlVariables ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
+    } else {
+        choice.format = IsTvlName(fileName) ? PlaylistFormat::Tvl : PlaylistFormat::Tmms;
+    }
+    return choice;
+}
+
+QString Where(const ScriptStop& stop)
+{
+    return QStringLiteral("line %1: %2").arg(stop.line).arg(stop.reason);
+}
+
+struct EntryVariables {
+    const ScriptVariable* path = nullptr;
+    const ScriptVariable* name = nullptr;
+};
+
+void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
+              const ScriptStop& stop)
+{
+    const auto lost = [&entry](const QString& note) {
+        entry.note = note;
+        entry.lost = true;
+    };
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    if (stop.kind == ScriptStopKind::Fatal) {
+        lost(QStringLiteral("the game quits with a fatal error on this playlist (%1)").arg(Where(stop)));
+    } else if (v.path == nullptr) {
+        lost(QStringLiteral("the game has no path for this entry"));
+    } else if (!v.path->game) {
+        lost(QStringLiteral("the game stops reading the playlist before this entry (%1)").arg(Where(stop)));
+    } else if (gameCount < entry.number) {
+        if (count == nullptr) {
+            lost(QStringLiteral("the playlist sets no track count (%1), so the game plays none of it")
+                     .arg(format.countVariable));
+        } else if (CountOf(count->value) >= entry.number) {
+            lost(QStringLiteral("the game stops reading the playlist before its track count (%1)").arg(Where(stop)));
+        } else {
+            lost(QStringLiteral("the playlist's track count (%1) leaves it out").arg(CountOf(count->value)));
+        }
+    } else if (v.path->gameValue != v.path->value) {
+        lost(QStringLiteral("the game stops reading the playlist before the last value of its path (%1)")
+                 .arg(Where(stop)));
+    } else if (v.name != nullptr && (!v.name->game || v.name->gameValue != v.name->value)) {
+        lost(QStringLiteral("the game stops reading the playlist before its name (%1)").arg(Where(stop)));
+    } else if (v.path->spelled != v.path->value) {
+        lost(QStringLiteral("the game reads the path as \"%1\"").arg(format.trackPath(DecodeGameText(v.path->value))));
+    } else if (v.name != nullptr && v.name->spelled != v.name->value) {
+        lost(QStringLiteral("the game reads the name as \"%1\", not \"%2\"")
+                 .arg(DecodeGameText(v.name->value), entry.name));
+    } else if (v.path->assignments > 1) {
+        entry.note = QStringLiteral("its path is assigned %1 times; the game takes the last").arg(v.path->assignments);
+    } else if (v.name != nullptr && v.name->assignments > 1) {
+        entry.note = QStringLiteral("its name is assigned %1 times; the game takes the last").arg(v.name->assignments);
+    }
+}
+
+}  // namespace
+
+std::optional<PlaylistFormat> FormatNamedBy(QStringView firstLine)
+{
+    const QStringView line = firstLine.trimmed();
+    for (const GameFormat* format : {&kTvl, &kTmms}) {
+        if (line.startsWith(format->firstLine, Qt::CaseInsensitive)) {
+            return format->format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PlaylistFormat> PlaylistFormatOf(QByteArrayView bytes, const QString& fileName)
+{
+    const Choice choice = ChooseFormat(ReadScript(bytes, KeepFormatVariable), bytes, fileName, std::nullopt);
+    return choice.isPlaylist ? std::optional<PlaylistFormat>(choice.format) : std::nullopt;
+}
+
+const GameFormat& GameFormatOf(PlaylistFormat format)
+{
+    return format == PlaylistFormat::Tvl ? kTvl : kTmms;
+}
+
+void WriteGamePlaylist(TextWriter& writer, const GameFormat& format, const TrackVector& tracks)
+{
+    WriteLines(writer, format.headerBeforeCount);
+    writer.Write(format.countVariable);
+    writer.Write(QStringLiteral(" = %1;").arg(tracks.size()));
+    writer.EndLine();
+    WriteLines(writer, format.headerAfterCount);
+    // Every line is made before any is written: a track the game cannot read
+    // stops the writing with nothing of the entries written, to a pipe too.
+    QByteArray lines;
+    for (qsizetype k = 1; k <= tracks.size(); ++k) {
+        const Track& track = tracks[k - 1];
+        const QByteArray path = format.pathValue(track);
+        const QByteArray name = WrittenNameValue(track);
+        const QString problem = UnwritableReason(k, track, path, name);
+        if (!problem.isEmpty()) {
+            throw FileError(writer.fileName(), problem);
+        }
+        AppendEntryLine(lines, format.pathArray, k, format.separator, path);
+        AppendEntryLine(lines, format.nameArray, k, format.separator, name);
+    }
+    writer.Write(QByteArrayView(lines));
+    WriteLines(writer, format.footer);
+}
+
+TrackVector PlaylistReading::Tracks() const
+{
+    TrackVector tracks;
+    tracks.reserve(entries.size());
+    for (const PlaylistEntry& entry : entries) {
+        if (entry.hasPath) {
+            tracks.append(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker});
+        }
+    }
+    return tracks;
+}
+
+QStringList PlaylistReading::TrackNotes() const
+{
+    QStringList notes;
+    for (const PlaylistEntry& entry : entries) {
+        if (entry.hasPath) {
+            notes.append(entry.lost ? entry.note : QString());
+        }
+    }
+    return notes;
+}
+
+PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format)
+{
+    const ScriptReading script = ReadScript(bytes, KeepFormatVariable);
+    const Choice choice = ChooseFormat(script, bytes, fileName, format);
+    PlaylistReading reading;
+    reading.isPlaylist = choice.isPlaylist;
+    reading.format = choice.format;
+    reading.stop = script.stop;
+    const GameFormat& game = GameFormatOf(reading.format);
+    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
+
+    // Sorted in one block: a tree of nodes costs a cache miss a level.
+    struct Found {
+        qint64 number;
+        bool isName;
+        const ScriptVariable* variable;
+    };
+    std::vector<Found> found;
+    found.reserve(static_cast<std::size_t>(script.variables.size()));
+    qsizetype paths = 0;
+    for (const ScriptVariable& variable : script.variables) {
+        if (const qint64 number = EntryNumber(variable.name, names.paths); number > 0) {
+            found.push_back({number, false, &variable});
+            if (++paths > kMaxTracks) {
+                throw TrackLimitError(fileName);
+            }
+        } else if (const qint64 named = EntryNumber(variable.name, names.names); named > 0) {
+            found.push_back({named, true, &variable});
+        }
+    }
+    // Stable: the file's order (paths and names of an entry side by side) is
+    // kept wherever it is already the order of the numbers.
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
+    });
+    std::vector<std::pair<qint64, EntryVariables>> byNumber;
+    byNumber.reserve(found.size());
+    for (const Found& f : found) {
+        if (byNumber.empty() || byNumber.back().first != f.number) {
+            byNumber.emplace_back(f.number, EntryVariables{});
+        }
+        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
+    }
+    const ScriptVariable* count = script.AtPlace(PlaceOf(0, reading.format == PlaylistFormat::Tvl ? 0 : 1, 0));
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
+    for (const auto& [number, v] : byNumber) {
+        PlaylistEntry entry;
+        entry.number = number;
+        if (v.path != nullptr) {
+            entry.hasPath = true;
+            entry.path = game.trackPath(DecodeGameText(v.path->spelled));
+        }
+        if (v.name != nullptr) {
+            entry.hasName = true;
+            entry.name = DecodeGameText(v.name->spelled);
+        }
+        Describe(entry, v, count, game, reading.stop);
+        reading.entries.append(std::move(entry));
+        if (reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game && number <= gameCount) {
+            reading.played.append(PlayedEntry{number, v.path->gameValue,
+                                              v.name != nullptr && v.name->game ? v.name->gameValue : QByteArray()});
+        }
+    }
+    return reading;
+}
+
+PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                 std::optional<PlaylistFormat> format)
+{
+    return ReadGamePlaylist(fileSystem.ReadAll(HostPath(fileName)), fileName, format);
+}
+
+QString ReadingSummary(const PlaylistReading& reading)
+{
+    if (reading.stop.kind == ScriptStopKind::Fatal) {
+        return QStringLiteral("the game quits on this playlist (%1)").arg(Where(reading.stop));
+    }
+    qsizetype shown = 0;
+    qsizetype asShown = 0;
+    for (const PlaylistEntry& entry : reading.entries) {
+        if (entry.hasPath) {
+            ++shown;
+            asShown += entry.lost ? 0 : 1;
+        }
+    }
+    if (asShown == shown) {
+        return {};
+    }
+    return QStringLiteral("the game plays %1 of them as shown").arg(asShown);
+}
+
+}  // namespace tvx
