@@ -1,6 +1,6 @@
 // The background batch runner: work off the GUI thread with the outcome handed
 // back on it, the progress dialog, cancel, one batch at a time, and the window's
-// commands held while a batch runs. The worker waits on latches the test opens, so
+// commands held while a batch runs. The worker waits on gates the test opens, so
 // nothing depends on how fast either thread is.
 
 #include "ui/BatchRunner.h"
@@ -13,7 +13,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <latch>
 #include <memory>
 #include <vector>
 
@@ -21,6 +20,22 @@ namespace tvx {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Opened once by one thread and waited for by another, like std::latch (which
+// the Windows build's standard library lacks); the wait gives its time away.
+class Gate {
+public:
+    void Open() { open_.store(true, std::memory_order_release); }
+    void Wait() const
+    {
+        while (!open_.load(std::memory_order_acquire)) {
+            QThread::yieldCurrentThread();
+        }
+    }
+
+private:
+    std::atomic<bool> open_{false};
+};
 
 class BatchRunnerTest : public ::testing::Test {
 protected:
@@ -46,7 +61,7 @@ protected:
 
 TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
 {
-    std::latch release(1);
+    Gate release;
     const Qt::HANDLE gui = QThread::currentThreadId();
     auto order = std::make_shared<std::vector<qsizetype>>();
     std::atomic<bool> workOnGui{false};
@@ -57,7 +72,7 @@ TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
         [&, order](qsizetype item) {
             workOnGui = workOnGui || QThread::currentThreadId() == gui;
             if (item == 2) {
-                release.wait();
+                release.Wait();
             }
             order->push_back(item);
         },
@@ -70,7 +85,7 @@ TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
     EXPECT_EQ(changes, std::vector<bool>{true});
     EXPECT_FALSE(outcome.has_value());
 
-    release.count_down();
+    release.Open();
     RunUntilFinished();
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->done, 5);
@@ -86,23 +101,23 @@ TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
 TEST_F(BatchRunnerTest, ProgressShowsTheCountOnceTheDelayHasPassed)
 {
     runner.setShowDelay(0ms);
-    std::latch release(1);
-    std::latch inHand(1);
+    Gate release;
+    Gate inHand;
     ASSERT_TRUE(runner.Start(QStringLiteral("Working"), 3,
                              [&](qsizetype item) {
                                  if (item == 1) {
-                                     inHand.count_down();
-                                     release.wait();
+                                     inHand.Open();
+                                     release.Wait();
                                  }
                              },
                              {}));
     ASSERT_EQ(dialogs.progressTexts, QStringList{QStringLiteral("Working")});
     ASSERT_FALSE(dialogs.progressCounts.isEmpty());
     EXPECT_EQ(dialogs.progressCounts.first(), (std::pair<qsizetype, qsizetype>{0, 3}));
-    inHand.wait();
+    inHand.Wait();
     // The count the dialog shows comes from the GUI thread's own timer.
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.progressCounts.last().first == 1; }, 60000));
-    release.count_down();
+    release.Open();
     runner.Wait();
 
     // A batch that ends before its delay shows no dialog at all.
@@ -115,23 +130,23 @@ TEST_F(BatchRunnerTest, ProgressShowsTheCountOnceTheDelayHasPassed)
 
 TEST_F(BatchRunnerTest, CancelStopsAfterTheItemInHand)
 {
-    std::latch release(1);
-    std::latch inHand(1);
+    Gate release;
+    Gate inHand;
     auto ran = std::make_shared<std::vector<qsizetype>>();
     std::optional<BatchRunner::Outcome> outcome;
     ASSERT_TRUE(runner.Start(
         QStringLiteral("Working"), 100,
         [&, ran](qsizetype item) {
             if (item == 3) {
-                inHand.count_down();
-                release.wait();
+                inHand.Open();
+                release.Wait();
             }
             ran->push_back(item);
         },
         [&](const BatchRunner::Outcome& result) { outcome = result; }));
-    inHand.wait();
+    inHand.Wait();
     runner.Cancel();
-    release.count_down();
+    release.Open();
     runner.Wait();
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(outcome->cancelled);
@@ -153,12 +168,12 @@ TEST_F(BatchRunnerTest, CancelStopsAfterTheItemInHand)
 
 TEST_F(BatchRunnerTest, OneBatchAtATime)
 {
-    std::latch release(1);
-    ASSERT_TRUE(runner.Start(QStringLiteral("Outer"), 1, [&](qsizetype) { release.wait(); }, {}));
+    Gate release;
+    ASSERT_TRUE(runner.Start(QStringLiteral("Outer"), 1, [&](qsizetype) { release.Wait(); }, {}));
     EXPECT_FALSE(runner.Start(
         QStringLiteral("Inner"), 1, [](qsizetype) { ADD_FAILURE() << "a second batch ran"; },
         [](const BatchRunner::Outcome&) { ADD_FAILURE() << "a second batch ended"; }));
-    release.count_down();
+    release.Open();
     EXPECT_FALSE(runner.Start(QStringLiteral("Inner"), 1, [](qsizetype) { ADD_FAILURE() << "a second batch ran"; }, {}))
         << "a batch runs until its end is handed back";
     RunUntilFinished();
@@ -194,8 +209,8 @@ TEST_F(BatchRunnerTest, EndingTheRunnerWaitsForTheItemInHandWithoutTheOutcome)
 {
     // The work refers to this frame: were the worker left running, the sanitizer
     // builds would catch it here.
-    std::latch inHand(1);
-    std::latch release(1);
+    Gate inHand;
+    Gate release;
     std::atomic<qsizetype> ran{0};
     {
         BatchRunner doomed(dialogs);
@@ -203,14 +218,14 @@ TEST_F(BatchRunnerTest, EndingTheRunnerWaitsForTheItemInHandWithoutTheOutcome)
             QStringLiteral("Working"), 1000000,
             [&](qsizetype item) {
                 if (item == 0) {
-                    inHand.count_down();
-                    release.wait();
+                    inHand.Open();
+                    release.Wait();
                 }
                 ++ran;
             },
             [](const BatchRunner::Outcome&) { ADD_FAILURE() << "the outcome of a batch no one waits for"; }));
-        inHand.wait();
-        release.count_down();
+        inHand.Wait();
+        release.Open();
     }
     const qsizetype after = ran.load();
     EXPECT_GE(after, 1);
