@@ -26,6 +26,12 @@ struct FileRequest {
     // The folder the dialog opens in, a host path; the user's home when it is
     // empty or no folder.
     QString folder;
+    // The filter selected when the dialog opens; empty: the first.
+    QString selectedFilter{};
+    // The folder that belongs to each filter (host paths), in the filters'
+    // order: choosing a filter moves the dialog to its folder while the user has
+    // not browsed elsewhere. Empty: the dialog stays where it is.
+    QStringList filterFolders{};
 };
 
 // The file the user chose and the name filter selected when they did.
@@ -39,6 +45,12 @@ inline QStringList SplitFilters(const QString& filters)
 {
     return filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
 }
+
+// Where the dialog goes when the user switches from one filter to another while
+// it shows shownFolder: the new filter's folder when shownFolder is where the
+// dialog opened or the old filter's folder; empty to stay.
+QString FolderOnFilterChange(const FileRequest& request, const QString& fromFilter, const QString& toFilter,
+                             const QString& shownFolder);
 
 enum class SaveChoice { Save, Discard, Cancel };
 

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "app/Exports.h"
+#include "app/FolderTrees.h"
 #include "app/GameFolderSetting.h"
 #include "app/Inputs.h"
 #include "app/MusicCopy.h"
@@ -11,6 +12,7 @@
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TrackLosses.h"
@@ -23,6 +25,8 @@
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
+#include "ui/ScreenFit.h"
+#include "ui/TrackFilter.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -30,7 +34,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +48,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -150,6 +157,11 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent) : QWidget(parent
            designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
                statusBar_->sizeHint().height());
     PlaceChrome();
+    connect(&document_.history(), &QUndoStack::indexChanged, this, [this](int index) {
+        if (index != sortedAt_) {
+            trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
+        }
+    });
     connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.
@@ -252,6 +264,7 @@ void MainWindow::BuildControls()
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
     addDirButton_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
+    addDirButton_->setToolTip(tr("Every MP3 file of the folder; with Shift, of its subfolders too"));
     addFileButton_ =
         Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
     showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), QStringLiteral("About"),
@@ -268,7 +281,9 @@ void MainWindow::BuildControls()
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
     presentation_ = new TrackListPresentation(document_, this);
-    trackList_->setModel(presentation_);
+    filter_ = new TrackFilter(this);
+    filter_->setSourceModel(presentation_);
+    trackList_->setModel(filter_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
     connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
         if (!batches_.running()) {
@@ -276,6 +291,8 @@ void MainWindow::BuildControls()
         }
     });
     trackList_->header()->setSectionsClickable(true);
+    trackList_->header()->setSortIndicatorShown(true);
+    trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
     moveDownButton_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
@@ -284,8 +301,8 @@ void MainWindow::BuildControls()
     removeButton_ =
         Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
     clearListButton_ =
-        Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
-    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
+        Button(designArea_, "ClearListBtn", QStringLiteral("&Clear List"), QRect(1680, 5400, 1335, 495), scale_);
+    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete Pla&yList..."),
                            QRect(3120, 5400, 1335, 495), scale_);
     loadButton_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
                          QRect(4560, 5400, 1335, 495), scale_);
@@ -332,18 +349,53 @@ bool MainWindow::Load()
         setDirPath(last);
     }
     layout_.Remember(controls_, designArea_->size());
-    loadArea_ = designArea_->size();
-    // The captions grow with the window; the lists keep the desktop's text size.
-    for (QWidget* control : controls_) {
-        if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
-            qobject_cast<QGroupBox*>(control) != nullptr) {
-            loadFonts_.insert(control, control->font());
-        }
-    }
     const QSize chrome = size() - designArea_->size();
     setMinimumSize(CaptionsFitSize() + chrome);
     RestoreSettings();
+    FitIntoScreen();
     return true;
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    // Once shown, the window manager's frame is known; before, a title bar and
+    // a thin border are a fair guess.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    if (frame != inner && frame.contains(inner)) {
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
+    }
+    constexpr int kBorder = 4;
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), fontMetrics().height() + 10);
+    return {kBorder, title, kBorder, kBorder};
+}
+
+void MainWindow::FitIntoScreen()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    const QRect fitted = tvx::FitIntoScreen(geometry(), minimumSize(), shown->availableGeometry(), FrameMargins());
+    // A window not placed yet is left to the window manager to place.
+    if (isVisible() || testAttribute(Qt::WA_Moved)) {
+        if (fitted != geometry()) {
+            setGeometry(fitted);
+        }
+    } else if (fitted.size() != size()) {
+        resize(fitted.size());
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !fittedOnShow_) {
+        fittedOnShow_ = true;
+        // The frame the window manager gives is known only once the window is up.
+        QTimer::singleShot(0, this, [this] { FitIntoScreen(); });
+    }
 }
 
 void MainWindow::UseStartup(const StartupResult& startup)
@@ -391,28 +443,6 @@ void MainWindow::ForgetGameFolderClicked()
 {
     SetChosenGameFolder({});
     UseStartup(RunStartup(fileSystem_));
-}
-
-void MainWindow::ScaleFonts()
-{
-    // Captions grow with their controls, by the smaller of the two factors so they
-    // still fit both ways; below the size at load they keep the desktop's size.
-    constexpr double kMostGrowth = 3;
-    if (loadArea_.isEmpty()) {
-        return;
-    }
-    const double grow = std::clamp(std::min(static_cast<double>(designArea_->width()) / loadArea_.width(),
-                                            static_cast<double>(designArea_->height()) / loadArea_.height()),
-                                   1.0, kMostGrowth);
-    if (qFuzzyCompare(grow, fontGrowth_)) {
-        return;
-    }
-    fontGrowth_ = grow;
-    for (auto it = loadFonts_.cbegin(); it != loadFonts_.cend(); ++it) {
-        QFont font = it.value();
-        font.setPointSizeF(font.pointSizeF() * grow);
-        it.key()->setFont(font);
-    }
 }
 
 QRect MainWindow::Place(int left, int top, int width, int height) const
@@ -485,6 +515,11 @@ void MainWindow::SaveSettings() const
     settings.setValue(QStringLiteral("browser/folder"), shownFolder_);
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("trackList/pathShare"), trackList_->pathShare());
+    QStringList tagColumns;
+    for (const int column : trackList_->shownTagColumns()) {
+        tagColumns.append(QString::number(column));
+    }
+    settings.setValue(QStringLiteral("trackList/tagColumns"), tagColumns);
 }
 
 void MainWindow::RestoreSettings()
@@ -496,6 +531,11 @@ void MainWindow::RestoreSettings()
     if (ok) {
         trackList_->setPathShare(share);
     }
+    QList<int> tagColumns;
+    for (const QString& column : settings.value(QStringLiteral("trackList/tagColumns")).toStringList()) {
+        tagColumns.append(column.toInt());
+    }
+    trackList_->setShownTagColumns(tagColumns);
 }
 
 void MainWindow::BuildNavigation()
@@ -515,6 +555,14 @@ void MainWindow::BuildNavigation()
             dirList_->setFocus();
         }
     });
+    // Folder names complete as they are typed.
+    auto* folders = new QFileSystemModel(pathField_);
+    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folders->setRootPath(QString());
+    auto* completer = new QCompleter(folders, pathField_);
+    completer->setObjectName(QStringLiteral("pathCompleter"));
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    pathField_->setCompleter(completer);
     row->addWidget(pathField_, 1);
     for (QAction* go : {actions_.goUp, actions_.goHome, actions_.goMusic, actions_.goGameBase, actions_.goGameMusic}) {
         auto* button = new QToolButton(navigation_);
@@ -523,6 +571,28 @@ void MainWindow::BuildNavigation()
         button->setAutoRaise(true);
         row->addWidget(button);
     }
+    // The filter narrows the track list below; the playlist keeps every track.
+    filterField_ = new QLineEdit(navigation_);
+    filterField_->setObjectName(QStringLiteral("filterField"));
+    filterField_->setPlaceholderText(tr("Filter tracks (Ctrl+F)"));
+    filterField_->setAccessibleName(tr("Filter tracks"));
+    filterField_->setToolTip(tr("Shows only the tracks whose path or name holds the text; Escape shows all again"));
+    filterField_->setClearButtonEnabled(true);
+    // Room for the placeholder and the clear button.
+    filterField_->setMinimumWidth(filterField_->fontMetrics().horizontalAdvance(filterField_->placeholderText()) +
+                                  3 * filterField_->fontMetrics().height());
+    connect(filterField_, &QLineEdit::textChanged, this, &MainWindow::SetFilter);
+    auto* clearFilter = new QAction(filterField_);
+    clearFilter->setObjectName(QStringLiteral("actionClearFilter"));
+    clearFilter->setShortcut(QKeySequence(Qt::Key_Escape));
+    clearFilter->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearFilter, &QAction::triggered, this, [this] {
+        SetFilter({});
+        trackList_->setFocus();
+    });
+    filterField_->addAction(clearFilter);
+    row->addSpacing(8);
+    row->addWidget(filterField_);
 }
 
 bool MainWindow::GoTo(const QString& typed)
@@ -537,6 +607,8 @@ bool MainWindow::GoTo(const QString& typed)
     }
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
         Tell(QStringLiteral("No folder %1").arg(typed.trimmed()));
+        // The field says what the lists show, so Add Dir adds what it names.
+        pathField_->setText(QDir::toNativeSeparators(shownFolder_));
         return false;
     }
     setDirPath(path);
@@ -585,7 +657,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     PlaceChrome();
     if (!(windowState() & Qt::WindowMinimized)) {
         layout_.Rescale(designArea_->size());
-        ScaleFonts();
     }
 }
 
@@ -679,9 +750,11 @@ bool MainWindow::Report(const DocumentResult& result)
 
 QList<int> MainWindow::selectedRows() const
 {
+    // Only shown tracks can be selected: with the filter on, commands act on
+    // what the user sees.
     QList<int> rows;
     for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
-        rows.append(index.row());
+        rows.append(filter_->mapToSource(index).row());
     }
     return CleanRows(rows, document_.tracks().count());
 }
@@ -689,25 +762,44 @@ QList<int> MainWindow::selectedRows() const
 void MainWindow::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = trackList_->selectionModel();
-    const QList<int> clean = CleanRows(rows, document_.tracks().count());
-    if (clean.isEmpty()) {
+    QList<int> shown;
+    for (const int row : CleanRows(rows, document_.tracks().count())) {
+        const QModelIndex index = filter_->mapFromSource(presentation_->index(row, 0));
+        if (index.isValid()) {
+            shown.append(index.row());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    if (shown.isEmpty()) {
         selection->clear();
         return;
     }
     QItemSelection selected;
-    const int lastColumn = presentation_->columnCount() - 1;
-    for (qsizetype i = 0; i < clean.size();) {
+    const int lastColumn = filter_->columnCount() - 1;
+    for (qsizetype i = 0; i < shown.size();) {
         qsizetype end = i;
-        while (end + 1 < clean.size() && clean[end + 1] == clean[end] + 1) {
+        while (end + 1 < shown.size() && shown[end + 1] == shown[end] + 1) {
             ++end;
         }
-        selected.select(presentation_->index(clean[i], 0), presentation_->index(clean[end], lastColumn));
+        selected.select(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn));
         i = end + 1;
     }
-    selection->setCurrentIndex(presentation_->index(clean.first(), 0), QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(filter_->index(shown.first(), 0), QItemSelectionModel::NoUpdate);
     selection->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    trackList_->scrollTo(presentation_->index(clean.last(), 0));
-    trackList_->scrollTo(presentation_->index(clean.first(), 0));
+    trackList_->scrollTo(filter_->index(shown.last(), 0));
+    trackList_->scrollTo(filter_->index(shown.first(), 0));
+}
+
+void MainWindow::SetFilter(const QString& text)
+{
+    // The selection stays with the tracks that remain in sight.
+    const QList<int> selected = selectedRows();
+    filter_->setText(text);
+    if (filterField_->text() != text) {
+        filterField_->setText(text);
+    }
+    selectRows(selected);
+    UpdateSummary();
 }
 
 void MainWindow::Tell(const QString& message)
@@ -746,19 +838,26 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    auto seconds = std::make_shared<std::vector<std::optional<int>>>(static_cast<size_t>(paths.size()));
+    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
     batches_.Start(
         QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-        [paths, seconds, locator = TrackLocator(gameBase_)](qsizetype i) {
-            (*seconds)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text()).seconds;
+        [paths, tags, locator = TrackLocator(gameBase_)](qsizetype i) {
+            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
         },
-        [this, paths, seconds](const BatchRunner::Outcome& outcome) {
-            QHash<QString, std::optional<int>> lengths;
-            for (qsizetype i = 0; i < outcome.done; ++i) {
-                lengths.insert(paths.at(i), (*seconds)[static_cast<size_t>(i)]);
-            }
-            presentation_->setLengths(lengths);
-        });
+        [this, paths, tags](const BatchRunner::Outcome& outcome) { TakeTags(paths, *tags, outcome.done); });
+}
+
+void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
+{
+    QHash<QString, std::optional<int>> lengths;
+    QHash<QString, TrackListPresentation::Tags> texts;
+    for (qsizetype i = 0; i < done; ++i) {
+        const TagInfo& info = tags[static_cast<size_t>(i)];
+        lengths.insert(paths.at(i), info.seconds);
+        texts.insert(paths.at(i), {info.artist, info.title, info.album});
+    }
+    presentation_->setLengths(lengths);
+    presentation_->setTags(texts);
 }
 
 void MainWindow::UpdateSummary()
@@ -772,6 +871,9 @@ void MainWindow::UpdateSummary()
         seconds += presentation_->Length(row).value_or(0);
     }
     QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
+    if (filter_->active()) {
+        text = EnglishPlural(tr("%n shown of ", nullptr, filter_->rowCount()), filter_->rowCount()) + text;
+    }
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
@@ -788,7 +890,22 @@ void MainWindow::RemoveFileClicked()
 
 void MainWindow::MoveClicked(bool up)
 {
-    Report(document_.Move(selectedRows(), up));
+    const QList<int> rows = selectedRows();
+    if (!filter_->active() || rows.isEmpty()) {
+        Report(document_.Move(rows, up));
+        return;
+    }
+    // Narrowed, a step goes past the next shown track, over the hidden ones
+    // between: the selection goes in front of the shown track above it, or
+    // behind the one below it.
+    const int first = filter_->mapFromSource(presentation_->index(rows.first(), 0)).row();
+    const int last = filter_->mapFromSource(presentation_->index(rows.last(), 0)).row();
+    const int neighbour = up ? first - 1 : last + 1;
+    if (neighbour < 0 || neighbour >= filter_->rowCount()) {
+        return;
+    }
+    const int row = filter_->mapToSource(filter_->index(neighbour, 0)).row();
+    Report(document_.MoveTo(rows, up ? row : row + 1));
 }
 
 void MainWindow::ClearListClicked()
@@ -815,14 +932,39 @@ void MainWindow::RemoveUnplayable()
 
 void MainWindow::Sort(SortKey key, bool ascending)
 {
-    Report(document_.Sort(key, ascending, selectedRows()));
+    const DocumentResult result = document_.Sort(key, ascending, selectedRows());
+    Report(result);
+    ShowSortIndicator(key == SortKey::Path ? TrackList::PathColumn : TrackList::NameColumn, ascending, result);
 }
 
 void MainWindow::SortByColumn(int column)
 {
     // A second click on the same column turns the order round.
-    const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
-    Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
+    if (column == TrackList::PathColumn || column == TrackList::NameColumn) {
+        const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
+        Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
+        return;
+    }
+    QList<QVariant> values;
+    values.reserve(presentation_->rowCount());
+    for (int row = 0; row < presentation_->rowCount(); ++row) {
+        values.append(presentation_->index(row, column).data(TrackListPresentation::SortValueRole));
+    }
+    const bool ascending = !IsIdentityOrder(ValueSortOrder(values, true));
+    const QString by = presentation_->headerData(column, Qt::Horizontal).toString().toLower();
+    const DocumentResult result = document_.SortByValues(by, values, ascending, selectedRows());
+    Report(result);
+    ShowSortIndicator(column, ascending, result);
+}
+
+void MainWindow::ShowSortIndicator(int column, bool ascending, const DocumentResult& result)
+{
+    // The arrow says how the list stands: it goes with the next change of it.
+    if (!result.done && result.status.isEmpty()) {
+        return;
+    }
+    trackList_->header()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    sortedAt_ = document_.history().index();
 }
 
 void MainWindow::PreviewClicked()
@@ -832,7 +974,7 @@ void MainWindow::PreviewClicked()
         Tell(QStringLiteral("Preview stopped"));
         return;
     }
-    const QModelIndex current = trackList_->currentIndex();
+    const QModelIndex current = filter_->mapToSource(trackList_->currentIndex());
     const QList<int> rows = selectedRows();
     const int row = current.isValid() && rows.contains(current.row()) ? current.row() : rows.value(0, -1);
     if (row < 0 || !preview_->unavailableReason().isEmpty()) {
@@ -876,12 +1018,95 @@ void MainWindow::AddFileClicked()
 
 void MainWindow::AddDirClicked()
 {
-    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
-    if (tracks.isEmpty()) {
-        Tell(QStringLiteral("No MP3 files to add in ") + QDir::toNativeSeparators(shownFolder_));
+    // Shift with Add Dir takes the subfolders too.
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) {
+        AddDirWithSubfolders(shownFolder_);
         return;
     }
-    AppendTracks(tracks, QStringLiteral("Add Dir"));
+    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
+    if (!tracks.isEmpty()) {
+        AppendTracks(tracks, QStringLiteral("Add Dir"));
+        return;
+    }
+    const QString root = shownFolder_;
+    const QString shown = QDir::toNativeSeparators(root);
+    // An artist's folder holds its albums, not songs of its own.
+    if (QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        Tell(QStringLiteral("No MP3 files to add in ") + shown);
+        return;
+    }
+    WalkFolders({root}, [this, root, shown](const QList<FolderTree>& trees) {
+        const FolderTree& tree = trees.first();
+        const qsizetype below = tree.fileCount();
+        if (below == 0) {
+            Tell(QStringLiteral("No MP3 files to add in ") + shown);
+        } else if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?",
+                                       nullptr, static_cast<int>(below))
+                                        .arg(shown))) {
+            AddFolderTree(tree, root);
+        }
+    });
+}
+
+void MainWindow::AddDirWithSubfolders(const QString& folder)
+{
+    WalkFolders({folder}, [this, folder](const QList<FolderTree>& trees) { AddFolderTree(trees.first(), folder); });
+}
+
+void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
+{
+    if (Report(document_.AddFolderTree(tree, root))) {
+        ReadLengths();
+        trackList_->setFocus();
+    }
+}
+
+// The folder trees a walk has found, the one it is walking, and what gets them.
+struct MainWindow::FolderWalk {
+    QStringList roots;
+    QList<FolderTree> trees;
+    std::unique_ptr<FolderTreeWalk> walk;
+    std::function<void(const QList<FolderTree>&)> then;
+};
+
+void MainWindow::WalkFolders(const QStringList& roots, const std::function<void(const QList<FolderTree>&)>& then)
+{
+    if (batches_.running()) {
+        return;
+    }
+    auto state = std::make_shared<FolderWalk>();
+    state->roots = roots;
+    state->then = then;
+    WalkNextLevel(state);
+}
+
+void MainWindow::WalkNextLevel(const std::shared_ptr<FolderWalk>& state)
+{
+    // One batch a level: the folders of a level are its items, so a cancel comes
+    // between two folders.
+    if (state->walk == nullptr) {
+        if (state->trees.size() == state->roots.size()) {
+            state->then(state->trees);
+            return;
+        }
+        state->walk = std::make_unique<FolderTreeWalk>(state->roots.at(state->trees.size()));
+    }
+    FolderTreeWalk* walk = state->walk.get();
+    const QString root = state->roots.at(state->trees.size());
+    batches_.Start(
+        tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk->level().size(),
+        [walk, files = FileSystem()](qsizetype i) { walk->List(files, i); },
+        [this, state](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled) {
+                Tell(tr("Adding cancelled: the list is as it was"));
+                return;
+            }
+            if (!state->walk->NextLevel()) {
+                state->trees.append(state->walk->Result());
+                state->walk.reset();
+            }
+            WalkNextLevel(state);
+        });
 }
 
 void MainWindow::ImportClicked(FileKind kind)
@@ -1058,8 +1283,15 @@ bool MainWindow::SaveAs()
         dialogs_.Message(kEmptyListMessage);
         return false;
     }
-    const std::optional<ChosenFile> chosen =
-        dialogs_.SaveFile({QStringLiteral("Save Playlist"), kPlaylistFilters, DialogFolder(saveDir_)});
+    FileRequest request{QStringLiteral("Save Playlist"), kPlaylistFilters, DialogFolder(saveDir_)};
+    // The folder each format's script reads its playlists from.
+    if (!gameBase_.isEmpty()) {
+        request.filterFolders = {ToHostPath(GamePath(gameBase_ + kPlayerScriptFolder)).text(),
+                                 ToHostPath(GamePath(gameBase_ + kTmmsFolder)).text()};
+        // It opens with the filter of the folder it opens in.
+        request.selectedFilter = saveDir_ == gameBase_ + kTmmsFolder ? kTmmsFilter : kTvlFilter;
+    }
+    const std::optional<ChosenFile> chosen = dialogs_.SaveFile(request);
     if (!chosen) {
         return false;
     }
@@ -1141,9 +1373,36 @@ void MainWindow::FilesDropped(const QStringList& paths)
     if (batches_.running()) {
         return;
     }
-    qsizetype notTracks = 0;
-    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Drop Files"));
-    TellNotTracks(notTracks);
+    // A dropped folder comes whole, its subfolders with it; the drop is one step.
+    QStringList folders;
+    QList<bool> isFolder;
+    for (const QString& path : paths) {
+        isFolder.append(QFileInfo(path).isDir());
+        if (isFolder.last()) {
+            folders.append(path);
+        }
+    }
+    WalkFolders(folders, [this, paths, isFolder](const QList<FolderTree>& trees) {
+        TrackVector tracks;
+        FolderTree skipped;
+        qsizetype notTracks = 0;
+        qsizetype nextTree = 0;
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (!isFolder[i]) {
+                tracks.append(ReadInputs({paths[i]}, &notTracks));
+                continue;
+            }
+            const FolderTree& tree = trees.at(nextTree++);
+            tracks.append(TreeTracks(tree, gameBase_));
+            skipped.loops += tree.loops;
+            skipped.unreadable.append(tree.unreadable);
+        }
+        AppendTracks(tracks, QStringLiteral("Drop Files"));
+        if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
+            Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
+        }
+        TellNotTracks(notTracks);
+    });
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1188,12 +1447,8 @@ void MainWindow::NameFromTags(const QList<int>& rows)
 void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
                                const BatchRunner::Outcome& outcome)
 {
-    // The same read gives the lengths.
-    QHash<QString, std::optional<int>> lengths;
-    for (qsizetype i = 0; i < outcome.done; ++i) {
-        lengths.insert(paths.at(i), tags[static_cast<size_t>(i)].seconds);
-    }
-    presentation_->setLengths(lengths);
+    // The same read gives the lengths and the tags' columns.
+    TakeTags(paths, tags, outcome.done);
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = document_.tracks().at(rows[i]);
@@ -1203,18 +1458,19 @@ void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths,
         }
     }
     document_.SetNames(renames, QStringLiteral("Name from Tags"));
+    // What it did goes to the status bar: nothing here needs an answer.
     if (outcome.cancelled) {
-        dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
-                                        "other tracks kept their names.")
-                             .arg(renames.size())
-                             .arg(rows.size()));
+        Tell(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The other tracks "
+                            "kept their names.")
+                 .arg(renames.size())
+                 .arg(rows.size()));
         return;
     }
-    dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not "
-                                    "be found or have no title.")
-                         .arg(renames.size())
-                         .arg(rows.size())
-                         .arg(rows.size() - renames.size()));
+    Tell(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not be found or "
+                        "have no title.")
+             .arg(renames.size())
+             .arg(rows.size())
+             .arg(rows.size() - renames.size()));
 }
 
 void MainWindow::CopyUnplayableIntoMusicFolder()
@@ -1368,7 +1624,7 @@ void MainWindow::BuildActions()
          [](W& w) { w.MoveClicked(false); }},
         {&Actions::clearList,
          "actionClearList",
-         QStringLiteral("Clear List"),
+         QStringLiteral("&Clear List"),
          {},
          Scope::Window,
          [](W& w) { w.ClearListClicked(); }},
@@ -1418,7 +1674,7 @@ void MainWindow::BuildActions()
          [](W& w) { w.SaveAs(); }},
         {&Actions::deletePlayList,
          "actionDeletePlayList",
-         QStringLiteral("Delete PlayList..."),
+         QStringLiteral("&Delete PlayList..."),
          {},
          Scope::Window,
          [](W& w) { w.DeletePlaylistClicked(); }},
@@ -1442,6 +1698,10 @@ void MainWindow::BuildActions()
          {},
          Scope::FileList,
          [](W& w) { w.AddFileClicked(); }},
+        // Shift with Add Dir's access key, as Shift with a click on it.
+        {&Actions::addDirWithSubfolders, "actionAddDirWithSubfolders", tr("Add Dir with S&ubfolders"),
+         QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_D), Scope::Window,
+         [](W& w) { w.AddDirWithSubfolders(w.shownFolder_); }},
         {&Actions::importM3U,
          "actionImportM3U",
          QStringLiteral("Import M3U"),
@@ -1494,6 +1754,11 @@ void MainWindow::BuildActions()
          {},
          Scope::Window,
          [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
+        {&Actions::filter, "actionFilter", tr("&Filter Tracks..."), ctrl(Qt::Key_F), Scope::Window,
+         [](W& w) {
+             w.filterField_->setFocus();
+             w.filterField_->selectAll();
+         }},
         {&Actions::goLocation, "actionGoLocation", QStringLiteral("&Location..."), ctrl(Qt::Key_L), Scope::Window,
          [](W& w) {
              w.pathField_->setFocus();
@@ -1570,8 +1835,8 @@ void MainWindow::BuildActions()
     fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
-        menu.addActions(
-            {actions_.addFile, actions_.importM3U, actions_.importM3U8, actions_.importPLS, actions_.importXSPF});
+        menu.addActions({actions_.addFile, actions_.addDirWithSubfolders, actions_.importM3U, actions_.importM3U8,
+                         actions_.importPLS, actions_.importXSPF});
         menu.exec(fileList_->viewport()->mapToGlobal(position));
     });
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1634,12 +1899,12 @@ void MainWindow::BuildMenus()
         return added;
     };
     QMenu* file = menu("menuFile", QStringLiteral("&File"),
-                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.importM3U, a.importM3U8,
-                        a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr, a.gameFolder,
-                        a.forgetGameFolder, nullptr, a.quit});
+                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.addDirWithSubfolders, a.importM3U,
+                        a.importM3U8, a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr,
+                        a.gameFolder, a.forgetGameFolder, nullptr, a.quit});
     menu("menuEdit", QStringLiteral("&Edit"),
-         {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
-          a.moveUp, a.moveDown, a.clearList});
+         {a.preview, a.undo, a.redo, nullptr, a.filter, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags,
+          nullptr, a.removeFile, a.moveUp, a.moveDown, a.clearList});
     menu("menuTools", QStringLiteral("&Tools"),
          {a.removeDuplicates, a.removeUnplayable, nullptr, a.copySelectedToMusic, a.copyUnplayableToMusic, nullptr,
           a.sortByTrack, a.sortByName, a.shuffle});

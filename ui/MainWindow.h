@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,8 @@ class TrackPreview;
 class FolderList;
 class GameFolderLine;
 struct StartupResult;
+struct FolderTree;
+class TrackFilter;
 class TrackListPresentation;
 class TrackListView;
 
@@ -69,6 +72,7 @@ struct MainWindowActions {
     QAction* forgetGameFolder = nullptr;
     QAction* exportPlayList = nullptr;
     QAction* addFile = nullptr;
+    QAction* addDirWithSubfolders = nullptr;
     QAction* importM3U = nullptr;
     QAction* importM3U8 = nullptr;
     QAction* importPLS = nullptr;
@@ -82,6 +86,7 @@ struct MainWindowActions {
     QAction* goGameBase = nullptr;
     QAction* goGameMusic = nullptr;
     QAction* goLocation = nullptr;
+    QAction* filter = nullptr;
     QAction* addOrImport = nullptr;
     QAction* addOrImportEnter = nullptr;
 };
@@ -133,8 +138,11 @@ public:
 
     // The selected tracks, ascending; the view's selection is the only one.
     QList<int> selectedRows() const;
-    // Selects the rows, the first one current, and scrolls to them.
+    // Selects the rows, the first one current, and scrolls to them; rows the
+    // filter hides stay unselected.
     void selectRows(const QList<int>& rows);
+    // Narrows the track list to the tracks whose path or name holds the text.
+    void SetFilter(const QString& text);
 
     // The playlist tools, each one undo step.
     void RemoveDuplicates();
@@ -170,6 +178,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -190,7 +199,9 @@ private:
     QSize CaptionsFitSize() const;
     QSizeF CaptionRatios() const;
     void GrowForCaptions();
-    void ScaleFonts();
+    // Keeps the window, frame and all, on the screen's available area.
+    void FitIntoScreen();
+    QMargins FrameMargins() const;
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);
@@ -202,6 +213,7 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
+    void TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done);
     // Before a save in the format: names what the game will not get of the list
     // and lets the user take the closest letters, save as it is, or cancel (false).
     bool AskAboutLosses(PlaylistFormat format);
@@ -209,6 +221,7 @@ private:
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
     void SortByColumn(int column);
+    void ShowSortIndicator(int column, bool ascending, const DocumentResult& result);
     void NameFromTags(const QList<int>& rows);
     void NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
                        const BatchRunner::Outcome& outcome);
@@ -236,6 +249,15 @@ private:
     void ForgetGameFolderClicked();
     void AddFileClicked();
     void AddDirClicked();
+    // Every MP3 file of the folder and of all its subfolders, in path order.
+    void AddDirWithSubfolders(const QString& folder);
+    void AddFolderTree(const FolderTree& tree, const QString& root);
+    // Walks the folder trees one after the other, level by level through the
+    // batch runner, and hands what they hold to then (one tree for each root, in
+    // their order); a cancel is told and does not call then.
+    struct FolderWalk;
+    void WalkFolders(const QStringList& roots, const std::function<void(const QList<FolderTree>&)>& then);
+    void WalkNextLevel(const std::shared_ptr<FolderWalk>& state);
     void ImportClicked(FileKind kind);
     // Reads another player's playlist and hands its tracks, with how many of its
     // entries were no tracks, to then: at once or, for many, once the batch runner
@@ -272,12 +294,13 @@ private:
     QList<QWidget*> controls_;
 
     double scale_ = 1;
-    QSize loadArea_;
-    QHash<QWidget*, QFont> loadFonts_;
-    double fontGrowth_ = 1;
+    bool fittedOnShow_ = false;
+    int sortedAt_ = -1;  // the undo index the header's sort arrow belongs to
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;
+    QLineEdit* filterField_ = nullptr;
+    TrackFilter* filter_ = nullptr;
     QWidget* designArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -29,10 +29,23 @@ std::optional<ChosenFile> QtDialogBackend::Run(const FileRequest& request, bool 
     const QStringList filters = SplitFilters(request.filters);
     if (!filters.isEmpty()) {
         fileDialog.setNameFilters(filters);
-        fileDialog.selectNameFilter(filters.first());
+        fileDialog.selectNameFilter(filters.contains(request.selectedFilter) ? request.selectedFilter
+                                                                             : filters.first());
     }
     fileDialog.setDirectory(!request.folder.isEmpty() && QFileInfo(request.folder).isDir() ? request.folder
                                                                                            : QDir::homePath());
+    // Each format has its folder: a filter chosen moves the dialog there, unless
+    // the user has browsed elsewhere.
+    FileRequest shown = request;
+    shown.folder = fileDialog.directory().absolutePath();
+    QString shownFilter = fileDialog.selectedNameFilter();
+    QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog, [&](const QString& chosen) {
+        const QString target = FolderOnFilterChange(shown, shownFilter, chosen, fileDialog.directory().absolutePath());
+        shownFilter = chosen;
+        if (!target.isEmpty() && QFileInfo(target).isDir()) {
+            fileDialog.setDirectory(target);
+        }
+    });
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

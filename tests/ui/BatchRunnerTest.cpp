@@ -290,9 +290,9 @@ TEST_F(BusyWindow, HoldsItsCommandsAndMessagesUntilTheBatchIsOver)
     form->batches().Wait();
     EXPECT_FALSE(form->batches().running());
     EXPECT_EQ(form->tracks().tracks().last().name, QStringLiteral("The Band - Song Title"));
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named 1 of 3"))) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(dialogs.messages[1], QStringLiteral("gone.mp3: cannot play"));
+    EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("Named 1 of 3")))
+        << form->statusMessage().toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("gone.mp3: cannot play")});
     EXPECT_TRUE(form->actions().nameUnnamedFromTags->isEnabled());
     EXPECT_TRUE(form->actions().save->isEnabled());
     EXPECT_TRUE(form->actions().undo->isEnabled());

@@ -111,6 +111,9 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Save Playlist"));
     EXPECT_EQ(dialogs.asked[0].filters, QStringLiteral("Tarvex's PlayList (*.tvl);;TMMS PlayList (*.t3u)"));
     EXPECT_EQ(dialogs.asked[0].folder, base + QStringLiteral("/tvxMP3"));
+    // Choosing the TMMS filter took the dialog to the folder TMMS reads.
+    EXPECT_EQ(dialogs.asked[0].selectedFilter, QStringLiteral("Tarvex's PlayList (*.tvl)"));
+    EXPECT_EQ(dialogs.filterFolders[0], base + QStringLiteral("/mp3"));
     EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
 
@@ -118,6 +121,9 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     dialogs.Choose(upper, 0);
     Click("SavePlayListBtn");
     EXPECT_EQ(dialogs.asked[1].folder, base + QStringLiteral("/mp3"));
+    EXPECT_EQ(dialogs.asked[1].selectedFilter, QStringLiteral("TMMS PlayList (*.t3u)"))
+        << "opened in the TMMS folder, with its filter";
+    EXPECT_EQ(dialogs.filterFolders[1], base + QStringLiteral("/tvxMP3"));
     EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 

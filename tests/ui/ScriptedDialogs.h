@@ -90,6 +90,9 @@ public:
     QList<SaveChoice> saveChoices;
     QList<int> choices;
     QList<struct Answer> answers;
+    // For each file dialog answered: the folder choosing the answer's filter
+    // moved it to (empty: it stayed).
+    QStringList filterFolders;
 
 private:
     class ScriptedProgress : public ProgressDialog {
@@ -120,10 +123,16 @@ private:
             return std::nullopt;
         }
         const struct Answer answer = answers.takeFirst();
+        // The user picks the answer's filter first, without browsing: where the
+        // dialog would go then.
+        const QStringList filters = SplitFilters(request.filters);
+        const QString opened = request.selectedFilter.isEmpty() ? filters.value(0) : request.selectedFilter;
+        const QString chosen = filters.value(answer.filter);
+        filterFolders.append(FolderOnFilterChange(request, opened, chosen, request.folder));
         if (!answer.accept) {
             return std::nullopt;
         }
-        return ChosenFile{answer.fileName, SplitFilters(request.filters).value(answer.filter)};
+        return ChosenFile{answer.fileName, chosen};
     }
 };
 
