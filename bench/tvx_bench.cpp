@@ -299,8 +299,8 @@ void RegisterEdits(std::vector<Target>& targets)
             state.ResumeTiming();
         }
     });
-    for (const char* edit : {"RemoveFile", "MoveUp", "MoveDown", "ClearList"}) {
-        targets.push_back({Name(edit), Name("ReadTmms"), 0.01});
+    for (const char* name : {"RemoveFile", "MoveUp", "MoveDown", "ClearList"}) {
+        targets.push_back({Name(name), Name("ReadTmms"), 0.01});
     }
 }
 

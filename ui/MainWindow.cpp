@@ -1577,10 +1577,10 @@ void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, const QList<Mus
         {MusicCopyReason::WindowsName,
          QT_TR_N_NOOP("%n with a name Windows cannot open, now with \"_\" for what Windows refuses.")},
     };
-    for (const auto& kind : kinds) {
-        const int count = done[static_cast<size_t>(kind.reason)];
+    for (const auto& line : kinds) {
+        const int count = done[static_cast<size_t>(line.reason)];
         if (count > 0) {
-            text += QLatin1Char('\n') + tr(kind.text, nullptr, count);
+            text += QLatin1Char('\n') + tr(line.text, nullptr, count);
         }
     }
     if (outcome.cancelled) {

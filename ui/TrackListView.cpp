@@ -237,15 +237,15 @@ void TrackListView::dropEvent(QDropEvent* event)
     event->accept();
 }
 
-bool TrackListView::Drop(const QMimeData* data, const QPoint& position)
+bool TrackListView::Drop(const QMimeData* mime, const QPoint& position)
 {
-    const QStringList files = LocalFiles(data);
+    const QStringList files = LocalFiles(mime);
     if (!files.isEmpty()) {
         emit filesDropped(files);
         return true;
     }
     const TrackList* tracks = Tracks(model());
-    const QList<int> rows = tracks != nullptr ? tracks->DraggedRows(data) : QList<int>();
+    const QList<int> rows = tracks != nullptr ? tracks->DraggedRows(mime) : QList<int>();
     if (rows.isEmpty()) {
         return false;
     }

@@ -20,7 +20,7 @@ public:
     int DropRow(const QPoint& position) const;
     // Handles dropped data as a drop at the point does; false when it is neither
     // local files nor a track of this list.
-    bool Drop(const QMimeData* data, const QPoint& position);
+    bool Drop(const QMimeData* mime, const QPoint& position);
 
     // The height of every row: the font's, with its fallbacks for other scripts.
     int RowHeight() const;

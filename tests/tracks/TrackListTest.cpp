@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"removeFirstSelectsTheNewFirst", {RowAfterRemove(5, {0, 1})}, {0}},
                       OrderCase{"removeSelectsTheRowBefore", {RowAfterRemove(5, {2, 4})}, {1}},
                       OrderCase{"removeAllSelectsNothing", {RowAfterRemove(2, {0, 1})}, {-1}}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OrderCase>& tested) { return tested.param.name; });
 
 TEST(RowOrders, DuplicatesIgnoreCaseAsTheGameDoes)
 {

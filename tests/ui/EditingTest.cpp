@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, SingleSelection,
                                            SingleCase{"upNothingSelected", 3, -1, "MoveTrackUpBtn", {0, 1, 2}, {}},
                                            SingleCase{"downLast", 3, 2, "MoveTrackDownBtn", {0, 1, 2}, {2}},
                                            SingleCase{"downFirst", 3, 0, "MoveTrackDownBtn", {1, 0, 2}, {1}}),
-                         [](const ::testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SingleCase>& tested) { return tested.param.name; });
 
 TEST_F(Editing, ManySelectedTracksMoveAndGoAsOneStep)
 {

@@ -292,11 +292,11 @@ TEST_F(MainWindow, UpperCaseNamesLoadAndSaveAsThePlayerScript)
     EXPECT_TRUE(ReadBytes(shipped).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(ReadPlaylist(FileSystem(), shipped).size(), 3);
 
-    const QString rock = base + QStringLiteral("/tvxMP3/Rock.TVL");
-    dialogs.Choose(rock, 0);
+    const QString upperRock = base + QStringLiteral("/tvxMP3/Rock.TVL");
+    dialogs.Choose(upperRock, 0);
     ASSERT_TRUE(form->SaveAs());
-    EXPECT_TRUE(ReadBytes(rock).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
-    dialogs.Choose(rock);
+    EXPECT_TRUE(ReadBytes(upperRock).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
+    dialogs.Choose(upperRock);
     Click("LoadPlayLstBtn");
     EXPECT_EQ(form->tracks().count(), 3);
 }
