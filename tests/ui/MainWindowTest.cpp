@@ -110,20 +110,20 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     EXPECT_TRUE(dialogs.askedSave.first());
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Save Playlist"));
     EXPECT_EQ(dialogs.asked[0].filters, QStringLiteral("Tarvex's PlayList (*.tvl);;TMMS PlayList (*.t3u)"));
-    EXPECT_EQ(dialogs.asked[0].folder, base + QStringLiteral("/tvxMP3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked[0].folder), base + QStringLiteral("/tvxMP3"));
     // Choosing the TMMS filter took the dialog to the folder TMMS reads.
     EXPECT_EQ(dialogs.asked[0].selectedFilter, QStringLiteral("Tarvex's PlayList (*.tvl)"));
-    EXPECT_EQ(dialogs.filterFolders[0], base + QStringLiteral("/mp3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[0]), base + QStringLiteral("/mp3"));
     EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
 
     const QString upper = base + QStringLiteral("/mp3/LIST.TVL");
     dialogs.Choose(upper, 0);
     Click("SavePlayListBtn");
-    EXPECT_EQ(dialogs.asked[1].folder, base + QStringLiteral("/mp3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked[1].folder), base + QStringLiteral("/mp3"));
     EXPECT_EQ(dialogs.asked[1].selectedFilter, QStringLiteral("TMMS PlayList (*.t3u)"))
         << "opened in the TMMS folder, with its filter";
-    EXPECT_EQ(dialogs.filterFolders[1], base + QStringLiteral("/tvxMP3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[1]), base + QStringLiteral("/tvxMP3"));
     EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
@@ -315,7 +315,7 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
     Click("LoadPlayLstBtn");
     EXPECT_EQ(form->tracks().count(), 2);
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Load PlayList"));
-    EXPECT_EQ(dialogs.asked[0].folder, base + QStringLiteral("/tvxMP3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked[0].folder), base + QStringLiteral("/tvxMP3"));
     EXPECT_FALSE(dialogs.askedSave[0]);
 
     for (const QString& bad : {base + QStringLiteral("/tvxMP3/gone.tvl"), base}) {
@@ -335,7 +335,7 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
     Click("SavePlayListBtn");
     dialogs.Choose(saved);
     Click("LoadPlayLstBtn");
-    EXPECT_EQ(dialogs.asked.last().folder, base + QStringLiteral("/tvxMP3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked.last().folder), base + QStringLiteral("/tvxMP3"));
 }
 
 // M3U8 and XSPF are shown and taken like M3U and PLS; the original buttons keep
