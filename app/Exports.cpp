@@ -1,12 +1,12 @@
 #include "app/Exports.h"
 
 #include "app/TrackFiles.h"
+#include "platform/GamePaths.h"
 #include "platform/WindowsNames.h"
 #include "playlists/Export.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 namespace tvx {
@@ -17,11 +17,13 @@ ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileNam
     ExportResult result;
     QList<ExportEntry> entries;
     entries.reserve(tracks.size());
+    // Tracks share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
     for (const Track& track : tracks) {
         ExportEntry entry{{}, SavedName(track), std::nullopt};
         const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
         const QString host = webLink ? QString() : TrackHostPath(track.path, gameBase).text();
-        if (!host.isEmpty() && QFileInfo(host).isFile()) {
+        if (!host.isEmpty() && IsHostFile(HostPath(host))) {
             entry.location = host;
             const auto length = ReadTags(host).milliseconds;
             if (length && *length > 0) {

@@ -13,10 +13,14 @@ namespace tvx {
 
 // Where the game looks for tracks' files, for one base folder of the game and the
 // Wine prefix in use when it is made. Once made it reads no environment, so a
-// batch's worker takes one made on the GUI thread before the batch starts.
+// batch's worker takes one made on the GUI thread before the batch starts; given
+// GamePathResolver::Remembering(), the worker reads each folder once for the
+// batch (see there for when that is right).
 class TrackLocator {
 public:
-    explicit TrackLocator(QString gameBase) : gameBase_(std::move(gameBase)) { }
+    explicit TrackLocator(QString gameBase, GamePathResolver paths = {})
+        : gameBase_(std::move(gameBase)), paths_(std::move(paths))
+    { }
 
     const QString& gameBase() const { return gameBase_; }
     const GamePathResolver& paths() const { return paths_; }

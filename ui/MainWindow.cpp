@@ -841,7 +841,7 @@ void MainWindow::ReadLengths()
     auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
     batches_.Start(
         QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-        [paths, tags, locator = TrackLocator(gameBase_)](qsizetype i) {
+        [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
             (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
         },
         [this, paths, tags](const BatchRunner::Outcome& outcome) { TakeTags(paths, *tags, outcome.done); });
@@ -1142,7 +1142,9 @@ void MainWindow::ImportTracks(const QString& file, FileKind kind,
         return;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    const TrackLocator locator(gameBase_);
+    // The entries share their folders: each is read once for the import (the
+    // batch's copy of the locator remembers on its own).
+    const TrackLocator locator(gameBase_, GamePathResolver::Remembering());
     if (entries->size() <= kBatchedImport || batches_.running()) {
         for (Track& entry : *entries) {
             entry = PlayableImportEntry(entry, folder, locator);
@@ -1438,7 +1440,7 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
     batches_.Start(
         QStringLiteral("Naming tracks from their tags..."), paths.size(),
-        [paths, tags, locator = TrackLocator(gameBase_)](qsizetype i) {
+        [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
             (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
         },
         [this, rows, paths, tags](const BatchRunner::Outcome& outcome) { NamedFromTags(rows, paths, *tags, outcome); });

@@ -3,6 +3,11 @@
 #include "platform/FileSystem.h"
 #include "tests/TestSupport.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
 namespace tvx {
 namespace {
 
@@ -88,6 +93,141 @@ TEST(GamePaths, HostToGameByTheLongestDrive)
 
     QFile::remove(prefix.path() + QStringLiteral("/dosdevices/z:"));
     EXPECT_EQ(ToGamePath(HostPath(QStringLiteral("/usr/share"))).text(), QStringLiteral("\\usr\\share"));
+}
+
+// The same answers with the drive table and listings remembered as without, for
+// every form a mapping takes: found as written, by case, missing further up or
+// at the end, at a drive's root, through a link, at the root drive.
+TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Music/Rock"));
+    QDir(driveC).mkpath(QStringLiteral("Music/Jazz"));
+    for (const char* file : {"Music/Rock/a.mp3", "Music/Rock/B.MP3", "top.mp3"}) {
+        QFile(driveC + QLatin1Char('/') + QLatin1String(file)).open(QIODevice::WriteOnly);
+    }
+    QFile::link(driveC + QStringLiteral("/Music/Rock/a.mp3"), driveC + QStringLiteral("/Music/Rock/link.mp3"));
+    QFile::link(driveC + QStringLiteral("/gone.mp3"), driveC + QStringLiteral("/Music/Rock/dangling.mp3"));
+    const QStringList gamePaths = {QStringLiteral("C:\\Music\\Rock\\a.mp3"),
+                                   QStringLiteral("c:\\music\\ROCK\\b.mp3"),
+                                   QStringLiteral("C:\\Music\\Rock\\none.mp3"),
+                                   QStringLiteral("C:\\Nothing\\Here\\x.mp3"),
+                                   QStringLiteral("C:\\music\\rock"),
+                                   QStringLiteral("C:\\TOP.mp3"),
+                                   QStringLiteral("C:\\"),
+                                   QStringLiteral("C:\\Music\\Rock\\link.mp3"),
+                                   QStringLiteral("C:\\Music\\Rock\\dangling.mp3"),
+                                   QStringLiteral("C:\\Music\\.\\Rock\\..\\Jazz\\x.mp3"),
+                                   QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) +
+                                       QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
+                                   QStringLiteral("D:\\no\\drive.mp3"),
+                                   QStringLiteral("\\Music\\Rock\\a.mp3")};
+    QStringList hostPaths;
+    QList<bool> files;
+    for (const QString& path : gamePaths) {
+        hostPaths.append(ToHostPath(GamePath(path)).text());
+        files.append(QFileInfo(hostPaths.last()).isFile());
+    }
+    const QStringList hostFolders = {driveC + QStringLiteral("/Music/Rock"), QStringLiteral("/usr"),
+                                     driveC + QStringLiteral("/Music/../Music/Jazz"), QStringLiteral("/")};
+    QStringList gameFolders;
+    for (const QString& folder : hostFolders) {
+        gameFolders.append(ToGamePath(HostPath(folder)).text());
+    }
+
+    {
+        const MappingMemory memory;
+        for (int pass = 0; pass < 2; ++pass) {  // asked for the first time, then remembered
+            for (qsizetype i = 0; i < gamePaths.size(); ++i) {
+                EXPECT_EQ(ToHostPath(GamePath(gamePaths[i])).text(), hostPaths[i]) << qPrintable(gamePaths[i]);
+                EXPECT_EQ(IsHostFile(HostPath(hostPaths[i])), files[i]) << qPrintable(hostPaths[i]);
+            }
+            for (qsizetype i = 0; i < hostFolders.size(); ++i) {
+                EXPECT_EQ(ToGamePath(HostPath(hostFolders[i])).text(), gameFolders[i]) << qPrintable(hostFolders[i]);
+            }
+        }
+    }
+    EXPECT_EQ(files,
+              (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false}));
+
+    // A resolver with a memory of its own, made here and used on a thread with no
+    // MappingMemory, as a batch's worker uses one: the same answers, for the
+    // prefix it was made with even once another is in use.
+    const GamePathResolver remembering = GamePathResolver::Remembering();
+    const test::TempWinePrefix other;
+    QStringList workerHosts;
+    QList<bool> workerFiles;
+    QStringList workerGames;
+    // The worker's last store, loaded after the wait: Qt's own join is not seen by
+    // the thread sanitizer.
+    std::atomic<bool> over{false};
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString& path : gamePaths) {
+                workerHosts.append(remembering.ToHost(GamePath(path)).text());
+                workerFiles.append(remembering.IsFile(HostPath(workerHosts.last())));
+            }
+            for (const QString& folder : hostFolders) {
+                workerGames.append(remembering.ToGame(HostPath(folder)).text());
+            }
+        }
+        over.store(true, std::memory_order_release);
+    }));
+    worker->start();
+    worker->wait();
+    ASSERT_TRUE(over.load(std::memory_order_acquire));
+    EXPECT_EQ(workerHosts, hostPaths + hostPaths);
+    EXPECT_EQ(workerFiles, files + files);
+    EXPECT_EQ(workerGames, gameFolders + gameFolders);
+}
+
+// A remembering resolver takes the folders as they stood when it first read
+// them; a copy of it remembers afresh, and a plain one reads the disk.
+TEST(GamePaths, RememberingResolverCopiesRememberAfresh)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Music"));
+    const GamePath game(QStringLiteral("C:\\MUSIC\\New.mp3"));
+    const HostPath host(driveC + QStringLiteral("/Music/new.mp3"));
+    const GamePathResolver remembering = GamePathResolver::Remembering();
+    EXPECT_EQ(remembering.ToHost(game).text(), driveC + QStringLiteral("/Music/New.mp3"));  // kept as written
+    EXPECT_FALSE(remembering.IsFile(host));
+    QFile(host.text()).open(QIODevice::WriteOnly);
+    EXPECT_EQ(remembering.ToHost(game).text(), driveC + QStringLiteral("/Music/New.mp3"));
+    EXPECT_FALSE(remembering.IsFile(host));
+    const GamePathResolver copy = remembering;  // NOLINT(performance-unnecessary-copy-initialization)
+    EXPECT_EQ(copy.ToHost(game), host);
+    EXPECT_TRUE(copy.IsFile(host));
+    EXPECT_EQ(GamePathResolver().ToHost(game), host);
+    EXPECT_TRUE(GamePathResolver().IsFile(host));
+}
+
+// What was remembered goes with the memory: a file made later is found once it
+// is gone, and a memory inside another shares it.
+TEST(GamePaths, RememberedMappingLastsAsLongAsItsMemory)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Music"));
+    const GamePath game(QStringLiteral("C:\\MUSIC\\new.mp3"));
+    const HostPath host(driveC + QStringLiteral("/Music/new.mp3"));
+    {
+        const MappingMemory memory;
+        EXPECT_EQ(ToHostPath(game), host);
+        EXPECT_FALSE(IsHostFile(host));
+        QFile(host.text()).open(QIODevice::WriteOnly);
+        const MappingMemory inner;
+        EXPECT_FALSE(IsHostFile(host));  // the listing as it stood
+    }
+    EXPECT_TRUE(IsHostFile(host));
+    const MappingMemory memory;
+    EXPECT_TRUE(IsHostFile(host));
+    // Another prefix is another drive table.
+    const test::TempWinePrefix other;
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("C:\\x"))).text(),
+              QFileInfo(other.driveC()).canonicalFilePath() + QStringLiteral("/x"));
 }
 
 TEST(GamePaths, FileSystemTakesGamePaths)

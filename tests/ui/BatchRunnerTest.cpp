@@ -6,11 +6,13 @@
 #include "ui/BatchRunner.h"
 
 #include "tests/ui/WindowFixture.h"
+#include "ui/FirstPaint.h"
 #include "ui/TrackPreview.h"
 
 #include <QAction>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -299,6 +301,31 @@ TEST_F(BusyWindow, HoldsItsCommandsAndMessagesUntilTheBatchIsOver)
     EXPECT_TRUE(Find("AddDirBtn")->isEnabled());
     Click("ClearListBtn");
     EXPECT_EQ(form->tracks().count(), 0);
+    dialogs.saveChoices.append(SaveChoice::Discard);
+}
+
+// A program told to quit once its window has painted (install checks, start-up
+// timings) quits although the window refuses to close while a batch runs; the
+// batch is cancelled as the window goes.
+TEST_F(BusyWindow, QuitsAfterTheFirstPaintWhileABatchRuns)
+{
+    ASSERT_TRUE(Open());
+    form->batches().setInline(false);
+    Gate release;
+    form->batches().Start(QStringLiteral("Waiting"), 2, [&release](qsizetype) { release.Wait(); }, {});
+    ASSERT_TRUE(form->batches().running());
+    QuitAfterFirstPaint(*form);
+    form->update();
+    // Only reached when the quit was refused: a failure rather than a hang.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(60s);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(form->batches().running());
+    release.Open();
+    form->batches().Cancel();
+    form->batches().Wait();
     dialogs.saveChoices.append(SaveChoice::Discard);
 }
 
