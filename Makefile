@@ -22,6 +22,7 @@ WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils
 # The Debian package's own checks: Debian's rules, the software centres' metadata.
 PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
+TSAN_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
 # Inputs may grow past the readers' 256 KiB chunk and the writer's 64 KiB flush.
@@ -31,7 +32,8 @@ FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || ec
 BENCH_PAIRS ?= 10
 BENCH_CPUS ?=
 BENCH_FILTER ?=
-FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
+# Every fuzz/fuzz_NAME.cpp is a target (fuzz/CMakeLists.txt finds them the same way).
+FUZZ_TARGETS := $(sort $(patsubst fuzz/fuzz_%.cpp,%,$(wildcard fuzz/fuzz_*.cpp)))
 
 VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
@@ -48,7 +50,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers spdx-check clean
+.PHONY: all deps build test run windows test-windows test-sanitize test-tsan bench fuzz package tidy format format-check layers spdx-check clean
 
 all: build
 
@@ -95,6 +97,17 @@ test-sanitize: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+
+# The whole suite built with ThreadSanitizer, by clang: GCC 12's runtime breaks
+# inside Debian's Qt (QObject connections, QUndoStack). Any race the sanitizer
+# reports fails its test; tests/tsan.supp leaves out what the libraries without
+# the sanitizer (Qt, the sound stack) do among their own threads.
+test-tsan: deps
+	$(call install_missing,$(TSAN_DEPS))
+	CXX=clang++ cmake -S . -B $(BUILD)-tsan -DTVX_TSAN=ON -DTVX_BUILD_BENCH=OFF -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(BUILD)-tsan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1" \
+	  ctest --test-dir $(BUILD)-tsan --output-on-failure -j $(JOBS)
 
 # Speed and memory at the track limit, each case against its floor or peer run
 # alternately with it; the table also goes to $(BUILD)/bench.tsv. BENCH_CPUS
@@ -151,4 +164,4 @@ layers:
 	python3 tools/check-layers.py
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz

@@ -12,27 +12,32 @@
 
 namespace tvx {
 
-HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
+HostPath TrackLocator::HostPathOf(const QString& trackPath) const
 {
     QString path = trackPath;
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
     // A track path is in the game's form, whatever its slashes.
     if (HasDriveLetter(path)) {
-        return ToHostPath(GamePath(path));
+        return paths_.ToHost(GamePath(path));
     }
-    if (gameBase.isEmpty()) {
+    if (gameBase_.isEmpty()) {
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return ToHostPath(GamePath(gameBase + kMusicFolder + QLatin1Char('\\') + path));
+        return paths_.ToHost(GamePath(gameBase_ + kMusicFolder + QLatin1Char('\\') + path));
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.
-        return ToHostPath(GamePath(HasDriveLetter(gameBase) ? gameBase.left(2) + path : path));
+        return paths_.ToHost(GamePath(HasDriveLetter(gameBase_) ? gameBase_.left(2) + path : path));
     }
     // The game runs in the folder that holds its base folder.
-    const qsizetype cut = gameBase.lastIndexOf(QLatin1Char('\\'));
-    return ToHostPath(GamePath((cut < 0 ? QString() : gameBase.left(cut + 1)) + path));
+    const qsizetype cut = gameBase_.lastIndexOf(QLatin1Char('\\'));
+    return paths_.ToHost(GamePath((cut < 0 ? QString() : gameBase_.left(cut + 1)) + path));
+}
+
+HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
+{
+    return TrackLocator(gameBase).HostPathOf(trackPath);
 }
 
 QString TrackFileProblem(const QString& trackPath, const QString& gameBase)

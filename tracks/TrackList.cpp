@@ -133,24 +133,6 @@ int TrackList::DraggedRow(const QMimeData* data) const
     return rows.isEmpty() ? -1 : rows.first();
 }
 
-void TrackList::setSelectedIndex(int index)
-{
-    if (index < -1 || index >= tracks_.size()) {
-        index = -1;
-    }
-    if (index != selected_) {
-        selected_ = index;
-        emit selectedIndexChanged(selected_);
-    }
-}
-
-void TrackList::select(int index)
-{
-    // Views may have moved their own selection with the rows: always tell them.
-    selected_ = index;
-    emit selectedIndexChanged(selected_);
-}
-
 void TrackList::append(const Track& track)
 {
     append(TrackVector{track});
@@ -178,89 +160,6 @@ void TrackList::replaceAll(TrackVector tracks)
     beginResetModel();
     tracks_ = std::move(tracks);
     endResetModel();
-    select(-1);
-}
-
-void TrackList::RemoveFile()
-{
-    const int index = selected_;
-    if (index < 0) {
-        return;
-    }
-    const int next = index > 0 ? index - 1 : 0;
-    beginRemoveRows({}, index, index);
-    tracks_.removeAt(index);
-    endRemoveRows();
-    select(tracks_.isEmpty() ? -1 : next);
-}
-
-void TrackList::swapWithNext(int index)
-{
-    // Moving row index below row index + 1: Qt names the destination as the row
-    // before which it lands.
-    beginMoveRows({}, index, index, {}, index + 2);
-    tracks_.swapItemsAt(index, index + 1);
-    endMoveRows();
-}
-
-void TrackList::MoveUp()
-{
-    const int index = selected_;
-    if (index <= 0) {
-        return;
-    }
-    swapWithNext(index - 1);
-    select(index - 1);
-}
-
-void TrackList::MoveDown()
-{
-    const int index = selected_;
-    if (index < 0 || index >= tracks_.size() - 1) {
-        return;
-    }
-    swapWithNext(index);
-    select(index + 1);
-}
-
-void TrackList::insert(int row, const Track& track)
-{
-    if (tracks_.size() >= kMaxTracks) {
-        throw TrackLimitError();
-    }
-    row = std::clamp(row, 0, static_cast<int>(tracks_.size()));
-    beginInsertRows({}, row, row);
-    tracks_.insert(row, track);
-    endInsertRows();
-    select(row);
-}
-
-void TrackList::removeLast(int count)
-{
-    count = std::min(count, static_cast<int>(tracks_.size()));
-    if (count <= 0) {
-        return;
-    }
-    const auto first = static_cast<int>(tracks_.size()) - count;
-    beginRemoveRows({}, first, first + count - 1);
-    tracks_.remove(first, count);
-    endRemoveRows();
-    if (selected_ >= first) {
-        select(-1);
-    }
-}
-
-void TrackList::moveTrack(int from, int to)
-{
-    const auto size = static_cast<int>(tracks_.size());
-    if (from < 0 || from >= size || to < 0 || to >= size || from == to) {
-        return;
-    }
-    // Qt names the destination as the row before which the moved row lands.
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    tracks_.move(from, to);
-    endMoveRows();
-    select(to);
 }
 
 void TrackList::setName(int row, const QString& name)
@@ -365,9 +264,6 @@ TrackVector TrackList::removeAt(const QList<int>& rows)
             endRemoveRows();
         }
     }
-    if (selected_ >= tracks_.size()) {
-        selected_ = -1;
-    }
     return removed;
 }
 
@@ -392,14 +288,6 @@ void TrackList::reorder(const QList<int>& order)
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void TrackList::ClearList()
-{
-    if (tracks_.isEmpty()) {
-        return;
-    }
-    replaceAll({});
 }
 
 }  // namespace tvx

@@ -18,8 +18,11 @@ protected:
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // Posted, so the quit comes after this paint has finished.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // Posted, so the quit comes after this paint has finished. Not quit():
+            // that asks the windows to close, and the editor's window refuses
+            // while a batch (a given list's lengths) runs, which would leave the
+            // program running; the window's destructor cancels the batch.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

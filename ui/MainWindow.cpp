@@ -68,24 +68,26 @@ namespace tvx {
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Tarvex's MP3 PlayList Editor");
-const QString kPlaylistFilter = QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+const QString kTvlFilter = QStringLiteral("Tarvex's PlayList (*.tvl)");
+const QString kTmmsFilter = QStringLiteral("TMMS PlayList (*.t3u)");
+const QString kPlaylistFilters = kTvlFilter + QStringLiteral(";;") + kTmmsFilter;
 
 // The design placement in twips stays with the control, so the design can be
 // placed again at another scale.
 const char* const kDesignGeometryKey = "designTwips";
 
 // One filter for each format other players read, in the order of the kinds.
-QString ExportFilter(QList<FileKind>& kinds)
+QStringList ExportFilters(QList<FileKind>& kinds)
 {
-    QStringList parts;
+    QStringList filters;
     for (const FileKindInfo& info : FileKinds()) {
         if (info.exported) {
             const QString pattern = QStringLiteral("*.") + QString(info.extension).toLower();
-            parts << QStringLiteral("%1 Playlist (%2)").arg(info.extension, pattern) << pattern;
+            filters << QStringLiteral("%1 Playlist (%2)").arg(info.extension, pattern);
             kinds.append(info.kind);
         }
     }
-    return parts.join(QLatin1Char('|'));
+    return filters;
 }
 
 template <typename T>
@@ -121,8 +123,7 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& ico
 
 }  // namespace
 
-MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), batches_(dialogs, this)
+MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs), batches_(dialogs)
 {
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -176,6 +177,73 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
     UpdateSummary();
+
+    connect(&batches_, &BatchRunner::runningChanged, this, &MainWindow::SetBusy);
+    connect(&batches_, &BatchRunner::finished, this, &MainWindow::BatchFinished);
+}
+
+void MainWindow::SetBusy(bool busy)
+{
+    // While a batch works on the list's data, nothing may change the list or its
+    // file: the actions (their keys and menu items), the buttons, the game folder
+    // line and the track list's editing and drops wait. Moving about the folders,
+    // the preview and About stay.
+    if (!busy) {
+        for (const QPointer<QObject>& held : heldWhileBusy_) {
+            if (auto* action = qobject_cast<QAction*>(held.data())) {
+                action->setEnabled(true);
+            } else if (auto* widget = qobject_cast<QWidget*>(held.data())) {
+                widget->setEnabled(true);
+            }
+        }
+        heldWhileBusy_.clear();
+        trackList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        trackList_->setAcceptDrops(true);
+        return;
+    }
+    const QList<QAction*> staying = {actions_.about,   actions_.preview,    actions_.goUp,        actions_.goHome,
+                                     actions_.goMusic, actions_.goGameBase, actions_.goGameMusic, actions_.goLocation};
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->menu() == nullptr && !staying.contains(action)) {
+            action->setEnabled(false);
+            heldWhileBusy_.append(action);
+        }
+    }
+    QList<QAbstractButton*> buttons = designArea_->findChildren<QAbstractButton*>();
+    buttons += gameLine_->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->isEnabled() && button != showAboutButton_) {
+            button->setEnabled(false);
+            heldWhileBusy_.append(button);
+        }
+    }
+    trackList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trackList_->setAcceptDrops(false);
+}
+
+void MainWindow::BatchFinished()
+{
+    if (batches_.running()) {
+        return;  // the next batch started from the last one's end
+    }
+    // What timers and the preview had to say while the batch ran.
+    const QStringList messages = std::exchange(heldMessages_, {});
+    for (const QString& message : messages) {
+        dialogs_.Message(message);
+    }
+    if (std::exchange(lengthsWanted_, false)) {
+        ReadLengths();
+    }
+}
+
+void MainWindow::ShowMessage(const QString& text)
+{
+    // No dialog of its own inside a batch: the batch's progress is the one dialog.
+    if (batches_.running()) {
+        heldMessages_.append(text);
+    } else {
+        dialogs_.Message(text);
+    }
 }
 
 void MainWindow::BuildControls()
@@ -218,8 +286,11 @@ void MainWindow::BuildControls()
     filter_->setSourceModel(presentation_);
     trackList_->setModel(filter_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
-    connect(trackList_, &TrackListView::moveRequested, this,
-            [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
+    connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
+        if (!batches_.running()) {
+            document_.MoveTo(rows, before);
+        }
+    });
     trackList_->header()->setSectionsClickable(true);
     trackList_->header()->setSortIndicatorShown(true);
     trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -352,21 +423,20 @@ void MainWindow::UseStartup(const StartupResult& startup)
 
 void MainWindow::GameFolderClicked()
 {
-    FileDialogState dialog;
-    dialog.Title = QStringLiteral("Game folder: the folder that holds the game's base folder");
-    dialog.InitDir =
-        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath();
-    if (!dialogs_.RunFolder(dialog)) {
+    const std::optional<QString> folder = dialogs_.ChooseFolder(
+        QStringLiteral("Game folder: the folder that holds the game's base folder"),
+        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath());
+    if (!folder) {
         return;
     }
-    if (BaseFolderOf(dialog.FileName).isEmpty()) {
-        dialogs_.Message(FileError(dialog.FileName,
+    if (BaseFolderOf(*folder).isEmpty()) {
+        dialogs_.Message(FileError(*folder,
                                    QStringLiteral("holds no base folder of the game; pick the folder "
                                                   "that holds base and the game's program"))
                              .message());
         return;
     }
-    SetChosenGameFolder(dialog.FileName);
+    SetChosenGameFolder(*folder);
     UseStartup(RunStartup(fileSystem_));
 }
 
@@ -630,7 +700,7 @@ void MainWindow::ShowFolder(const QString& hostPath)
     fileList_->clear();
     fileList_->addItems(dirList_->files());
     if (!dirList_->listError().isEmpty()) {
-        dialogs_.Message(dirList_->listError());
+        ShowMessage(dirList_->listError());
     }
 }
 
@@ -657,7 +727,7 @@ QString MainWindow::GameFolder() const
 
 QString MainWindow::DialogFolder(const QString& gameFolder) const
 {
-    return gameBase_.isEmpty() ? QDir::homePath() : gameFolder;
+    return gameBase_.isEmpty() ? QDir::homePath() : ToHostPath(GamePath(gameFolder)).text();
 }
 
 void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
@@ -755,6 +825,7 @@ QString MainWindow::summary()
 void MainWindow::ReadLengths()
 {
     if (batches_.running()) {
+        lengthsWanted_ = true;  // once the batch is over
         return;
     }
     QStringList paths;
@@ -768,12 +839,13 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(
-        QStringLiteral("Reading the tracks' lengths..."), paths.size(), [&paths, &tags, home = gameBase_](qsizetype i) {
-            tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
-        });
-    TakeTags(paths, tags, outcome.done);
+    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    batches_.Start(
+        QStringLiteral("Reading the tracks' lengths..."), paths.size(),
+        [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
+            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+        },
+        [this, paths, tags](const BatchRunner::Outcome& outcome) { TakeTags(paths, *tags, outcome.done); });
 }
 
 void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
@@ -957,31 +1029,29 @@ void MainWindow::AddDirClicked()
         AppendTracks(tracks, QStringLiteral("Add Dir"));
         return;
     }
-    const QString shown = QDir::toNativeSeparators(shownFolder_);
+    const QString root = shownFolder_;
+    const QString shown = QDir::toNativeSeparators(root);
     // An artist's folder holds its albums, not songs of its own.
-    if (!QDir(shownFolder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
-        const std::optional<FolderTree> tree = WalkFolders(shownFolder_);
-        if (!tree) {
-            return;
-        }
-        const qsizetype below = tree->fileCount();
-        if (below > 0) {
-            if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?", nullptr,
-                                    static_cast<int>(below))
-                                     .arg(shown))) {
-                AddFolderTree(*tree, shownFolder_);
-            }
-            return;
-        }
+    if (QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        Tell(QStringLiteral("No MP3 files to add in ") + shown);
+        return;
     }
-    Tell(QStringLiteral("No MP3 files to add in ") + shown);
+    WalkFolders({root}, [this, root, shown](const QList<FolderTree>& trees) {
+        const FolderTree& tree = trees.first();
+        const qsizetype below = tree.fileCount();
+        if (below == 0) {
+            Tell(QStringLiteral("No MP3 files to add in ") + shown);
+        } else if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?",
+                                       nullptr, static_cast<int>(below))
+                                        .arg(shown))) {
+            AddFolderTree(tree, root);
+        }
+    });
 }
 
 void MainWindow::AddDirWithSubfolders(const QString& folder)
 {
-    if (const std::optional<FolderTree> tree = WalkFolders(folder)) {
-        AddFolderTree(*tree, folder);
-    }
+    WalkFolders({folder}, [this, folder](const QList<FolderTree>& trees) { AddFolderTree(trees.first(), folder); });
 }
 
 void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
@@ -992,25 +1062,52 @@ void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
     }
 }
 
-std::optional<FolderTree> MainWindow::WalkFolders(const QString& root)
+// The folder trees a walk has found, the one it is walking, and what gets them.
+struct MainWindow::FolderWalk {
+    QStringList roots;
+    QList<FolderTree> trees;
+    std::unique_ptr<FolderTreeWalk> walk;
+    std::function<void(const QList<FolderTree>&)> then;
+};
+
+void MainWindow::WalkFolders(const QStringList& roots, const std::function<void(const QList<FolderTree>&)>& then)
 {
     if (batches_.running()) {
-        return std::nullopt;
+        return;
     }
+    auto state = std::make_shared<FolderWalk>();
+    state->roots = roots;
+    state->then = then;
+    WalkNextLevel(state);
+}
+
+void MainWindow::WalkNextLevel(const std::shared_ptr<FolderWalk>& state)
+{
     // One batch a level: the folders of a level are its items, so a cancel comes
     // between two folders.
-    FolderTreeWalk walk(root);
-    const FileSystem& files = fileSystem_;
-    do {
-        const BatchRunner::Outcome outcome =
-            batches_.Run(tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk.level().size(),
-                         [&walk, &files](qsizetype i) { walk.List(files, i); });
-        if (outcome.cancelled) {
-            Tell(tr("Adding cancelled: the list is as it was"));
-            return std::nullopt;
+    if (state->walk == nullptr) {
+        if (state->trees.size() == state->roots.size()) {
+            state->then(state->trees);
+            return;
         }
-    } while (walk.NextLevel());
-    return walk.Result();
+        state->walk = std::make_unique<FolderTreeWalk>(state->roots.at(state->trees.size()));
+    }
+    FolderTreeWalk* walk = state->walk.get();
+    const QString root = state->roots.at(state->trees.size());
+    batches_.Start(
+        tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk->level().size(),
+        [walk, files = FileSystem()](qsizetype i) { walk->List(files, i); },
+        [this, state](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled) {
+                Tell(tr("Adding cancelled: the list is as it was"));
+                return;
+            }
+            if (!state->walk->NextLevel()) {
+                state->trees.append(state->walk->Result());
+                state->walk.reset();
+            }
+            WalkNextLevel(state);
+        });
 }
 
 void MainWindow::ImportClicked(FileKind kind)
@@ -1019,55 +1116,61 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    qsizetype notTracks = 0;
-    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind, &notTracks);
-    if (!tracks) {
-        return;
-    }
-    if (tracks->isEmpty()) {
-        Tell(QStringLiteral("No tracks in ") + name);
-        TellNotTracks(notTracks);
-        return;
-    }
-    if (Report(document_.Append(*tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
-        TellNotTracks(notTracks);
-        ReadLengths();
-        trackList_->setFocus();
-    }
+    ImportTracks(QDir(shownFolder_).filePath(name), kind,
+                 [this, name, kind](const TrackVector& tracks, qsizetype notTracks) {
+                     if (tracks.isEmpty()) {
+                         Tell(QStringLiteral("No tracks in ") + name);
+                         TellNotTracks(notTracks);
+                         return;
+                     }
+                     if (Report(document_.Append(tracks, QStringLiteral("Import ") + KindInfo(kind).extension, name))) {
+                         TellNotTracks(notTracks);
+                         ReadLengths();
+                         trackList_->setFocus();
+                     }
+                 });
 }
 
-std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks)
+void MainWindow::ImportTracks(const QString& file, FileKind kind,
+                              const std::function<void(const TrackVector& tracks, qsizetype notTracks)>& then)
 {
     // Finding each entry's file takes a while for many: past a few thousand the
     // batch runner does it, with its progress and its Cancel.
     constexpr qsizetype kBatchedImport = 2000;
-    TrackVector entries;
-    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind, notTracks); })) {
-        return std::nullopt;
+    auto entries = std::make_shared<TrackVector>();
+    qsizetype notTracks = 0;
+    if (!ReportFileErrors(dialogs_, [&] { *entries = document_.ReadImportEntries(file, kind, &notTracks); })) {
+        return;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    if (entries.size() <= kBatchedImport || batches_.running()) {
-        for (Track& entry : entries) {
-            entry = PlayableImportEntry(entry, folder, gameBase_);
+    // The entries share their folders: each is read once for the import (the
+    // batch's copy of the locator remembers on its own).
+    const TrackLocator locator(gameBase_, GamePathResolver::Remembering());
+    if (entries->size() <= kBatchedImport || batches_.running()) {
+        for (Track& entry : *entries) {
+            entry = PlayableImportEntry(entry, folder, locator);
         }
-        return entries;
+        then(*entries, notTracks);
+        return;
     }
-    const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
-                     [&entries, &folder, home = gameBase_](qsizetype i) {
-                         entries[i] = PlayableImportEntry(entries[i], folder, home);
-                     });
-    if (outcome.cancelled) {
-        Tell(QStringLiteral("Import cancelled: the list is as it was"));
-        return std::nullopt;
-    }
-    return entries;
+    batches_.Start(
+        QStringLiteral("Importing %1...").arg(QFileInfo(file).fileName()), entries->size(),
+        [entries, folder, locator](qsizetype i) {
+            (*entries)[i] = PlayableImportEntry((*entries)[i], folder, locator);
+        },
+        [this, entries, notTracks, then](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled) {
+                Tell(QStringLiteral("Import cancelled: the list is as it was"));
+                return;
+            }
+            then(*entries, notTracks);
+        });
 }
 
 void MainWindow::FileListDoubleClicked()
 {
     const QString name = SelectedFileName();
-    if (name.isEmpty()) {
+    if (name.isEmpty() || batches_.running()) {
         return;
     }
     const FileKind kind = InputKind(name);
@@ -1085,22 +1188,17 @@ void MainWindow::ExportClicked()
         return;
     }
     QList<FileKind> kinds;
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Export Playlist");
-    dialog.Filter = ExportFilter(kinds);
-    dialog.InitDir = shownFolder_;
-    dialog.FileName.clear();
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
+    const QStringList filters = ExportFilters(kinds);
+    const std::optional<ChosenFile> chosen =
+        dialogs_.SaveFile({QStringLiteral("Export Playlist"), filters.join(QStringLiteral(";;")), shownFolder_});
+    if (!chosen) {
         return;
     }
-    QString file = dialog.FileName;
+    QString file = chosen->path;
     FileKind kind = OutputKind(file);
     if (!KindInfo(kind).exported) {
         // The format follows the name; a name without one gets the filter's.
-        kind = kinds.value(dialog.FilterIndex - 1, kinds.first());
+        kind = kinds.value(std::max<qsizetype>(filters.indexOf(chosen->filter), 0));
         file += QLatin1Char('.') + QString(KindInfo(kind).extension).toLower();
         if (!MayWriteAddedName(file)) {
             return;
@@ -1120,42 +1218,37 @@ void MainWindow::LoadPlaylistClicked()
     if (!MaybeSave()) {
         return;
     }
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Load PlayList");
-    dialog.Filter = kPlaylistFilter;
-    dialog.InitDir = DialogFolder(gameBase_ + kPlayerScriptFolder);
-    dialog.FileName.clear();
-    dialog.DefaultExt.clear();
-    try {
-        dialog.ShowOpen();
-    } catch (const DialogCancelled&) {
-        return;
+    const std::optional<ChosenFile> chosen = dialogs_.OpenFile(
+        {QStringLiteral("Load PlayList"), kPlaylistFilters, DialogFolder(gameBase_ + kPlayerScriptFolder)});
+    if (chosen) {
+        OpenFile(chosen->path);
     }
-    OpenFile(dialog.FileName);
 }
 
-bool MainWindow::OpenFile(const QString& file)
+void MainWindow::OpenFile(const QString& file)
 {
     const FileKind kind = PathKind(QFileInfo(file));
     if (KindInfo(kind).imported) {
         // Another player's playlist becomes a new untitled list.
-        qsizetype notTracks = 0;
-        const std::optional<TrackVector> tracks = ImportTracks(file, kind, &notTracks);
-        if (!tracks || !Report(document_.OpenImported(*tracks, kind, file))) {
-            return false;
-        }
-        TellNotTracks(notTracks);
-    } else if (!Report(document_.Open(file))) {
-        return false;
+        ImportTracks(file, kind, [this, file, kind](const TrackVector& tracks, qsizetype notTracks) {
+            if (Report(document_.OpenImported(tracks, kind, file))) {
+                TellNotTracks(notTracks);
+                Opened();
+            }
+        });
+    } else if (Report(document_.Open(file))) {
+        Opened();
     }
+}
+
+void MainWindow::Opened()
+{
     if (!document_.untitled()) {
         RecentFiles(settings_).Add(document_.file());
         UpdateRecentMenu();
     }
     ReadLengths();
     trackList_->setFocus();
-    return true;
 }
 
 bool MainWindow::Save()
@@ -1176,12 +1269,12 @@ bool MainWindow::AskAboutLosses(PlaylistFormat format)
     if (report.isEmpty()) {
         return true;
     }
-    const int choice =
+    const std::optional<int> choice =
         dialogs_.Choose(LossReportText(report, tracks), {UseClosestLettersChoice(), SaveWithQuestionMarksChoice()});
-    if (choice < 0) {
+    if (!choice) {
         return false;
     }
-    if (choice == 0) {
+    if (*choice == 0) {
         Report(document_.UseClosestNames());
     }
     return true;
@@ -1193,45 +1286,42 @@ bool MainWindow::SaveAs()
         dialogs_.Message(kEmptyListMessage);
         return false;
     }
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = QStringLiteral("Save Playlist");
-    dialog.Filter = kPlaylistFilter;
-    dialog.InitDir = DialogFolder(saveDir_);
+    FileRequest request{QStringLiteral("Save Playlist"), kPlaylistFilters, DialogFolder(saveDir_)};
     // The folder each format's script reads its playlists from.
     if (!gameBase_.isEmpty()) {
-        dialog.FilterDirs = {gameBase_ + kPlayerScriptFolder, gameBase_ + kTmmsFolder};
+        request.filterFolders = {ToHostPath(GamePath(gameBase_ + kPlayerScriptFolder)).text(),
+                                 ToHostPath(GamePath(gameBase_ + kTmmsFolder)).text()};
         // It opens with the filter of the folder it opens in.
-        dialog.FilterIndex = saveDir_ == gameBase_ + kTmmsFolder ? 2 : 1;
+        request.selectedFilter = saveDir_ == gameBase_ + kTmmsFolder ? kTmmsFilter : kTvlFilter;
     }
-    dialog.FileName.clear();
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
+    const std::optional<ChosenFile> chosen = dialogs_.SaveFile(request);
+    if (!chosen) {
         return false;
     }
+    const bool tmms = chosen->filter == kTmmsFilter;
+    QString file = chosen->path;
     // A name typed without an extension gets the chosen filter's, so that the
     // game and the Load dialog see the file.
-    const bool added = !HasFileExtension(dialog.FileName);
+    const bool added = !HasFileExtension(file);
     if (added) {
-        dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
+        file += tmms ? QLatin1String(".t3u") : QLatin1String(".tvl");
     }
     // Only a game playlist is replaced: an MP3 file or another player's playlist
     // of that name is kept whatever the dialog was told.
-    if (const std::optional<QString> problem = document_.SaveTargetProblem(dialog.FileName)) {
+    if (const std::optional<QString> problem = document_.SaveTargetProblem(file)) {
         dialogs_.Message(*problem);
         return false;
     }
-    if (added && !MayWriteAddedName(dialog.FileName)) {
+    if (added && !MayWriteAddedName(file)) {
         return false;
     }
-    if (!AskAboutLosses(FormatOfName(dialog.FileName)) || !Report(document_.SaveAs(dialog.FileName))) {
+    if (!AskAboutLosses(FormatOfName(file)) || !Report(document_.SaveAs(file))) {
         return false;
     }
     RecentFiles(settings_).Add(document_.file());
     UpdateRecentMenu();
     if (!gameBase_.isEmpty()) {
-        saveDir_ = gameBase_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
+        saveDir_ = gameBase_ + (tmms ? kTmmsFolder : kPlayerScriptFolder);
     }
     return true;
 }
@@ -1271,7 +1361,9 @@ bool MainWindow::MaybeSave()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (MaybeSave()) {
+    // The window stays while a batch works on its list; the progress dialog's
+    // Cancel ends the batch.
+    if (!batches_.running() && MaybeSave()) {
         SaveSettings();
         event->accept();
     } else {
@@ -1281,28 +1373,39 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
+    if (batches_.running()) {
+        return;
+    }
     // A dropped folder comes whole, its subfolders with it; the drop is one step.
-    TrackVector tracks;
-    FolderTree skipped;
-    qsizetype notTracks = 0;
+    QStringList folders;
+    QList<bool> isFolder;
     for (const QString& path : paths) {
-        if (!QFileInfo(path).isDir()) {
-            tracks.append(ReadInputs({path}, &notTracks));
-            continue;
+        isFolder.append(QFileInfo(path).isDir());
+        if (isFolder.last()) {
+            folders.append(path);
         }
-        const std::optional<FolderTree> tree = WalkFolders(path);
-        if (!tree) {
-            return;
+    }
+    WalkFolders(folders, [this, paths, isFolder](const QList<FolderTree>& trees) {
+        TrackVector tracks;
+        FolderTree skipped;
+        qsizetype notTracks = 0;
+        qsizetype nextTree = 0;
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (!isFolder[i]) {
+                tracks.append(ReadInputs({paths[i]}, &notTracks));
+                continue;
+            }
+            const FolderTree& tree = trees.at(nextTree++);
+            tracks.append(TreeTracks(tree, gameBase_));
+            skipped.loops += tree.loops;
+            skipped.unreadable.append(tree.unreadable);
         }
-        tracks.append(TreeTracks(*tree, gameBase_));
-        skipped.loops += tree->loops;
-        skipped.unreadable.append(tree->unreadable);
-    }
-    AppendTracks(tracks, QStringLiteral("Drop Files"));
-    if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
-        Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
-    }
-    TellNotTracks(notTracks);
+        AppendTracks(tracks, QStringLiteral("Drop Files"));
+        if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
+            Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
+        }
+        TellNotTracks(notTracks);
+    });
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1335,12 +1438,18 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     for (const int row : rows) {
         paths.append(document_.tracks().at(row).path);
     }
-    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Naming tracks from their tags..."), paths.size(),
-                                                      [&paths, &tags, home = gameBase_](qsizetype i) {
-                                                          tags[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text());
-                                                      });
+    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    batches_.Start(
+        QStringLiteral("Naming tracks from their tags..."), paths.size(),
+        [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
+            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+        },
+        [this, rows, paths, tags](const BatchRunner::Outcome& outcome) { NamedFromTags(rows, paths, *tags, outcome); });
+}
+
+void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
+                               const BatchRunner::Outcome& outcome)
+{
     // The same read gives the lengths and the tags' columns.
     TakeTags(paths, tags, outcome.done);
     QList<RenameCommand::Rename> renames;
@@ -1417,20 +1526,31 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     MusicCopyKind kind = MusicCopyKind::Copy;
 #ifndef Q_OS_WIN
     // Wine follows a symbolic link, and a link takes no room.
-    const int choice = dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
-                                                      "files stay where they are) or as copies?")
-                                           .arg(CountText(sources.size(), QStringLiteral("file")), music),
-                                       {QStringLiteral("&Link"), QStringLiteral("&Copy")});
-    if (choice < 0) {
+    const std::optional<int> choice =
+        dialogs_.Choose(QStringLiteral("Put %1 into the game's music folder %2 as symbolic links (the "
+                                       "files stay where they are) or as copies?")
+                            .arg(CountText(sources.size(), QStringLiteral("file")), music),
+                        {QStringLiteral("&Link"), QStringLiteral("&Copy")});
+    if (!choice) {
         return;
     }
-    kind = choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
+    kind = *choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
 #endif
-    std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
-    const BatchRunner::Outcome outcome =
-        batches_.Run(QStringLiteral("Putting files into the game's music folder..."), sources.size(), [&](qsizetype i) {
-            results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+    auto results = std::make_shared<std::vector<MusicCopyResult>>(static_cast<size_t>(sources.size()));
+    batches_.Start(
+        QStringLiteral("Putting files into the game's music folder..."), sources.size(),
+        [sources, music, kind, results](qsizetype i) {
+            (*results)[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+        },
+        [this, copied, reasons, files = sources.size(), music, results](const BatchRunner::Outcome& outcome) {
+            CopiedIntoMusicFolder(copied, reasons, files, music, *results, outcome);
         });
+}
+
+void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, const QList<MusicCopyReason>& reasons, qsizetype files,
+                                       const QString& music, const std::vector<MusicCopyResult>& results,
+                                       const BatchRunner::Outcome& outcome)
+{
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
     std::array<int, 4> done{};  // by MusicCopyReason
@@ -1448,7 +1568,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     QString text = QStringLiteral("%1 of %2 put into the game's music folder %3; their tracks name them there now. "
                                   "Undo takes the tracks back, but the files stay in the music folder.")
                        .arg(changes.size())
-                       .arg(CountText(sources.size(), QStringLiteral("file")), music);
+                       .arg(CountText(files, QStringLiteral("file")), music);
     // What was done for each reason the game could not open a file where it was.
     const struct {
         MusicCopyReason reason;
@@ -1707,7 +1827,7 @@ void MainWindow::BuildActions()
         preview->setText(playing ? QStringLiteral("Stop &Preview") : QStringLiteral("&Play Preview"));
         preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
     });
-    connect(preview_, &TrackPreview::failed, this, [this](const QString& message) { dialogs_.Message(message); });
+    connect(preview_, &TrackPreview::failed, this, &MainWindow::ShowMessage);
     auto* previewButton = new QToolButton(statusBar_);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setDefaultAction(preview);
