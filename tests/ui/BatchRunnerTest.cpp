@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background batch runner: work off the GUI thread with the outcome handed
 // back on it, the progress dialog, cancel, one batch at a time, and the window's
 // commands held while a batch runs. The worker waits on gates the test opens, so
