@@ -87,21 +87,15 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QSt
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
-    const QFileInfo played(TrackHostPath(track.path, gameBase).text());
-    const QString stem = played.fileName().chopped(4);
-    if (stem.isEmpty() || !played.dir().exists()) {
-        return text;
-    }
-    // Listed whole: a name pattern would read "[" or "*" of the stem as wildcards.
-    const QStringList siblings = played.dir().entryList(QDir::Files | QDir::Hidden);
-    for (const QString& sibling : siblings) {
-        if (sibling.size() == stem.size() + 4 && !sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) &&
-            sibling.startsWith(stem, Qt::CaseInsensitive)) {
+    const HostPath played = TrackHostPath(track.path, gameBase);
+    const QString playedName = QFileInfo(played.text()).fileName();
+    for (const QString& sibling : NamesWithOtherEnding(played, 4)) {
+        if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
             const QString reason =
                 QCoreApplication::translate("tvx::TrackFiles",
                                             "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "
                                             "plays %2 instead")
-                    .arg(sibling, played.fileName());
+                    .arg(sibling, playedName);
             return text.isEmpty() ? reason : text + QLatin1String("; ") + reason;
         }
     }

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -97,6 +98,24 @@ bool IsHostFile(const HostPath& path)
     return QFileInfo(path.text()).isFile();
 }
 
+QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
+{
+    const QFileInfo info(file.text());
+    const QString name = info.fileName();
+    if (name.size() <= ending) {
+        return {};
+    }
+    const QStringView stem = QStringView(name).chopped(ending);
+    QStringList found;
+    for (const QString& other : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (other.size() == name.size() && other.compare(name, Qt::CaseInsensitive) != 0 &&
+            QStringView(other).startsWith(stem, Qt::CaseInsensitive)) {
+            found.append(other);
+        }
+    }
+    return found;
+}
+
 #else
 
 namespace {
@@ -107,6 +126,10 @@ struct FolderListing {
     bool missing = false;                  // not there, or not a folder
     QHash<QString, unsigned char> types;   // each name with its dirent type
     QHash<QString, QString> byFoldedName;  // the first name of each case-folded form
+    // Names by their case-folded form less the last `stemEnding` characters,
+    // made when first asked for.
+    qsizetype stemEnding = -1;
+    QMultiHash<QString, QString> byFoldedStem;
 };
 
 }  // namespace
@@ -560,6 +583,42 @@ MappingMemory::~MappingMemory()
 bool IsHostFile(const HostPath& path)
 {
     return IsFileIn(remembered, path.text());
+}
+
+QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
+{
+    const QString& text = file.text();
+    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
+    const QString name = text.mid(cut + 1);
+    if (name.size() <= ending || cut < 0) {
+        return {};
+    }
+    const QString folder = text.left(cut);
+    std::optional<RememberedMapping> once;
+    RememberedMapping& memory = remembered != nullptr ? *remembered : once.emplace();
+    Listing(memory, folder);
+    FolderListing& listing = memory.listings.find(folder)->second;
+    if (listing.stemEnding != ending) {
+        listing.byFoldedStem.clear();
+        for (auto entry = listing.types.cbegin(); entry != listing.types.cend(); ++entry) {
+            if (entry.key().size() > ending) {
+                listing.byFoldedStem.insert(entry.key().chopped(ending).toCaseFolded(), entry.key());
+            }
+        }
+        listing.stemEnding = ending;
+    }
+    QStringList found;
+    const QString folded = name.chopped(ending).toCaseFolded();
+    for (auto other = listing.byFoldedStem.constFind(folded);
+         other != listing.byFoldedStem.cend() && other.key() == folded; ++other) {
+        const QString path = folder + QLatin1Char('/') + other.value();
+        if (other.value().size() == name.size() && other.value().compare(name, Qt::CaseInsensitive) != 0 &&
+            IsFileIn(remembered, path)) {
+            found.append(other.value());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 #endif

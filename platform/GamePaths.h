@@ -88,4 +88,10 @@ private:
 // MappingMemory the answer comes from the folder's remembered listing.
 bool IsHostFile(const HostPath& path);
 
+// The names in the file's folder that are the file's name but for its last
+// `ending` characters (compared without regard to case), the file's own name
+// left out. Within a MappingMemory they come from the folder's remembered
+// listing, so asking for every track of a folder reads it once.
+QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending);
+
 }  // namespace tvx
