@@ -162,6 +162,7 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     connect(&document_.tracks(), &QAbstractItemModel::modelReset, this, changed);
     connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(presentation_, &TrackListPresentation::problemsFound, this, changed);
     UpdateSummary();
 }
 
@@ -609,9 +610,13 @@ bool MainWindow::Report(const DocumentResult& result)
 
 QList<int> MainWindow::selectedRows() const
 {
+    // From the selection's ranges: asking row by row whether it is selected looks
+    // through every range for every row.
     QList<int> rows;
-    for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
-        rows.append(index.row());
+    for (const QItemSelectionRange& range : trackList_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.append(row);
+        }
     }
     return CleanRows(rows, document_.tracks().count());
 }
@@ -624,14 +629,19 @@ void MainWindow::selectRows(const QList<int>& rows)
         selection->clear();
         return;
     }
+    // The selection model compares every range with every other one as it
+    // changes: rows scattered all over a full list would take seconds. Past a
+    // bound only the first runs are shown selected.
+    constexpr qsizetype kMostRanges = 256;
     QItemSelection selected;
     const int lastColumn = presentation_->columnCount() - 1;
-    for (qsizetype i = 0; i < clean.size();) {
+    for (qsizetype i = 0; i < clean.size() && selected.size() < kMostRanges;) {
         qsizetype end = i;
         while (end + 1 < clean.size() && clean[end + 1] == clean[end] + 1) {
             ++end;
         }
-        selected.select(presentation_->index(clean[i], 0), presentation_->index(clean[end], lastColumn));
+        selected.append(
+            QItemSelectionRange(presentation_->index(clean[i], 0), presentation_->index(clean[end], lastColumn)));
         i = end + 1;
     }
     selection->setCurrentIndex(presentation_->index(clean.first(), 0), QItemSelectionModel::NoUpdate);
@@ -652,10 +662,9 @@ QString MainWindow::statusMessage() const
 
 QString MainWindow::summary()
 {
-    if (summaryTimer_->isActive()) {
-        summaryTimer_->stop();
-        UpdateSummary();
-    }
+    presentation_->FinishProblemChecks();
+    summaryTimer_->stop();
+    UpdateSummary();
     return summary_->text();
 }
 
@@ -690,20 +699,19 @@ void MainWindow::ReadLengths()
 
 void MainWindow::UpdateSummary()
 {
-    qsizetype unplayable = 0;
     qint64 seconds = 0;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->ShownProblem(row).isEmpty()) {
-            ++unplayable;
-        }
         seconds += presentation_->Length(row).value_or(0);
     }
+    // Until every file has been looked at, the count is left out rather than
+    // shown too small.
+    const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();
     QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
-    if (unplayable > 0) {
-        text += QStringLiteral(", %1 the game cannot play").arg(unplayable);
+    if (unplayable.value_or(0) > 0) {
+        text += QStringLiteral(", %1 the game cannot play").arg(*unplayable);
     }
     summary_->setText(text);
 }

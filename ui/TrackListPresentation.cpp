@@ -10,25 +10,128 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QSet>
 #include <QStyle>
 
+#include <atomic>
+
 namespace tvx {
+
+// Files looked at on the checker's thread: what it was given, what it found.
+struct TrackListPresentation::ProblemCheck {
+    QStringList paths;
+    QString gameBase;
+    QStringList problems;
+    std::atomic<bool> cancelled{false};
+};
 
 TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject* parent)
     : QIdentityProxyModel(parent), document_(document), tracks_(document.tracks()),
       warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
 {
+    checker_.setMaxThreadCount(1);
     setSourceModel(&tracks_);
-    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileProblem_.clear(); });
+    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { ForgetProblems(); });
     connect(&document_, &PlaylistDocument::fileNotesChanged, this,
             [this] { setFileNotes(document_.noteTracks(), document_.fileNotes()); });
+}
+
+TrackListPresentation::~TrackListPresentation()
+{
+    ForgetProblems();
+    checker_.waitForDone();
 }
 
 void TrackListPresentation::setHomeDir(const QString& gameBase)
 {
     gameBase_ = gameBase;
-    fileProblem_.clear();
+    ForgetProblems();
     lengths_.clear();
+}
+
+void TrackListPresentation::ForgetProblems()
+{
+    fileProblem_.clear();
+    if (check_) {
+        check_->cancelled = true;
+        check_.reset();
+    }
+}
+
+std::optional<qsizetype> TrackListPresentation::UnplayableCount()
+{
+    qsizetype unplayable = 0;
+    QStringList unknown;
+    QSet<QString> asked;
+    for (int row = 0; row < tracks_.count(); ++row) {
+        const Track& track = tracks_.at(row);
+        if (!fileNotes_.isEmpty() && fileNotes_.contains({track.path, track.name})) {
+            ++unplayable;
+            continue;
+        }
+        if (!GameReadProblem(track).isEmpty()) {
+            ++unplayable;
+            continue;
+        }
+        const auto found = fileProblem_.constFind(track.path);
+        if (found == fileProblem_.cend()) {
+            if (!asked.contains(track.path)) {
+                asked.insert(track.path);
+                unknown.append(track.path);
+            }
+        } else if (!found->isEmpty()) {
+            ++unplayable;
+        }
+    }
+    if (unknown.isEmpty()) {
+        return unplayable;
+    }
+    if (!check_) {
+        StartProblemCheck(std::move(unknown));
+    }
+    return std::nullopt;
+}
+
+void TrackListPresentation::StartProblemCheck(QStringList paths)
+{
+    auto check = std::make_shared<ProblemCheck>();
+    check->paths = std::move(paths);
+    check->gameBase = gameBase_;
+    check_ = check;
+    checker_.start([this, check] {
+        check->problems.reserve(check->paths.size());
+        for (const QString& path : check->paths) {
+            if (check->cancelled) {
+                return;
+            }
+            check->problems.append(TrackFileProblem(path, check->gameBase));
+        }
+        QMetaObject::invokeMethod(this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
+    });
+}
+
+void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
+{
+    // A check the list or the game folder has overtaken is of no use.
+    if (check != check_ || check->problems.size() != check->paths.size()) {
+        return;
+    }
+    check_.reset();
+    for (qsizetype i = 0; i < check->paths.size(); ++i) {
+        fileProblem_.insert(check->paths[i], check->problems[i]);
+    }
+    emit problemsFound();
+}
+
+void TrackListPresentation::FinishProblemChecks()
+{
+    UnplayableCount();
+    while (check_) {
+        checker_.waitForDone();
+        const std::shared_ptr<ProblemCheck> check = check_;
+        TakeProblems(check);
+        UnplayableCount();
+    }
 }
 
 QString TrackListPresentation::PlayProblem(int row) const

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QIdentityProxyModel>
+#include <QThreadPool>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -26,14 +28,22 @@ class TrackListPresentation : public QIdentityProxyModel {
 
 public:
     explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
+    ~TrackListPresentation() override;
 
     void setHomeDir(const QString& gameBase);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // Why the game cannot play the track in the row; empty when it can.
+    // Why the game cannot play the track in the row; empty when it can. A file
+    // not looked at yet is looked at now: meant for the rows in sight.
     QString PlayProblem(int row) const;
+    // How many tracks the game cannot play (by ShownProblem), or nothing while
+    // some files are still being looked at: those are looked at away from the
+    // GUI thread, and problemsFound() tells when they are known.
+    std::optional<qsizetype> UnplayableCount();
+    // Waits for the files being looked at, so the count is known.
+    void FinishProblemChecks();
     // What the game does with the loaded playlist's tracks as the file stands
     // (the reader's verdict, beside each track), until the list is saved.
     void setFileNotes(const TrackVector& tracks, const QStringList& notes);
@@ -47,7 +57,15 @@ public:
     bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
     std::optional<int> Length(int row) const;
 
+signals:
+    void problemsFound();
+
 private:
+    struct ProblemCheck;
+    void StartProblemCheck(QStringList paths);
+    void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
+    void ForgetProblems();
+
     PlaylistDocument& document_;
     TrackList& tracks_;
     QString gameBase_;
@@ -55,6 +73,8 @@ private:
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
     QIcon warning_;
+    std::shared_ptr<ProblemCheck> check_;
+    QThreadPool checker_;
 };
 
 }  // namespace tvx
