@@ -306,17 +306,25 @@ DocumentResult PlaylistDocument::SaveAs(const QString& hostPath)
     return Status(tr("Saved %1 to %2").arg(CountText(tracks_.count(), tr("track")), FileName(absolute)));
 }
 
-DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
+std::optional<QString> PlaylistDocument::ExportTargetProblem(const QString& hostPath, FileKind kind) const
 {
     if (tracks_.isEmpty()) {
-        return {false, {}, kEmptyListMessage};
+        return kEmptyListMessage;
     }
-    if (const std::optional<QString> problem = ReplaceProblem(fileSystem_, hostPath, kind)) {
+    return ReplaceProblem(fileSystem_, hostPath, kind);
+}
+
+DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind,
+                                        const std::optional<QList<ExportedTrack>>& ready)
+{
+    if (const std::optional<QString> problem = ExportTargetProblem(hostPath, kind)) {
         return {false, {}, *problem};
     }
     ExportResult result;
     try {
-        result = ExportPlaylist(fileSystem_, hostPath, kind, tracks_.tracks(), gameBase_);
+        result = ready && ready->size() == tracks_.count()
+            ? WriteExportedTracks(fileSystem_, hostPath, kind, *ready)
+            : ExportPlaylist(fileSystem_, hostPath, kind, tracks_.tracks(), gameBase_);
     } catch (const FileError& error) {
         return Failed(error);
     }

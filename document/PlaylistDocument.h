@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Exports.h"
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
@@ -91,7 +92,13 @@ public:
     // message says why.
     std::optional<QString> SaveTargetProblem(const QString& hostPath) const;
     // The list for another player, in the kind given; the document is unchanged.
-    DocumentResult Export(const QString& hostPath, FileKind kind);
+    // The tracks, when given, are the list's tracks made ready by ExportTrack (a
+    // long list's by the caller, away from the GUI thread).
+    DocumentResult Export(const QString& hostPath, FileKind kind,
+                          const std::optional<QList<ExportedTrack>>& ready = std::nullopt);
+    // Why an export to the path would be refused without writing; nothing when
+    // it would go ahead.
+    std::optional<QString> ExportTargetProblem(const QString& hostPath, FileKind kind) const;
 
     DocumentResult Remove(const QList<int>& rows);
     DocumentResult Move(const QList<int>& rows, bool up);

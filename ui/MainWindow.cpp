@@ -912,7 +912,29 @@ void MainWindow::ExportClicked()
             return;
         }
     }
-    if (!Report(document_.Export(file, kind))) {
+    // Each file's length is read from its tags: past a few thousand the batch
+    // runner does it, with its progress and its Cancel.
+    constexpr qsizetype kBatchedExport = 2000;
+    std::optional<QList<ExportedTrack>> ready;
+    if (document_.tracks().count() > kBatchedExport && !batches_.running()) {
+        if (const std::optional<QString> problem = document_.ExportTargetProblem(file, kind)) {
+            dialogs_.Message(*problem);
+            return;
+        }
+        const TrackVector tracks = document_.tracks().tracks();
+        QList<ExportedTrack> exported(tracks.size());
+        const BatchRunner::Outcome outcome =
+            batches_.Run(QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), tracks.size(),
+                         [&tracks, &exported, kind, home = gameBase_](qsizetype i) {
+                             exported[i] = ExportTrack(tracks[i], kind, home);
+                         });
+        if (outcome.cancelled) {
+            Tell(QStringLiteral("Export cancelled: nothing was written"));
+            return;
+        }
+        ready = std::move(exported);
+    }
+    if (!Report(document_.Export(file, kind, ready))) {
         return;
     }
     // A list exported into the shown folder shows up there.
