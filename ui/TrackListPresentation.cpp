@@ -17,9 +17,19 @@
 
 namespace tvx {
 
-// Files looked at on the checker's thread: what it was given, what it found.
+namespace {
+
+QString TrackProblem(const Track& track, const QString& gameBase)
+{
+    const QString gameProblem = GameReadProblem(track);
+    return gameProblem.isEmpty() ? TrackFileProblem(track.path, gameBase) : gameProblem;
+}
+
+}  // namespace
+
+// Tracks looked at on the checker's thread: what it was given, what it found.
 struct TrackListPresentation::ProblemCheck {
-    QStringList paths;
+    TrackVector tracks;
     QString gameBase;
     QStringList problems;
     std::atomic<bool> cancelled{false};
@@ -51,7 +61,7 @@ void TrackListPresentation::setHomeDir(const QString& gameBase)
 
 void TrackListPresentation::ForgetProblems()
 {
-    fileProblem_.clear();
+    problem_.clear();
     if (check_) {
         check_->cancelled = true;
         check_.reset();
@@ -61,23 +71,19 @@ void TrackListPresentation::ForgetProblems()
 std::optional<qsizetype> TrackListPresentation::UnplayableCount()
 {
     qsizetype unplayable = 0;
-    QStringList unknown;
-    QSet<QString> asked;
-    for (int row = 0; row < tracks_.count(); ++row) {
-        const Track& track = tracks_.at(row);
-        if (!fileNotes_.isEmpty() && fileNotes_.contains({track.path, track.name})) {
+    TrackVector unknown;
+    QSet<std::pair<QString, QString>> asked;
+    for (const Track& track : tracks_.tracks()) {
+        std::pair<QString, QString> key{track.path, track.name};
+        if (!fileNotes_.isEmpty() && fileNotes_.contains(key)) {
             ++unplayable;
             continue;
         }
-        if (!GameReadProblem(track).isEmpty()) {
-            ++unplayable;
-            continue;
-        }
-        const auto found = fileProblem_.constFind(track.path);
-        if (found == fileProblem_.cend()) {
-            if (!asked.contains(track.path)) {
-                asked.insert(track.path);
-                unknown.append(track.path);
+        const auto found = problem_.constFind(key);
+        if (found == problem_.cend()) {
+            if (!asked.contains(key)) {
+                asked.insert(std::move(key));
+                unknown.append(track);
             }
         } else if (!found->isEmpty()) {
             ++unplayable;
@@ -92,19 +98,19 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     return std::nullopt;
 }
 
-void TrackListPresentation::StartProblemCheck(QStringList paths)
+void TrackListPresentation::StartProblemCheck(TrackVector tracks)
 {
     auto check = std::make_shared<ProblemCheck>();
-    check->paths = std::move(paths);
+    check->tracks = std::move(tracks);
     check->gameBase = gameBase_;
     check_ = check;
     checker_.start([this, check] {
-        check->problems.reserve(check->paths.size());
-        for (const QString& path : check->paths) {
+        check->problems.reserve(check->tracks.size());
+        for (const Track& track : check->tracks) {
             if (check->cancelled) {
                 return;
             }
-            check->problems.append(TrackFileProblem(path, check->gameBase));
+            check->problems.append(TrackProblem(track, check->gameBase));
         }
         QMetaObject::invokeMethod(this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
     });
@@ -113,12 +119,12 @@ void TrackListPresentation::StartProblemCheck(QStringList paths)
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
 {
     // A check the list or the game folder has overtaken is of no use.
-    if (check != check_ || check->problems.size() != check->paths.size()) {
+    if (check != check_ || check->problems.size() != check->tracks.size()) {
         return;
     }
     check_.reset();
-    for (qsizetype i = 0; i < check->paths.size(); ++i) {
-        fileProblem_.insert(check->paths[i], check->problems[i]);
+    for (qsizetype i = 0; i < check->tracks.size(); ++i) {
+        problem_.insert({check->tracks[i].path, check->tracks[i].name}, check->problems[i]);
     }
     emit problemsFound();
 }
@@ -137,13 +143,10 @@ void TrackListPresentation::FinishProblemChecks()
 QString TrackListPresentation::PlayProblem(int row) const
 {
     const Track& track = tracks_.at(row);
-    const QString gameProblem = GameReadProblem(track);
-    if (!gameProblem.isEmpty()) {
-        return gameProblem;
-    }
-    auto found = fileProblem_.constFind(track.path);
-    if (found == fileProblem_.cend()) {
-        found = fileProblem_.insert(track.path, TrackFileProblem(track.path, gameBase_));
+    const std::pair<QString, QString> key{track.path, track.name};
+    auto found = problem_.constFind(key);
+    if (found == problem_.cend()) {
+        found = problem_.insert(key, TrackProblem(track, gameBase_));
     }
     return *found;
 }

@@ -62,14 +62,15 @@ signals:
 
 private:
     struct ProblemCheck;
-    void StartProblemCheck(QStringList paths);
+    void StartProblemCheck(TrackVector tracks);
     void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
     void ForgetProblems();
 
     PlaylistDocument& document_;
     TrackList& tracks_;
     QString gameBase_;
-    mutable QHash<QString, QString> fileProblem_;            // by track path
+    // PlayProblem by track path and name.
+    mutable QHash<std::pair<QString, QString>, QString> problem_;
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
     QIcon warning_;
