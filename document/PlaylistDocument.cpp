@@ -140,19 +140,46 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
             ImportedEntries entries = ImportPlaylistEntries(fileSystem_, HostPath(absolute), kind, gameBase_);
             return WithNotTracks(OpenImported(std::move(entries.tracks), kind, hostPath), entries.notTracks);
         }
-        if (info.isDir()) {
+    } catch (const FileError& error) {
+        return Failed(error);
+    }
+    return OpenRead(ReadForOpen(hostPath));
+}
+
+PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath) const
+{
+    PlaylistRead read;
+    read.hostPath = hostPath;
+    read.absolute = QFileInfo(hostPath).absoluteFilePath();
+    try {
+        if (QFileInfo(read.absolute).isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
         }
         // Read into a list of its own: the document changes only after a whole read.
-        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem_, absolute);
-        TrackVector tracks = reading.Tracks();
-        const qsizetype count = tracks.size();
-        SetFileNotes(tracks, reading.TrackNotes());
-        Replace(std::move(tracks), std::make_shared<Identity>(Identity{absolute, reading.format}), tr("Open Playlist"));
+        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem_, read.absolute);
+        read.format = reading.format;
+        read.tracks = reading.Tracks();
+        read.notes = reading.TrackNotes();
+        read.verdict = ReadingSummary(reading);
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
+
+DocumentResult PlaylistDocument::OpenRead(PlaylistRead read)
+{
+    try {
+        if (read.failure) {
+            std::rethrow_exception(read.failure);
+        }
+        const qsizetype count = read.tracks.size();
+        SetFileNotes(read.tracks, std::move(read.notes));
+        Replace(std::move(read.tracks), std::make_shared<Identity>(Identity{read.absolute, read.format}),
+                tr("Open Playlist"));
         history_.setClean();
-        const QString verdict = ReadingSummary(reading);
-        return Status(tr("Loaded %1 from %2").arg(CountText(count, tr("track")), FileName(absolute)) +
-                      (verdict.isEmpty() ? QString() : QStringLiteral("; ") + verdict));
+        return Status(tr("Loaded %1 from %2").arg(CountText(count, tr("track")), FileName(read.absolute)) +
+                      (read.verdict.isEmpty() ? QString() : QStringLiteral("; ") + read.verdict));
     } catch (const FileError& error) {
         return Failed(error);
     }

@@ -12,6 +12,7 @@
 
 #include <QObject>
 
+#include <exception>
 #include <memory>
 #include <random>
 
@@ -66,6 +67,21 @@ public:
     // is imported into a new untitled document. Anything else is refused and
     // the list is left as it was.
     DocumentResult Open(const QString& hostPath);
+    // A game playlist as Open reads it before the document changes: plain data,
+    // so that a long list can be read on another thread (the read touches
+    // nothing of the document but its file system). OpenRead then makes it the
+    // document, as Open does.
+    struct PlaylistRead {
+        QString hostPath;
+        QString absolute;
+        PlaylistFormat format = PlaylistFormat::Tmms;
+        TrackVector tracks;
+        QStringList notes;
+        QString verdict;
+        std::exception_ptr failure;
+    };
+    PlaylistRead ReadForOpen(const QString& hostPath) const;
+    DocumentResult OpenRead(PlaylistRead read);
     // Paths given to the editor to start with: one playlist opens as Open does,
     // anything else is added to the untitled list, which stays unmodified.
     DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors);

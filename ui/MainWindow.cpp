@@ -963,6 +963,26 @@ void MainWindow::LoadPlaylistClicked()
     OpenFile(dialog.FileName);
 }
 
+DocumentResult MainWindow::OpenGamePlaylist(const QString& file)
+{
+    // A long list takes a while to read: past a few thousand tracks' worth of
+    // bytes the batch runner reads it, with its progress.
+    constexpr qint64 kBatchedBytes = 256 * 1024;
+    if (batches_.running() || QFileInfo(file).size() <= kBatchedBytes) {
+        return document_.Open(file);
+    }
+    PlaylistDocument::PlaylistRead read;
+    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading %1...").arg(QFileInfo(file).fileName()),
+                                                      1, [&read, &file, this](qsizetype) {
+                                                          read = document_.ReadForOpen(file);
+                                                      });
+    if (outcome.cancelled || outcome.done == 0) {
+        Tell(QStringLiteral("Load cancelled: the list is as it was"));
+        return {};
+    }
+    return document_.OpenRead(std::move(read));
+}
+
 bool MainWindow::OpenFile(const QString& file)
 {
     const FileKind kind = PathKind(QFileInfo(file));
@@ -974,7 +994,7 @@ bool MainWindow::OpenFile(const QString& file)
             return false;
         }
         TellNotTracks(notTracks);
-    } else if (!Report(document_.Open(file))) {
+    } else if (!Report(OpenGamePlaylist(file))) {
         return false;
     }
     if (!document_.untitled()) {

@@ -165,6 +165,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Open of a game playlist, a long one read through the batch runner.
+    DocumentResult OpenGamePlaylist(const QString& file);
     void BuildControls();
     void ShowFolder(const QString& hostPath);
     QStringList ShownFiles() const;
