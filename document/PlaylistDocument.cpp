@@ -341,20 +341,41 @@ std::optional<QString> PlaylistDocument::ExportTargetProblem(const QString& host
     return ReplaceProblem(fileSystem_, hostPath, kind);
 }
 
-DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind,
-                                        const std::optional<QList<ExportedTrack>>& ready)
+DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
 {
     if (const std::optional<QString> problem = ExportTargetProblem(hostPath, kind)) {
         return {false, {}, *problem};
     }
-    ExportResult result;
+    QList<ExportedTrack> tracks;
+    tracks.reserve(tracks_.count());
+    for (const Track& track : tracks_.tracks()) {
+        tracks.append(ExportTrack(track, kind, gameBase_));
+    }
+    return ExportDone(hostPath, WriteExport(hostPath, kind, tracks));
+}
+
+PlaylistDocument::ExportWritten PlaylistDocument::WriteExport(const QString& hostPath, FileKind kind,
+                                                              const QList<ExportedTrack>& tracks) const
+{
+    ExportWritten written;
     try {
-        result = ready && ready->size() == tracks_.count()
-            ? WriteExportedTracks(fileSystem_, hostPath, kind, *ready)
-            : ExportPlaylist(fileSystem_, hostPath, kind, tracks_.tracks(), gameBase_);
+        written.result = WriteExportedTracks(fileSystem_, hostPath, kind, tracks);
+    } catch (...) {
+        written.failure = std::current_exception();
+    }
+    return written;
+}
+
+DocumentResult PlaylistDocument::ExportDone(const QString& hostPath, const ExportWritten& written)
+{
+    try {
+        if (written.failure) {
+            std::rethrow_exception(written.failure);
+        }
     } catch (const FileError& error) {
         return Failed(error);
     }
+    const ExportResult& result = written.result;
     const QString message = ExportMessage(hostPath, result);
     // Tracks another player may not find are worth more than a passing line.
     const bool warn = result.notFound > 0 || result.notEncodable > 0;

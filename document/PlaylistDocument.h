@@ -108,10 +108,17 @@ public:
     // message says why.
     std::optional<QString> SaveTargetProblem(const QString& hostPath) const;
     // The list for another player, in the kind given; the document is unchanged.
-    // The tracks, when given, are the list's tracks made ready by ExportTrack (a
-    // long list's by the caller, away from the GUI thread).
-    DocumentResult Export(const QString& hostPath, FileKind kind,
-                          const std::optional<QList<ExportedTrack>>& ready = std::nullopt);
+    DocumentResult Export(const QString& hostPath, FileKind kind);
+    // A long list's export in steps, the slow ones plain work for another thread
+    // (they touch nothing of the document but its file system): the target's
+    // ExportTargetProblem, ExportTrack for each track, WriteExport, then
+    // ExportDone for the user.
+    struct ExportWritten {
+        ExportResult result;
+        std::exception_ptr failure;
+    };
+    ExportWritten WriteExport(const QString& hostPath, FileKind kind, const QList<ExportedTrack>& tracks) const;
+    static DocumentResult ExportDone(const QString& hostPath, const ExportWritten& written);
     // Why an export to the path would be refused without writing; nothing when
     // it would go ahead.
     std::optional<QString> ExportTargetProblem(const QString& hostPath, FileKind kind) const;

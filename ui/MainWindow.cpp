@@ -915,26 +915,35 @@ void MainWindow::ExportClicked()
     // Each file's length is read from its tags: past a few thousand the batch
     // runner does it, with its progress and its Cancel.
     constexpr qsizetype kBatchedExport = 2000;
-    std::optional<QList<ExportedTrack>> ready;
+    DocumentResult result;
     if (document_.tracks().count() > kBatchedExport && !batches_.running()) {
         if (const std::optional<QString> problem = document_.ExportTargetProblem(file, kind)) {
             dialogs_.Message(*problem);
             return;
         }
+        // One item more than the tracks: the last writes the file, after all
+        // the others and only if nobody cancelled before.
         const TrackVector tracks = document_.tracks().tracks();
         QList<ExportedTrack> exported(tracks.size());
+        PlaylistDocument::ExportWritten written;
         const BatchRunner::Outcome outcome =
-            batches_.Run(QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), tracks.size(),
-                         [&tracks, &exported, kind, home = gameBase_](qsizetype i) {
-                             exported[i] = ExportTrack(tracks[i], kind, home);
+            batches_.Run(QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), tracks.size() + 1,
+                         [&tracks, &exported, &written, &file, kind, home = gameBase_, this](qsizetype i) {
+                             if (i < tracks.size()) {
+                                 exported[i] = ExportTrack(tracks[i], kind, home);
+                             } else {
+                                 written = document_.WriteExport(file, kind, exported);
+                             }
                          });
-        if (outcome.cancelled) {
+        if (outcome.done <= tracks.size()) {
             Tell(QStringLiteral("Export cancelled: nothing was written"));
             return;
         }
-        ready = std::move(exported);
+        result = PlaylistDocument::ExportDone(file, written);
+    } else {
+        result = document_.Export(file, kind);
     }
-    if (!Report(document_.Export(file, kind, ready))) {
+    if (!Report(result)) {
         return;
     }
     // A list exported into the shown folder shows up there.
