@@ -52,8 +52,11 @@ build: deps
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# The editor alone: the tests and benchmarks wait for make test.
+run: deps
 	$(call install_missing,$(RUN_DEPS))
+	cmake -S . -B $(BUILD) -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tvx-playlist-editor
 	$(BUILD)/programs/tvx-playlist-editor
 
 # The Windows release under $(BUILD)-windows: the programs cross-built with

@@ -7,10 +7,12 @@
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/Import.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TrackLosses.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -276,6 +278,40 @@ DocumentResult PlaylistDocument::Append(const TrackVector& tracks, const QString
                   (from.isEmpty() ? QString() : tr(" from ") + from));
 }
 
+QString PlaylistDocument::SkippedInTree(const FolderTree& tree)
+{
+    QString skipped;
+    if (tree.loops > 0) {
+        skipped += EnglishPlural(
+            tr("; %n link(s) to a folder already added skipped", nullptr, static_cast<int>(tree.loops)), tree.loops);
+    }
+    if (!tree.unreadable.isEmpty()) {
+        skipped += EnglishPlural(
+                       tr("; %n unreadable folder(s) skipped (%1)", nullptr, static_cast<int>(tree.unreadable.size())),
+                       tree.unreadable.size())
+                       .arg(tree.unreadable.first());
+    }
+    return skipped;
+}
+
+DocumentResult PlaylistDocument::AddFolderTree(const FolderTree& tree, const QString& root)
+{
+    const QString skipped = SkippedInTree(tree);
+    const TrackVector tracks = TreeTracks(tree, gameBase_);
+    if (tracks.isEmpty()) {
+        return {
+            false, tr("No MP3 files to add in %1 or its subfolders").arg(QDir::toNativeSeparators(root)) + skipped, {}};
+    }
+    if (tracks_.count() + tracks.size() > kMaxTracks) {
+        return {false, {}, kTrackLimitMessage};
+    }
+    history_.push(new AppendTracksCommand(tracks_, tracks, tr("Add Dir with Subfolders"), show_));
+    return Status(
+        EnglishPlural(tr("%n track(s) added", nullptr, static_cast<int>(tracks.size())), tracks.size()) +
+        EnglishPlural(tr(" from %n folder(s)", nullptr, static_cast<int>(tree.folders.size())), tree.folders.size()) +
+        skipped);
+}
+
 std::optional<QString> PlaylistDocument::SaveTargetProblem(const QString& hostPath) const
 {
     if (tracks_.isEmpty()) {
@@ -472,6 +508,20 @@ DocumentResult PlaylistDocument::Sort(SortKey key, bool ascending, const QList<i
 {
     const QString by = key == SortKey::Path ? tr("track") : tr("name");
     const QList<int> order = SortOrder(tracks_.tracks(), key, ascending);
+    if (IsIdentityOrder(order)) {
+        return {false, tr("Already sorted by ") + by, {}};
+    }
+    history_.push(new ReorderCommand(tracks_, order, selected, tr("Sort by ") + by, show_));
+    return Status(tr("Sorted by ") + by + (ascending ? QString() : tr(", last first")));
+}
+
+DocumentResult PlaylistDocument::SortByValues(const QString& by, const QList<QVariant>& values, bool ascending,
+                                              const QList<int>& selected)
+{
+    if (values.size() != tracks_.count()) {
+        return {false, {}, {}};
+    }
+    const QList<int> order = ValueSortOrder(values, ascending);
     if (IsIdentityOrder(order)) {
         return {false, tr("Already sorted by ") + by, {}};
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Exports.h"
+#include "app/FolderTrees.h"
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
@@ -133,6 +134,16 @@ public:
     QList<int> UnplayableRows() const;
     DocumentResult RemoveUnplayable();
     DocumentResult Sort(SortKey key, bool ascending, const QList<int>& selected = {});
+    // Add Dir with Subfolders: the MP3 files of a whole folder tree, in path
+    // order, one step; the status says from how many folders and what was skipped.
+    DocumentResult AddFolderTree(const FolderTree& tree, const QString& root);
+    // What a walk skipped, to end a status line ("; 2 unreadable folders skipped ...").
+    static QString SkippedInTree(const FolderTree& tree);
+
+    // Sorts by a value the window shows for each track (its length, a tag), one
+    // per row; "by" names the column in the undo text and the status line.
+    DocumentResult SortByValues(const QString& by, const QList<QVariant>& values, bool ascending,
+                                const QList<int>& selected = {});
     DocumentResult Shuffle(const QList<int>& selected = {});
     // New names for rows (from tags), one step.
     DocumentResult SetNames(QList<RenameCommand::Rename> renames, const QString& undoText);

@@ -30,7 +30,16 @@ struct FileDialogState {
     QString DefaultExt;
     int FilterIndex = 1;  // 1-based
     bool CancelError = false;
+    // The folder that belongs to each filter, in the filters' order: choosing a
+    // filter moves the dialog to its folder while the user has not browsed
+    // elsewhere. Empty: the dialog stays where it is.
+    QStringList FilterDirs;
 };
+
+// Where the dialog goes when the user switches from filter fromIndex to toIndex
+// (1-based) while it shows shownDir: the new filter's folder when shownDir is
+// where the dialog opened or the old filter's folder; empty to stay.
+QString FolderOnFilterChange(const FileDialogState& dialog, int fromIndex, int toIndex, const QString& shownDir);
 
 enum class SaveChoice { Save, Discard, Cancel };
 

@@ -12,6 +12,27 @@
 
 #include <cstdio>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's notes about the desktop the editor runs on (no runtime folder, no sound
+// server) say nothing the user can act on: they are shown with --verbose, or
+// when QT_LOGGING_RULES asks for logging of its own.
+void QuietDesktopNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool note = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    const QLatin1StringView category(context.category != nullptr ? context.category : "");
+    if (note &&
+        (message.startsWith(QLatin1String("QStandardPaths: ")) || message.contains(QLatin1String("PulseAudio")) ||
+         message.contains(QLatin1String("pa_context")) || category.startsWith(QLatin1String("qt.multimedia")))) {
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(tvx::kAppTitle);
@@ -32,6 +53,9 @@ int main(int argc, char* argv[])
         QStringLiteral("quit-when-shown"),
         QStringLiteral("Quit once the window has first painted (install checks, timings)."));
     parser.addOption(quitWhenShown);
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"), QStringLiteral("Show Qt's notes about the desktop (sound server, runtime folder)."));
+    parser.addOption(verbose);
     // --help and --version are answered before the window system is asked for,
     // so they work without a display.
     QStringList early;
@@ -56,6 +80,10 @@ int main(int argc, char* argv[])
     if (asked(version)) {
         std::printf("tvx-playlist-editor %s\n", qPrintable(tvx::VersionText()));
         return 0;
+    }
+
+    if (!asked(verbose) && qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
+        qtHandler = qInstallMessageHandler(QuietDesktopNotes);
     }
 
     // QApplication takes Qt's own options (-style, -platform, -reverse...) out of

@@ -195,6 +195,33 @@ QList<int> SortOrder(const TrackVector& tracks, SortKey key, bool ascending)
     return order;
 }
 
+QList<int> ValueSortOrder(const QList<QVariant>& values, bool ascending)
+{
+    const auto missing = [](const QVariant& value) {
+        return !value.isValid() || value.isNull() ||
+            (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    };
+    const auto compare = [](const QVariant& a, const QVariant& b) {
+        if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString) {
+            return NaturalCompare(a.toString(), b.toString());
+        }
+        const qint64 x = a.toLongLong();
+        const qint64 y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    };
+    QList<int> order = Identity(values.size());
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const bool noA = missing(values[a]);
+        const bool noB = missing(values[b]);
+        if (noA || noB) {
+            return !noA && noB;
+        }
+        const int compared = compare(values[a], values[b]);
+        return ascending ? compared < 0 : compared > 0;
+    });
+    return order;
+}
+
 QList<int> ShuffleOrder(const TrackVector& tracks, std::mt19937& random)
 {
     QList<int> order = Identity(tracks.size());

@@ -3,6 +3,7 @@
 #include "tracks/Track.h"
 
 #include <QList>
+#include <QVariant>
 
 #include <random>
 
@@ -47,6 +48,10 @@ enum class SortKey { Path, Name };
 // A stable order by path or by the name the game will show, in natural order
 // (digits as numbers, case ignored).
 QList<int> SortOrder(const TrackVector& tracks, SortKey key, bool ascending);
+
+// A stable order by a value of each row (a number, or a text in natural order);
+// rows without a value go last either way, in the order they had.
+QList<int> ValueSortOrder(const QList<QVariant>& values, bool ascending);
 
 // A random order; never the present one when the list has two different tracks.
 QList<int> ShuffleOrder(const TrackVector& tracks, std::mt19937& random);

@@ -70,8 +70,11 @@ TagInfo ReadTags(const QString& hostFile)
         return info;
     }
     const QString title = FromTag(file.tag()->title());
+    const QString artist = FromTag(file.tag()->artist());
+    info.artist = artist;
+    info.title = title;
+    info.album = FromTag(file.tag()->album());
     if (!title.isEmpty()) {
-        const QString artist = FromTag(file.tag()->artist());
         info.name = artist.isEmpty() ? title : artist + QStringLiteral(" - ") + title;
     }
     return info;

@@ -16,6 +16,10 @@ constexpr unsigned long kTagReadLimit = 16UL * 1024 * 1024;
 // to call from a worker thread.
 struct TagInfo {
     std::optional<QString> name;
+    // The tags themselves, empty where the file has none.
+    QString artist;
+    QString title;
+    QString album;
     std::optional<int> seconds;
     std::optional<qint64> milliseconds;
 };

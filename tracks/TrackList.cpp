@@ -42,7 +42,7 @@ QVariant TrackList::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        if (index.column() == LengthColumn) {
+        if (index.column() >= LengthColumn) {
             return {};
         }
         return index.column() == PathColumn ? track.path : SavedName(track);
@@ -61,6 +61,9 @@ QVariant TrackList::headerData(int section, Qt::Orientation orientation, int rol
     switch (section) {
     case PathColumn: return QStringLiteral("Track");
     case NameColumn: return QStringLiteral("Name in the game");
+    case ArtistColumn: return tr("Artist");
+    case TitleColumn: return tr("Title");
+    case AlbumColumn: return tr("Album");
     default: return QStringLiteral("Length");
     }
 }

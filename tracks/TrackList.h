@@ -16,7 +16,17 @@ class TrackList : public QAbstractTableModel {
 
 public:
     // The length column is empty here: the window fills it from the files.
-    enum Column { PathColumn = 0, NameColumn = 1, LengthColumn = 2, ColumnCount };
+    // The columns past the length show what the window reads from the files'
+    // tags; the list itself holds only paths and names.
+    enum Column {
+        PathColumn = 0,
+        NameColumn = 1,
+        LengthColumn = 2,
+        ArtistColumn = 3,
+        TitleColumn = 4,
+        AlbumColumn = 5,
+        ColumnCount
+    };
     enum Roles { PathRole = Qt::UserRole + 1, NameRole, UnnamedRole };
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -7,8 +7,10 @@
 #include "ui/DesignUnits.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -41,11 +43,20 @@ DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dial
     playlistList_ = new QListWidget(this);
     playlistList_->setObjectName(QStringLiteral("PlayList"));
     playlistList_->setGeometry(DesignRect(240, 480, 5655, 1845));
+    // Which folder the list shows, under it; what a delete did takes its place.
+    folderLine_ = new QLabel(this);
+    folderLine_->setObjectName(QStringLiteral("folderLine"));
+    folderLine_->setGeometry(DesignRect(240, 2340, 5655, 255));
+    folderLine_->setTextFormat(Qt::PlainText);
     filterCombo_ = new QComboBox(this);
     filterCombo_->setObjectName(QStringLiteral("filterCombo"));
-    filterCombo_->setGeometry(DesignRect(480, 2880, 5175, 315));
+    filterCombo_->setGeometry(DesignRect(1200, 2880, 4455, 315));
+    auto* filterCaption = new QLabel(tr("&Show:"), this);
+    filterCaption->setObjectName(QStringLiteral("filterCaption"));
+    filterCaption->setGeometry(DesignRect(480, 2880, 700, 315));
+    filterCaption->setBuddy(filterCombo_);
     filterCombo_->addItems({QStringLiteral("Tarvex's MP3 PlayLists"), QStringLiteral("TMMS PlayLists")});
-    deleteButton_ = new QPushButton(QStringLiteral("Delete PlayList"), this);
+    deleteButton_ = new QPushButton(tr("&Delete PlayList"), this);
     deleteButton_->setObjectName(QStringLiteral("DeletePlayListButton"));
     deleteButton_->setGeometry(DesignRect(480, 3360, 2055, 375));
     deleteButton_->setAutoDefault(false);
@@ -71,13 +82,26 @@ DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dial
     // Load: the player-script folder, the TMMS folder only when it exists.
     ShowFolder(GamePath(gameBase_ + kPlayerScriptFolder));
     filterCombo_->setEnabled(fileSystem_.FolderExists(GamePath(gameBase_ + kTmmsFolder)));
-    filterCombo_->setCurrentIndex(-1);
+    // The box names the folder the list shows from the start.
+    filterCombo_->setCurrentIndex(0);
+}
+
+QString DeletePlaylistDialog::told() const
+{
+    return folderLine_->toolTip();
+}
+
+void DeletePlaylistDialog::Say(const QString& text)
+{
+    folderLine_->setText(folderLine_->fontMetrics().elidedText(text, Qt::ElideMiddle, folderLine_->width()));
+    folderLine_->setToolTip(text);
 }
 
 void DeletePlaylistDialog::ShowFolder(const GamePath& folder)
 {
     path_ = folder.text();
     hostFolder_ = ToHostPath(folder);
+    Say(tr("In %1").arg(QDir::toNativeSeparators(hostFolder_.text())));
     Refresh();
 }
 
@@ -146,23 +170,31 @@ void DeletePlaylistDialog::DeleteClicked()
         return;
     }
     const HostPath compiled(file + kCompiledSuffix);
+    QString done;
     ReportFileErrors(dialogs_, [&] {
         if (const QFileInfo info(file); !info.exists() && !info.isSymLink()) {
             throw FileError(file, SystemErrorText(ENOENT));  // gone since the list was read
         }
+        const bool hadCompiled = fileSystem_.FileExists(compiled);
         if (MoveToTrash(file)) {
             // The compiled script is the game's cache: what cannot go to the
             // trash goes for good.
-            if (fileSystem_.FileExists(compiled) && !MoveToTrash(compiled.text())) {
+            if (hadCompiled && !MoveToTrash(compiled.text())) {
                 fileSystem_.DeleteFile(compiled, true);
             }
+            done = hadCompiled ? tr("%1 and its compiled script moved to the trash").arg(name)
+                               : tr("%1 moved to the trash").arg(name);
         } else if (dialogs_.Confirm(QStringLiteral("%1 cannot be moved to the trash. Delete it for good?").arg(file))) {
             fileSystem_.DeleteFile(hostFile, true);
-            if (fileSystem_.FileExists(compiled)) {
+            if (hadCompiled) {
                 fileSystem_.DeleteFile(compiled, true);
             }
+            done = hadCompiled ? tr("%1 and its compiled script deleted").arg(name) : tr("%1 deleted").arg(name);
         }
     });
+    if (!done.isEmpty()) {
+        Say(done);
+    }
     Refresh();
 }
 

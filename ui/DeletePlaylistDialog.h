@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -25,12 +26,15 @@ public:
     DeletePlaylistDialog(QString gameBase, DialogBackend& dialogs, QWidget* parent = nullptr);
 
     QString path() const { return path_; }
+    // The line under the list: the folder it shows, or what the last delete did.
+    QString told() const;
 
 private:
     void ShowFolder(const GamePath& folder);
     void Refresh();
     void FilterChosen();
     void DeleteClicked();
+    void Say(const QString& text);
 
     QString gameBase_;
     DialogBackend& dialogs_;
@@ -40,6 +44,7 @@ private:
 
     QGroupBox* trackFrame_ = nullptr;
     QListWidget* playlistList_ = nullptr;
+    QLabel* folderLine_ = nullptr;
     QComboBox* filterCombo_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
     QPushButton* doneButton_ = nullptr;

@@ -25,9 +25,9 @@ QMimeData* FileList::mimeData(const QList<QListWidgetItem*>& items) const
     for (const QListWidgetItem* item : items) {
         urls.append(QUrl::fromLocalFile(QDir(folder_).filePath(item->text())));
     }
-    auto* data = new QMimeData;
-    data->setUrls(urls);
-    return data;
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
+    return mime;
 }
 
 }  // namespace tvx

@@ -10,8 +10,8 @@
 namespace tvx {
 
 GameFolderLine::GameFolderLine(QWidget* parent)
-    : QWidget(parent), text_(new QLabel(this)), choose_(new QPushButton(QStringLiteral("&Game folder..."), this)),
-      forget_(new QPushButton(QStringLiteral("F&orget Folder"), this))
+    : QWidget(parent), text_(new QLabel(this)), choose_(new QPushButton(QStringLiteral("Game f&older..."), this)),
+      forget_(new QPushButton(QStringLiteral("Forget Folder"), this))
 {
     text_->setObjectName(QStringLiteral("gameText"));
     text_->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "app/Exports.h"
+#include "app/FolderTrees.h"
 #include "app/GameFolderSetting.h"
 #include "app/Inputs.h"
 #include "app/MusicCopy.h"
@@ -11,6 +12,7 @@
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
+#include "platform/Plural.h"
 #include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TrackLosses.h"
@@ -23,6 +25,8 @@
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
+#include "ui/ScreenFit.h"
+#include "ui/TrackFilter.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
 #include "ui/TrackPreview.h"
@@ -30,7 +34,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +48,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -149,6 +156,11 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
            designArea_->height() + menuBar_->sizeHint().height() + navigation_->sizeHint().height() + GameLineHeight() +
                statusBar_->sizeHint().height());
     PlaceChrome();
+    connect(&document_.history(), &QUndoStack::indexChanged, this, [this](int index) {
+        if (index != sortedAt_) {
+            trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
+        }
+    });
     connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // The summary is worked out once after a burst of changes, not per row.
@@ -185,6 +197,7 @@ void MainWindow::BuildControls()
     connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { FileListDoubleClicked(); });
 
     addDirButton_ = Button(designArea_, "AddDirBtn", QStringLiteral("Add &Dir"), QRect(120, 2280, 1455, 495), scale_);
+    addDirButton_->setToolTip(tr("Every MP3 file of the folder; with Shift, of its subfolders too"));
     addFileButton_ =
         Button(designArea_, "AddFileBtn", QStringLiteral("&Add File"), QRect(1800, 2280, 1455, 495), scale_);
     showAboutButton_ = PictureButton(designArea_, "showAboutButton", QStringLiteral("about"), QStringLiteral("About"),
@@ -201,11 +214,15 @@ void MainWindow::BuildControls()
 
     trackList_ = Control<TrackListView>(designArea_, "trackList", QRect(240, 3240, 7095, 2010), scale_);
     presentation_ = new TrackListPresentation(document_, this);
-    trackList_->setModel(presentation_);
+    filter_ = new TrackFilter(this);
+    filter_->setSourceModel(presentation_);
+    trackList_->setModel(filter_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
     connect(trackList_, &TrackListView::moveRequested, this,
             [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
     trackList_->header()->setSectionsClickable(true);
+    trackList_->header()->setSortIndicatorShown(true);
+    trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(trackList_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
 
     moveDownButton_ = PictureButton(designArea_, "MoveTrackDownBtn", QStringLiteral("arrow-down"),
@@ -214,8 +231,8 @@ void MainWindow::BuildControls()
     removeButton_ =
         Button(designArea_, "RemFileBtn", QStringLiteral("&Remove File"), QRect(240, 5400, 1335, 495), scale_);
     clearListButton_ =
-        Button(designArea_, "ClearListBtn", QStringLiteral("Clear List"), QRect(1680, 5400, 1335, 495), scale_);
-    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete PlayList..."),
+        Button(designArea_, "ClearListBtn", QStringLiteral("&Clear List"), QRect(1680, 5400, 1335, 495), scale_);
+    deleteButton_ = Button(designArea_, "DeletePlayListButton", QStringLiteral("Delete Pla&yList..."),
                            QRect(3120, 5400, 1335, 495), scale_);
     loadButton_ = Button(designArea_, "LoadPlayLstBtn", QStringLiteral("&Load PlayList..."),
                          QRect(4560, 5400, 1335, 495), scale_);
@@ -262,18 +279,53 @@ bool MainWindow::Load()
         setDirPath(last);
     }
     layout_.Remember(controls_, designArea_->size());
-    loadArea_ = designArea_->size();
-    // The captions grow with the window; the lists keep the desktop's text size.
-    for (QWidget* control : controls_) {
-        if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
-            qobject_cast<QGroupBox*>(control) != nullptr) {
-            loadFonts_.insert(control, control->font());
-        }
-    }
     const QSize chrome = size() - designArea_->size();
     setMinimumSize(CaptionsFitSize() + chrome);
     RestoreSettings();
+    FitIntoScreen();
     return true;
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    // Once shown, the window manager's frame is known; before, a title bar and
+    // a thin border are a fair guess.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    if (frame != inner && frame.contains(inner)) {
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
+    }
+    constexpr int kBorder = 4;
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), fontMetrics().height() + 10);
+    return {kBorder, title, kBorder, kBorder};
+}
+
+void MainWindow::FitIntoScreen()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    const QRect fitted = tvx::FitIntoScreen(geometry(), minimumSize(), shown->availableGeometry(), FrameMargins());
+    // A window not placed yet is left to the window manager to place.
+    if (isVisible() || testAttribute(Qt::WA_Moved)) {
+        if (fitted != geometry()) {
+            setGeometry(fitted);
+        }
+    } else if (fitted.size() != size()) {
+        resize(fitted.size());
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !fittedOnShow_) {
+        fittedOnShow_ = true;
+        // The frame the window manager gives is known only once the window is up.
+        QTimer::singleShot(0, this, [this] { FitIntoScreen(); });
+    }
 }
 
 void MainWindow::UseStartup(const StartupResult& startup)
@@ -322,28 +374,6 @@ void MainWindow::ForgetGameFolderClicked()
 {
     SetChosenGameFolder({});
     UseStartup(RunStartup(fileSystem_));
-}
-
-void MainWindow::ScaleFonts()
-{
-    // Captions grow with their controls, by the smaller of the two factors so they
-    // still fit both ways; below the size at load they keep the desktop's size.
-    constexpr double kMostGrowth = 3;
-    if (loadArea_.isEmpty()) {
-        return;
-    }
-    const double grow = std::clamp(std::min(static_cast<double>(designArea_->width()) / loadArea_.width(),
-                                            static_cast<double>(designArea_->height()) / loadArea_.height()),
-                                   1.0, kMostGrowth);
-    if (qFuzzyCompare(grow, fontGrowth_)) {
-        return;
-    }
-    fontGrowth_ = grow;
-    for (auto it = loadFonts_.cbegin(); it != loadFonts_.cend(); ++it) {
-        QFont font = it.value();
-        font.setPointSizeF(font.pointSizeF() * grow);
-        it.key()->setFont(font);
-    }
 }
 
 QRect MainWindow::Place(int left, int top, int width, int height) const
@@ -416,6 +446,11 @@ void MainWindow::SaveSettings() const
     settings.setValue(QStringLiteral("browser/folder"), shownFolder_);
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("trackList/pathShare"), trackList_->pathShare());
+    QStringList tagColumns;
+    for (const int column : trackList_->shownTagColumns()) {
+        tagColumns.append(QString::number(column));
+    }
+    settings.setValue(QStringLiteral("trackList/tagColumns"), tagColumns);
 }
 
 void MainWindow::RestoreSettings()
@@ -427,6 +462,11 @@ void MainWindow::RestoreSettings()
     if (ok) {
         trackList_->setPathShare(share);
     }
+    QList<int> tagColumns;
+    for (const QString& column : settings.value(QStringLiteral("trackList/tagColumns")).toStringList()) {
+        tagColumns.append(column.toInt());
+    }
+    trackList_->setShownTagColumns(tagColumns);
 }
 
 void MainWindow::BuildNavigation()
@@ -446,6 +486,14 @@ void MainWindow::BuildNavigation()
             dirList_->setFocus();
         }
     });
+    // Folder names complete as they are typed.
+    auto* folders = new QFileSystemModel(pathField_);
+    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folders->setRootPath(QString());
+    auto* completer = new QCompleter(folders, pathField_);
+    completer->setObjectName(QStringLiteral("pathCompleter"));
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    pathField_->setCompleter(completer);
     row->addWidget(pathField_, 1);
     for (QAction* go : {actions_.goUp, actions_.goHome, actions_.goMusic, actions_.goGameBase, actions_.goGameMusic}) {
         auto* button = new QToolButton(navigation_);
@@ -454,6 +502,28 @@ void MainWindow::BuildNavigation()
         button->setAutoRaise(true);
         row->addWidget(button);
     }
+    // The filter narrows the track list below; the playlist keeps every track.
+    filterField_ = new QLineEdit(navigation_);
+    filterField_->setObjectName(QStringLiteral("filterField"));
+    filterField_->setPlaceholderText(tr("Filter tracks (Ctrl+F)"));
+    filterField_->setAccessibleName(tr("Filter tracks"));
+    filterField_->setToolTip(tr("Shows only the tracks whose path or name holds the text; Escape shows all again"));
+    filterField_->setClearButtonEnabled(true);
+    // Room for the placeholder and the clear button.
+    filterField_->setMinimumWidth(filterField_->fontMetrics().horizontalAdvance(filterField_->placeholderText()) +
+                                  3 * filterField_->fontMetrics().height());
+    connect(filterField_, &QLineEdit::textChanged, this, &MainWindow::SetFilter);
+    auto* clearFilter = new QAction(filterField_);
+    clearFilter->setObjectName(QStringLiteral("actionClearFilter"));
+    clearFilter->setShortcut(QKeySequence(Qt::Key_Escape));
+    clearFilter->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearFilter, &QAction::triggered, this, [this] {
+        SetFilter({});
+        trackList_->setFocus();
+    });
+    filterField_->addAction(clearFilter);
+    row->addSpacing(8);
+    row->addWidget(filterField_);
 }
 
 bool MainWindow::GoTo(const QString& typed)
@@ -468,6 +538,8 @@ bool MainWindow::GoTo(const QString& typed)
     }
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
         Tell(QStringLiteral("No folder %1").arg(typed.trimmed()));
+        // The field says what the lists show, so Add Dir adds what it names.
+        pathField_->setText(QDir::toNativeSeparators(shownFolder_));
         return false;
     }
     setDirPath(path);
@@ -516,7 +588,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     PlaceChrome();
     if (!(windowState() & Qt::WindowMinimized)) {
         layout_.Rescale(designArea_->size());
-        ScaleFonts();
     }
 }
 
@@ -611,11 +682,12 @@ bool MainWindow::Report(const DocumentResult& result)
 QList<int> MainWindow::selectedRows() const
 {
     // From the selection's ranges: asking row by row whether it is selected looks
-    // through every range for every row.
+    // through every range for every row. Only shown tracks can be selected: with
+    // the filter on, commands act on what the user sees.
     QList<int> rows;
     for (const QItemSelectionRange& range : trackList_->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
-            rows.append(row);
+            rows.append(filter_->mapToSource(filter_->index(row, 0)).row());
         }
     }
     return CleanRows(rows, document_.tracks().count());
@@ -624,8 +696,15 @@ QList<int> MainWindow::selectedRows() const
 void MainWindow::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = trackList_->selectionModel();
-    const QList<int> clean = CleanRows(rows, document_.tracks().count());
-    if (clean.isEmpty()) {
+    QList<int> shown;
+    for (const int row : CleanRows(rows, document_.tracks().count())) {
+        const QModelIndex index = filter_->mapFromSource(presentation_->index(row, 0));
+        if (index.isValid()) {
+            shown.append(index.row());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    if (shown.isEmpty()) {
         selection->clear();
         return;
     }
@@ -634,20 +713,31 @@ void MainWindow::selectRows(const QList<int>& rows)
     // bound only the first runs are shown selected.
     constexpr qsizetype kMostRanges = 256;
     QItemSelection selected;
-    const int lastColumn = presentation_->columnCount() - 1;
-    for (qsizetype i = 0; i < clean.size() && selected.size() < kMostRanges;) {
+    const int lastColumn = filter_->columnCount() - 1;
+    for (qsizetype i = 0; i < shown.size() && selected.size() < kMostRanges;) {
         qsizetype end = i;
-        while (end + 1 < clean.size() && clean[end + 1] == clean[end] + 1) {
+        while (end + 1 < shown.size() && shown[end + 1] == shown[end] + 1) {
             ++end;
         }
-        selected.append(
-            QItemSelectionRange(presentation_->index(clean[i], 0), presentation_->index(clean[end], lastColumn)));
+        selected.append(QItemSelectionRange(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn)));
         i = end + 1;
     }
-    selection->setCurrentIndex(presentation_->index(clean.first(), 0), QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(filter_->index(shown.first(), 0), QItemSelectionModel::NoUpdate);
     selection->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    trackList_->scrollTo(presentation_->index(clean.last(), 0));
-    trackList_->scrollTo(presentation_->index(clean.first(), 0));
+    trackList_->scrollTo(filter_->index(shown.last(), 0));
+    trackList_->scrollTo(filter_->index(shown.first(), 0));
+}
+
+void MainWindow::SetFilter(const QString& text)
+{
+    // The selection stays with the tracks that remain in sight.
+    const QList<int> selected = selectedRows();
+    filter_->setText(text);
+    if (filterField_->text() != text) {
+        filterField_->setText(text);
+    }
+    selectRows(selected);
+    UpdateSummary();
 }
 
 void MainWindow::Tell(const QString& message)
@@ -684,17 +774,25 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    std::vector<std::optional<int>> seconds(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading the tracks' lengths..."), paths.size(),
-                                                      [&paths, &seconds, home = gameBase_](qsizetype i) {
-                                                          seconds[static_cast<size_t>(i)] =
-                                                              ReadTags(TrackHostPath(paths.at(i), home).text()).seconds;
-                                                      });
+    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
+    const BatchRunner::Outcome outcome = batches_.Run(
+        QStringLiteral("Reading the tracks' lengths..."), paths.size(), [&paths, &tags, home = gameBase_](qsizetype i) {
+            tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
+        });
+    TakeTags(paths, tags, outcome.done);
+}
+
+void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
+{
     QHash<QString, std::optional<int>> lengths;
-    for (qsizetype i = 0; i < outcome.done; ++i) {
-        lengths.insert(paths.at(i), seconds[static_cast<size_t>(i)]);
+    QHash<QString, TrackListPresentation::Tags> texts;
+    for (qsizetype i = 0; i < done; ++i) {
+        const TagInfo& info = tags[static_cast<size_t>(i)];
+        lengths.insert(paths.at(i), info.seconds);
+        texts.insert(paths.at(i), {info.artist, info.title, info.album});
     }
     presentation_->setLengths(lengths);
+    presentation_->setTags(texts);
 }
 
 void MainWindow::UpdateSummary()
@@ -707,6 +805,9 @@ void MainWindow::UpdateSummary()
     // shown too small.
     const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();
     QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
+    if (filter_->active()) {
+        text = EnglishPlural(tr("%n shown of ", nullptr, filter_->rowCount()), filter_->rowCount()) + text;
+    }
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
@@ -723,7 +824,22 @@ void MainWindow::RemoveFileClicked()
 
 void MainWindow::MoveClicked(bool up)
 {
-    Report(document_.Move(selectedRows(), up));
+    const QList<int> rows = selectedRows();
+    if (!filter_->active() || rows.isEmpty()) {
+        Report(document_.Move(rows, up));
+        return;
+    }
+    // Narrowed, a step goes past the next shown track, over the hidden ones
+    // between: the selection goes in front of the shown track above it, or
+    // behind the one below it.
+    const int first = filter_->mapFromSource(presentation_->index(rows.first(), 0)).row();
+    const int last = filter_->mapFromSource(presentation_->index(rows.last(), 0)).row();
+    const int neighbour = up ? first - 1 : last + 1;
+    if (neighbour < 0 || neighbour >= filter_->rowCount()) {
+        return;
+    }
+    const int row = filter_->mapToSource(filter_->index(neighbour, 0)).row();
+    Report(document_.MoveTo(rows, up ? row : row + 1));
 }
 
 void MainWindow::ClearListClicked()
@@ -750,14 +866,39 @@ void MainWindow::RemoveUnplayable()
 
 void MainWindow::Sort(SortKey key, bool ascending)
 {
-    Report(document_.Sort(key, ascending, selectedRows()));
+    const DocumentResult result = document_.Sort(key, ascending, selectedRows());
+    Report(result);
+    ShowSortIndicator(key == SortKey::Path ? TrackList::PathColumn : TrackList::NameColumn, ascending, result);
 }
 
 void MainWindow::SortByColumn(int column)
 {
     // A second click on the same column turns the order round.
-    const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
-    Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
+    if (column == TrackList::PathColumn || column == TrackList::NameColumn) {
+        const SortKey key = column == TrackList::PathColumn ? SortKey::Path : SortKey::Name;
+        Sort(key, !IsIdentityOrder(SortOrder(document_.tracks().tracks(), key, true)));
+        return;
+    }
+    QList<QVariant> values;
+    values.reserve(presentation_->rowCount());
+    for (int row = 0; row < presentation_->rowCount(); ++row) {
+        values.append(presentation_->index(row, column).data(TrackListPresentation::SortValueRole));
+    }
+    const bool ascending = !IsIdentityOrder(ValueSortOrder(values, true));
+    const QString by = presentation_->headerData(column, Qt::Horizontal).toString().toLower();
+    const DocumentResult result = document_.SortByValues(by, values, ascending, selectedRows());
+    Report(result);
+    ShowSortIndicator(column, ascending, result);
+}
+
+void MainWindow::ShowSortIndicator(int column, bool ascending, const DocumentResult& result)
+{
+    // The arrow says how the list stands: it goes with the next change of it.
+    if (!result.done && result.status.isEmpty()) {
+        return;
+    }
+    trackList_->header()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    sortedAt_ = document_.history().index();
 }
 
 void MainWindow::PreviewClicked()
@@ -767,7 +908,7 @@ void MainWindow::PreviewClicked()
         Tell(QStringLiteral("Preview stopped"));
         return;
     }
-    const QModelIndex current = trackList_->currentIndex();
+    const QModelIndex current = filter_->mapToSource(trackList_->currentIndex());
     const QList<int> rows = selectedRows();
     const int row = current.isValid() && rows.contains(current.row()) ? current.row() : rows.value(0, -1);
     if (row < 0 || !preview_->unavailableReason().isEmpty()) {
@@ -811,12 +952,70 @@ void MainWindow::AddFileClicked()
 
 void MainWindow::AddDirClicked()
 {
-    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
-    if (tracks.isEmpty()) {
-        Tell(QStringLiteral("No MP3 files to add in ") + QDir::toNativeSeparators(shownFolder_));
+    // Shift with Add Dir takes the subfolders too.
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) {
+        AddDirWithSubfolders(shownFolder_);
         return;
     }
-    AppendTracks(tracks, QStringLiteral("Add Dir"));
+    const TrackVector tracks = AddDir(ShownFiles(), GameFolder(), gameBase_);
+    if (!tracks.isEmpty()) {
+        AppendTracks(tracks, QStringLiteral("Add Dir"));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(shownFolder_);
+    // An artist's folder holds its albums, not songs of its own.
+    if (!QDir(shownFolder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        const std::optional<FolderTree> tree = WalkFolders(shownFolder_);
+        if (!tree) {
+            return;
+        }
+        const qsizetype below = tree->fileCount();
+        if (below > 0) {
+            if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?", nullptr,
+                                    static_cast<int>(below))
+                                     .arg(shown))) {
+                AddFolderTree(*tree, shownFolder_);
+            }
+            return;
+        }
+    }
+    Tell(QStringLiteral("No MP3 files to add in ") + shown);
+}
+
+void MainWindow::AddDirWithSubfolders(const QString& folder)
+{
+    if (const std::optional<FolderTree> tree = WalkFolders(folder)) {
+        AddFolderTree(*tree, folder);
+    }
+}
+
+void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
+{
+    if (Report(document_.AddFolderTree(tree, root))) {
+        ReadLengths();
+        trackList_->setFocus();
+    }
+}
+
+std::optional<FolderTree> MainWindow::WalkFolders(const QString& root)
+{
+    if (batches_.running()) {
+        return std::nullopt;
+    }
+    // One batch a level: the folders of a level are its items, so a cancel comes
+    // between two folders.
+    FolderTreeWalk walk(root);
+    const FileSystem& files = fileSystem_;
+    do {
+        const BatchRunner::Outcome outcome =
+            batches_.Run(tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk.level().size(),
+                         [&walk, &files](qsizetype i) { walk.List(files, i); });
+        if (outcome.cancelled) {
+            Tell(tr("Adding cancelled: the list is as it was"));
+            return std::nullopt;
+        }
+    } while (walk.NextLevel());
+    return walk.Result();
 }
 
 void MainWindow::ImportClicked(FileKind kind)
@@ -1055,6 +1254,12 @@ bool MainWindow::SaveAs()
     dialog.Title = QStringLiteral("Save Playlist");
     dialog.Filter = kPlaylistFilter;
     dialog.InitDir = DialogFolder(saveDir_);
+    // The folder each format's script reads its playlists from.
+    if (!gameBase_.isEmpty()) {
+        dialog.FilterDirs = {gameBase_ + kPlayerScriptFolder, gameBase_ + kTmmsFolder};
+        // It opens with the filter of the folder it opens in.
+        dialog.FilterIndex = saveDir_ == gameBase_ + kTmmsFolder ? 2 : 1;
+    }
     dialog.FileName.clear();
     try {
         dialog.ShowSave();
@@ -1132,8 +1337,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
+    // A dropped folder comes whole, its subfolders with it; the drop is one step.
+    TrackVector tracks;
+    FolderTree skipped;
     qsizetype notTracks = 0;
-    AppendTracks(ReadInputs(paths, &notTracks), QStringLiteral("Drop Files"));
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            tracks.append(ReadInputs({path}, &notTracks));
+            continue;
+        }
+        const std::optional<FolderTree> tree = WalkFolders(path);
+        if (!tree) {
+            return;
+        }
+        tracks.append(TreeTracks(*tree, gameBase_));
+        skipped.loops += tree->loops;
+        skipped.unreadable.append(tree->unreadable);
+    }
+    AppendTracks(tracks, QStringLiteral("Drop Files"));
+    if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
+        Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
+    }
     TellNotTracks(notTracks);
 }
 
@@ -1173,12 +1397,8 @@ void MainWindow::NameFromTags(const QList<int>& rows)
                                                           tags[static_cast<size_t>(i)] =
                                                               ReadTags(TrackHostPath(paths.at(i), home).text());
                                                       });
-    // The same read gives the lengths.
-    QHash<QString, std::optional<int>> lengths;
-    for (qsizetype i = 0; i < outcome.done; ++i) {
-        lengths.insert(paths.at(i), tags[static_cast<size_t>(i)].seconds);
-    }
-    presentation_->setLengths(lengths);
+    // The same read gives the lengths and the tags' columns.
+    TakeTags(paths, tags, outcome.done);
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = document_.tracks().at(rows[i]);
@@ -1188,18 +1408,19 @@ void MainWindow::NameFromTags(const QList<int>& rows)
         }
     }
     document_.SetNames(renames, QStringLiteral("Name from Tags"));
+    // What it did goes to the status bar: nothing here needs an answer.
     if (outcome.cancelled) {
-        dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The "
-                                        "other tracks kept their names.")
-                             .arg(renames.size())
-                             .arg(rows.size()));
+        Tell(QStringLiteral("Named %1 of %2 tracks from their tags before the naming was cancelled. The other tracks "
+                            "kept their names.")
+                 .arg(renames.size())
+                 .arg(rows.size()));
         return;
     }
-    dialogs_.Message(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not "
-                                    "be found or have no title.")
-                         .arg(renames.size())
-                         .arg(rows.size())
-                         .arg(rows.size() - renames.size()));
+    Tell(QStringLiteral("Named %1 of %2 tracks from their tags. %3 kept their names: their files could not be found or "
+                        "have no title.")
+             .arg(renames.size())
+             .arg(rows.size())
+             .arg(rows.size() - renames.size()));
 }
 
 void MainWindow::CopyUnplayableIntoMusicFolder()
@@ -1295,10 +1516,10 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
         {MusicCopyReason::WindowsName,
          QT_TR_N_NOOP("%n with a name Windows cannot open, now with \"_\" for what Windows refuses.")},
     };
-    for (const auto& kind : kinds) {
-        const int count = done[static_cast<size_t>(kind.reason)];
+    for (const auto& line : kinds) {
+        const int count = done[static_cast<size_t>(line.reason)];
         if (count > 0) {
-            text += QLatin1Char('\n') + tr(kind.text, nullptr, count);
+            text += QLatin1Char('\n') + tr(line.text, nullptr, count);
         }
     }
     if (outcome.cancelled) {
@@ -1342,7 +1563,7 @@ void MainWindow::BuildActions()
          [](W& w) { w.MoveClicked(false); }},
         {&Actions::clearList,
          "actionClearList",
-         QStringLiteral("Clear List"),
+         QStringLiteral("&Clear List"),
          {},
          Scope::Window,
          [](W& w) { w.ClearListClicked(); }},
@@ -1392,7 +1613,7 @@ void MainWindow::BuildActions()
          [](W& w) { w.SaveAs(); }},
         {&Actions::deletePlayList,
          "actionDeletePlayList",
-         QStringLiteral("Delete PlayList..."),
+         QStringLiteral("&Delete PlayList..."),
          {},
          Scope::Window,
          [](W& w) { w.DeletePlaylistClicked(); }},
@@ -1416,6 +1637,10 @@ void MainWindow::BuildActions()
          {},
          Scope::FileList,
          [](W& w) { w.AddFileClicked(); }},
+        // Shift with Add Dir's access key, as Shift with a click on it.
+        {&Actions::addDirWithSubfolders, "actionAddDirWithSubfolders", tr("Add Dir with S&ubfolders"),
+         QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_D), Scope::Window,
+         [](W& w) { w.AddDirWithSubfolders(w.shownFolder_); }},
         {&Actions::importM3U,
          "actionImportM3U",
          QStringLiteral("Import M3U"),
@@ -1468,6 +1693,11 @@ void MainWindow::BuildActions()
          {},
          Scope::Window,
          [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
+        {&Actions::filter, "actionFilter", tr("&Filter Tracks..."), ctrl(Qt::Key_F), Scope::Window,
+         [](W& w) {
+             w.filterField_->setFocus();
+             w.filterField_->selectAll();
+         }},
         {&Actions::goLocation, "actionGoLocation", QStringLiteral("&Location..."), ctrl(Qt::Key_L), Scope::Window,
          [](W& w) {
              w.pathField_->setFocus();
@@ -1544,8 +1774,8 @@ void MainWindow::BuildActions()
     fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fileList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu menu(this);
-        menu.addActions(
-            {actions_.addFile, actions_.importM3U, actions_.importM3U8, actions_.importPLS, actions_.importXSPF});
+        menu.addActions({actions_.addFile, actions_.addDirWithSubfolders, actions_.importM3U, actions_.importM3U8,
+                         actions_.importPLS, actions_.importXSPF});
         menu.exec(fileList_->viewport()->mapToGlobal(position));
     });
     trackList_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1608,12 +1838,12 @@ void MainWindow::BuildMenus()
         return added;
     };
     QMenu* file = menu("menuFile", QStringLiteral("&File"),
-                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.importM3U, a.importM3U8,
-                        a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr, a.gameFolder,
-                        a.forgetGameFolder, nullptr, a.quit});
+                       {a.newPlaylist, a.loadPlayList, a.save, a.saveAs, nullptr, a.addDirWithSubfolders, a.importM3U,
+                        a.importM3U8, a.importPLS, a.importXSPF, a.exportPlayList, nullptr, a.deletePlayList, nullptr,
+                        a.gameFolder, a.forgetGameFolder, nullptr, a.quit});
     menu("menuEdit", QStringLiteral("&Edit"),
-         {a.preview, a.undo, a.redo, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags, nullptr, a.removeFile,
-          a.moveUp, a.moveDown, a.clearList});
+         {a.preview, a.undo, a.redo, nullptr, a.filter, nullptr, a.rename, a.nameFromTags, a.nameUnnamedFromTags,
+          nullptr, a.removeFile, a.moveUp, a.moveDown, a.clearList});
     menu("menuTools", QStringLiteral("&Tools"),
          {a.removeDuplicates, a.removeUnplayable, nullptr, a.copySelectedToMusic, a.copyUnplayableToMusic, nullptr,
           a.sortByTrack, a.sortByName, a.shuffle});

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
+#include "tracks/TagNames.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
 #include "ui/EditorSettings.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -33,6 +35,8 @@ class TrackPreview;
 class FolderList;
 class GameFolderLine;
 struct StartupResult;
+struct FolderTree;
+class TrackFilter;
 class TrackListPresentation;
 class TrackListView;
 
@@ -64,6 +68,7 @@ struct MainWindowActions {
     QAction* forgetGameFolder = nullptr;
     QAction* exportPlayList = nullptr;
     QAction* addFile = nullptr;
+    QAction* addDirWithSubfolders = nullptr;
     QAction* importM3U = nullptr;
     QAction* importM3U8 = nullptr;
     QAction* importPLS = nullptr;
@@ -77,6 +82,7 @@ struct MainWindowActions {
     QAction* goGameBase = nullptr;
     QAction* goGameMusic = nullptr;
     QAction* goLocation = nullptr;
+    QAction* filter = nullptr;
     QAction* addOrImport = nullptr;
     QAction* addOrImportEnter = nullptr;
 };
@@ -126,8 +132,11 @@ public:
 
     // The selected tracks, ascending; the view's selection is the only one.
     QList<int> selectedRows() const;
-    // Selects the rows, the first one current, and scrolls to them.
+    // Selects the rows, the first one current, and scrolls to them; rows the
+    // filter hides stay unselected.
     void selectRows(const QList<int>& rows);
+    // Narrows the track list to the tracks whose path or name holds the text.
+    void SetFilter(const QString& text);
 
     // The playlist tools, each one undo step.
     void RemoveDuplicates();
@@ -163,6 +172,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Open of a game playlist, a long one read through the batch runner.
@@ -185,7 +195,9 @@ private:
     QSize CaptionsFitSize() const;
     QSizeF CaptionRatios() const;
     void GrowForCaptions();
-    void ScaleFonts();
+    // Keeps the window, frame and all, on the screen's available area.
+    void FitIntoScreen();
+    QMargins FrameMargins() const;
     void SaveSettings() const;
     void RestoreSettings();
     void Tell(const QString& message);
@@ -197,6 +209,7 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
+    void TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done);
     // Before a save in the format: names what the game will not get of the list
     // and lets the user take the closest letters, save as it is, or cancel (false).
     bool AskAboutLosses(PlaylistFormat format);
@@ -204,6 +217,7 @@ private:
     // added extension names is asked about here. True when it may be written.
     bool MayWriteAddedName(const QString& file);
     void SortByColumn(int column);
+    void ShowSortIndicator(int column, bool ascending, const DocumentResult& result);
     void NameFromTags(const QList<int>& rows);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
@@ -220,6 +234,12 @@ private:
     void ForgetGameFolderClicked();
     void AddFileClicked();
     void AddDirClicked();
+    // Every MP3 file of the folder and of all its subfolders, in path order.
+    void AddDirWithSubfolders(const QString& folder);
+    void AddFolderTree(const FolderTree& tree, const QString& root);
+    // The walk through a folder tree, level by level through the batch runner;
+    // none when cancelled.
+    std::optional<FolderTree> WalkFolders(const QString& root);
     void ImportClicked(FileKind kind);
     // The tracks of another player's playlist, many of them through the batch
     // runner; none when the read failed (reported) or was cancelled.
@@ -248,12 +268,13 @@ private:
     QList<QWidget*> controls_;
 
     double scale_ = 1;
-    QSize loadArea_;
-    QHash<QWidget*, QFont> loadFonts_;
-    double fontGrowth_ = 1;
+    bool fittedOnShow_ = false;
+    int sortedAt_ = -1;  // the undo index the header's sort arrow belongs to
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;
+    QLineEdit* filterField_ = nullptr;
+    TrackFilter* filter_ = nullptr;
     QWidget* designArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* summary_ = nullptr;

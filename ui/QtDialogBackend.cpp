@@ -63,6 +63,24 @@ bool QtDialogBackend::Run(FileDialogState& dialog, bool save)
     if (!dialog.DefaultExt.isEmpty()) {
         fileDialog.setDefaultSuffix(dialog.DefaultExt);
     }
+    // Each format has its folder: a filter chosen moves the dialog there, unless
+    // the user has browsed elsewhere.
+    // The dialog shows host paths; the folders may be given as the game names them.
+    FileDialogState hostForm = dialog;
+    hostForm.InitDir = fileDialog.directory().absolutePath();
+    for (QString& filterDir : hostForm.FilterDirs) {
+        filterDir = HostPathOfTyped(filterDir).text();
+    }
+    int shownFilter = FilterIndexOf(filters, fileDialog.selectedNameFilter());
+    QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog, [&](const QString& chosen) {
+        const int index = FilterIndexOf(filters, chosen);
+        const QString target =
+            FolderOnFilterChange(hostForm, shownFilter, index, fileDialog.directory().absolutePath());
+        shownFilter = index;
+        if (!target.isEmpty() && QFileInfo(target).isDir()) {
+            fileDialog.setDirectory(target);
+        }
+    });
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
         return false;
     }

@@ -57,6 +57,15 @@ void TrackListPresentation::setHomeDir(const QString& gameBase)
     gameBase_ = gameBase;
     ForgetProblems();
     lengths_.clear();
+    tags_.clear();
+}
+
+void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
+{
+    tags_.insert(tags);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::ArtistColumn), index(rowCount() - 1, TrackList::AlbumColumn));
+    }
 }
 
 void TrackListPresentation::ForgetProblems()
@@ -204,6 +213,28 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
     if (!index.isValid()) {
         return {};
     }
+    if (index.column() >= TrackList::ArtistColumn && (role == Qt::DisplayRole || role == SortValueRole)) {
+        const auto found = tags_.constFind(tracks_.at(index.row()).path);
+        if (found == tags_.cend()) {
+            return {};
+        }
+        const QString& text = index.column() == TrackList::ArtistColumn ? found->artist
+            : index.column() == TrackList::TitleColumn                  ? found->title
+                                                                        : found->album;
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    if (role == SortValueRole) {
+        const Track& track = tracks_.at(index.row());
+        switch (index.column()) {
+        case TrackList::PathColumn: return track.path;
+        case TrackList::NameColumn: return SavedName(track);
+        case TrackList::LengthColumn: {
+            const std::optional<int> seconds = Length(index.row());
+            return seconds ? QVariant(*seconds) : QVariant();
+        }
+        default: return {};
+        }
+    }
     if (index.column() == TrackList::LengthColumn) {
         if (role == Qt::TextAlignmentRole) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -234,8 +265,14 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::ToolTipRole: {
+        // The path column cuts a long path in the middle: its tooltip holds all
+        // of it, and what keeps the game from playing the track below.
         const QString problem = ShownProblem(index.row());
-        return problem.isEmpty() ? QIdentityProxyModel::data(index, Qt::DisplayRole) : problem;
+        const QString shown = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+        if (index.column() == TrackList::PathColumn) {
+            return problem.isEmpty() ? shown : shown + QLatin1Char('\n') + problem;
+        }
+        return problem.isEmpty() ? shown : problem;
     }
     default: break;
     }

@@ -27,6 +27,9 @@ class TrackListPresentation : public QIdentityProxyModel {
     Q_OBJECT
 
 public:
+    // What a column sorts by: a number or a text, none where the track has no value.
+    static constexpr int SortValueRole = Qt::UserRole + 1;
+
     explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
     ~TrackListPresentation() override;
 
@@ -55,6 +58,13 @@ public:
     // ones at once; another game folder forgets them.
     void setLengths(const QHash<QString, std::optional<int>>& lengths);
     bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
+    // Artist, title and album, by track path, read with the lengths.
+    struct Tags {
+        QString artist;
+        QString title;
+        QString album;
+    };
+    void setTags(const QHash<QString, Tags>& tags);
     std::optional<int> Length(int row) const;
 
 signals:
@@ -73,6 +83,7 @@ private:
     mutable QHash<std::pair<QString, QString>, QString> problem_;
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
+    QHash<QString, Tags> tags_;                              // by track path
     QIcon warning_;
     std::shared_ptr<ProblemCheck> check_;
     QThreadPool checker_;

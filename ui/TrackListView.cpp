@@ -5,12 +5,16 @@
 #include <QAbstractProxyModel>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tvx {
 
@@ -38,12 +42,67 @@ const TrackList* Tracks(const QAbstractItemModel* model)
     return qobject_cast<const TrackList*>(model);
 }
 
+// Latin with its accents, Greek, Cyrillic, CJK, Hangul, Thai, Arabic: the
+// scripts a music library's names are written in.
+const QString kTallScripts = QStringLiteral(u"\u00c5g\u0398\u0416\u65e5\u672c\u30a2\ud55c\u0e01\u0e39\u0639");
+
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A path is cut in the middle, where its folders are; a name at its end.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = index.column() == TrackList::PathColumn ? Qt::ElideMiddle : Qt::ElideRight;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), RowHeight(option.font)));
+        return size;
+    }
+
+    static int RowHeight(const QFont& font)
+    {
+        // A text layout takes the fallback fonts' ascents and descents into its
+        // line; the font's own metrics know only its own glyphs.
+        QTextLayout layout(kTallScripts, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        constexpr int kPadding = 4;
+        return static_cast<int>(std::ceil(std::max<qreal>(line.height(), QFontMetricsF(font).height()))) + kPadding;
+    }
+};
+
+// The row of the track list itself that a row of the view stands for.
+int ListRow(const QAbstractItemModel* model, int viewRow)
+{
+    QModelIndex index = model->index(viewRow, 0);
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model())) {
+        index = proxy->mapToSource(index);
+    }
+    return index.row();
+}
+
 }  // namespace
+
+int TrackListView::RowHeight() const
+{
+    return RowHeightDelegate::RowHeight(font());
+}
 
 TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
 {
     setRootIsDecorated(false);
+    // Every row as high as the tallest script the font falls back to, so the
+    // height does not depend on which track happens to come first.
+    setItemDelegate(new RowHeightDelegate(this));
     setUniformRowHeights(true);
+    // A path keeps its file name in sight; the tooltip holds all of it.
+    setTextElideMode(Qt::ElideMiddle);
     setItemsExpandable(false);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -55,6 +114,8 @@ TrackListView::TrackListView(QWidget* parent) : QTreeView(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     header()->setStretchLastSection(true);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, &TrackListView::ShowHeaderMenu);
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section == 0 && !sizingColumns_ && viewport()->width() > 0) {
             pathShare_ = static_cast<double>(size) / viewport()->width();
@@ -82,6 +143,12 @@ void TrackListView::setModel(QAbstractItemModel* model)
         header()->resizeSection(TrackList::LengthColumn,
                                 fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
                                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
+        // The tags' columns are the user's to show, through the header's menu.
+        for (int column = TrackList::ArtistColumn; column < model->columnCount(); ++column) {
+            header()->setSectionResizeMode(column, QHeaderView::Interactive);
+            header()->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16);
+            setColumnHidden(column, true);
+        }
     }
 }
 
@@ -93,6 +160,39 @@ void TrackListView::setPathShare(double share)
     sizingColumns_ = true;
     setColumnWidth(0, static_cast<int>(viewport()->width() * pathShare_));
     sizingColumns_ = false;
+}
+
+QList<int> TrackListView::shownTagColumns() const
+{
+    QList<int> shown;
+    for (int column = TrackList::ArtistColumn; model() != nullptr && column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column)) {
+            shown.append(column);
+        }
+    }
+    return shown;
+}
+
+void TrackListView::setShownTagColumns(const QList<int>& columns)
+{
+    for (int column = TrackList::ArtistColumn; model() != nullptr && column < model()->columnCount(); ++column) {
+        setColumnHidden(column, !columns.contains(column));
+    }
+}
+
+void TrackListView::ShowHeaderMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    for (int column = TrackList::ArtistColumn; column < model()->columnCount(); ++column) {
+        QAction* shown = menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
+        shown->setCheckable(true);
+        shown->setChecked(!isColumnHidden(column));
+        connect(shown, &QAction::toggled, this, [this, column](bool on) {
+            setColumnHidden(column, !on);
+            emit tagColumnsChanged();
+        });
+    }
+    menu.exec(header()->viewport()->mapToGlobal(position));
 }
 
 int TrackListView::DropRow(const QPoint& position) const
@@ -137,20 +237,29 @@ void TrackListView::dropEvent(QDropEvent* event)
     event->accept();
 }
 
-bool TrackListView::Drop(const QMimeData* data, const QPoint& position)
+bool TrackListView::Drop(const QMimeData* mime, const QPoint& position)
 {
-    const QStringList files = LocalFiles(data);
+    const QStringList files = LocalFiles(mime);
     if (!files.isEmpty()) {
         emit filesDropped(files);
         return true;
     }
     const TrackList* tracks = Tracks(model());
-    const QList<int> rows = tracks != nullptr ? tracks->DraggedRows(data) : QList<int>();
+    const QList<int> rows = tracks != nullptr ? tracks->DraggedRows(mime) : QList<int>();
     if (rows.isEmpty()) {
         return false;
     }
-    const int before = DropRow(position);
-    emit moveRequested(rows, before < 0 ? static_cast<int>(tracks->count()) : before);
+    // The view may show only some tracks: a drop goes in front of the track it
+    // lands on, or behind the last one shown.
+    const int viewRow = DropRow(position);
+    const int shown = model()->rowCount();
+    int before = static_cast<int>(tracks->count());
+    if (viewRow >= 0 && viewRow < shown) {
+        before = ListRow(model(), viewRow);
+    } else if (viewRow == shown && shown > 0) {
+        before = ListRow(model(), shown - 1) + 1;
+    }
+    emit moveRequested(rows, before);
     return true;
 }
 

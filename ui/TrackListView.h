@@ -20,7 +20,16 @@ public:
     int DropRow(const QPoint& position) const;
     // Handles dropped data as a drop at the point does; false when it is neither
     // local files nor a track of this list.
-    bool Drop(const QMimeData* data, const QPoint& position);
+    bool Drop(const QMimeData* mime, const QPoint& position);
+
+    // The height of every row: the font's, with its fallbacks for other scripts.
+    int RowHeight() const;
+
+    // The columns of the tags (artist, title, album) shown; the header's menu
+    // shows and hides them.
+    QList<int> shownTagColumns() const;
+    void setShownTagColumns(const QList<int>& columns);
+    void ShowHeaderMenu(const QPoint& position);
 
     // The share of the width the path column takes; the rest is the name's.
     double pathShare() const { return pathShare_; }
@@ -28,6 +37,7 @@ public:
 
 signals:
     void filesDropped(const QStringList& paths);
+    void tagColumnsChanged();
     // The tracks in the rows (ascending) dragged in front of row before, or to the
     // end when before is the number of tracks.
     void moveRequested(const QList<int>& rows, int before);

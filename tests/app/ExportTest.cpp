@@ -83,7 +83,7 @@ TEST_P(ExportTest, UnnamedTracksGoOutWithTheirSavedName)
 INSTANTIATE_TEST_SUITE_P(Formats, ExportTest,
                          ::testing::Values(Format{"m3u", true}, Format{"M3U8", true}, Format{"pls", true},
                                            Format{"xspf", true}),
-                         [](const ::testing::TestParamInfo<Format>& info) { return info.param.extension; });
+                         [](const ::testing::TestParamInfo<Format>& tested) { return tested.param.extension; });
 
 TEST_F(ExportTest, EachFormatAsOtherPlayersReadIt)
 {

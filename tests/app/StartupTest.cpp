@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"shortNumber", R"("path"=dword:0000001f)", "", true},
         StartupCase{"elevenDigitNumber", R"("path"=dword:80000000)", "", true},
         StartupCase{"cutAtNul", R"("path"="C:\\T2\\GameData\\Tribes2.exe\0junk")", R"(C:\T2\GameData\base)", false}),
-    [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StartupCase>& tested) { return tested.param.name; });
 
 class StartupFolders : public ::testing::Test {
 protected:
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                        h.MakePrefix(QStringLiteral("Games/other"));
                    },
                    nullptr, ""}),
-    [](const ::testing::TestParamInfo<PrefixCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PrefixCase>& tested) { return tested.param.name; });
 
 TEST(GameSearch, WinePrefixFirstThenTheRestInOrderEachOnce)
 {

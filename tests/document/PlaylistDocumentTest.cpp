@@ -356,5 +356,61 @@ TEST(RecentFiles, KeepsTheLastEightNewestFirstWithoutRepeats)
     EXPECT_FALSE(recent.files().contains(QStringLiteral("/p/9.tvl")));
 }
 
+TEST(DocumentSorting, ByValuesTheWindowShowsMissingOnesLastOneStep)
+{
+    PlaylistDocument document;
+    document.Append(Tracks(QStringLiteral("t"), 4), QStringLiteral("Add"));
+    const int steps = document.history().count();
+    // Lengths of 60, none, 9 and 10 seconds; texts in natural order.
+    const QList<QVariant> seconds{60, QVariant(), 9, 10};
+    DocumentResult result = document.SortByValues(QStringLiteral("length"), seconds, true);
+    EXPECT_TRUE(result.done);
+    EXPECT_EQ(result.status, QStringLiteral("Sorted by length"));
+    QStringList paths;
+    for (const Track& track : document.tracks().tracks()) {
+        paths.append(track.path);
+    }
+    EXPECT_EQ(paths,
+              (QStringList{QStringLiteral("/t/2.mp3"), QStringLiteral("/t/3.mp3"), QStringLiteral("/t/0.mp3"),
+                           QStringLiteral("/t/1.mp3")}));
+    EXPECT_EQ(document.history().count(), steps + 1);
+    EXPECT_EQ(document.history().undoText(), QStringLiteral("Sort by length"));
+
+    EXPECT_EQ(ValueSortOrder({QStringLiteral("Track 10"), QStringLiteral("track 9"), QString(), QStringLiteral("Air")},
+                             false),
+              (QList<int>{0, 1, 3, 2}))
+        << "last first, the empty text still last";
+    result = document.SortByValues(QStringLiteral("length"), {1, 1, 1, 1}, true);
+    EXPECT_FALSE(result.done);
+    EXPECT_EQ(result.status, QStringLiteral("Already sorted by length"));
+    EXPECT_FALSE(document.SortByValues(QStringLiteral("length"), {1}, true).done) << "one value a track";
+}
+
+TEST(DocumentFolderTrees, OneStepWithWhatWasSkippedInTheStatus)
+{
+    PlaylistDocument document;
+    FolderTree tree;
+    tree.folders = {{QStringLiteral("/music/Air/Moon Safari"), {QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}},
+                    {QStringLiteral("/music/Queen/Innuendo"), {QStringLiteral("c.mp3")}}};
+    tree.loops = 1;
+    tree.unreadable = {QStringLiteral("/music/Locked: Permission denied"),
+                       QStringLiteral("/music/Other: Permission denied")};
+    const DocumentResult result = document.AddFolderTree(tree, QStringLiteral("/music"));
+    EXPECT_TRUE(result.done);
+    EXPECT_EQ(result.status,
+              QStringLiteral("3 tracks added from 2 folders; 1 link to a folder already added skipped; "
+                             "2 unreadable folders skipped (/music/Locked: Permission denied)"));
+    EXPECT_EQ(document.tracks().count(), 3);
+    EXPECT_TRUE(document.tracks().at(2).path.endsWith(QStringLiteral("/music/Queen/Innuendo/c.mp3")))
+        << document.tracks().at(2).path.toStdString();
+    EXPECT_EQ(document.history().count(), 1);
+    document.history().undo();
+    EXPECT_TRUE(document.tracks().isEmpty());
+
+    const DocumentResult none = document.AddFolderTree(FolderTree{}, QStringLiteral("/empty"));
+    EXPECT_FALSE(none.done);
+    EXPECT_TRUE(none.status.startsWith(QStringLiteral("No MP3 files to add in "))) << none.status.toStdString();
+}
+
 }  // namespace
 }  // namespace tvx

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "plain"},
                       ViewCase{"namesInOtherCase", "win32",
                                "[software\\\\SIERRA ONLINE\\\\setup\\\\tribes2] 1\n\"Path\"=\"x\"\n", "x"}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ViewCase>& tested) { return tested.param.name; });
 
 TEST(RegistryStandIn, MissingOrBrokenFileMeansNoKey)
 {

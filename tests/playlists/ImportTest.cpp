@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                               36),
                    {T("D:/a", "\xC3\xA9")}},
         ImportCase{"empty", "", {}}),
-    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ImportCase>& tested) { return tested.param.name; });
 
 // What an import cannot make into a track is counted for its message.
 TEST(Import, EntriesThatAreNoTracksAreCounted)
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"titleHoldingFile", "File1=/a.mp3\nTitle1=My File\n", {T("/a.mp3", "My File")}},
         ImportCase{"windowsLineBreaks", "File1=/a.mp3\r\nTitle1=A\r\n", {T("/a.mp3", "A")}},
         ImportCase{"crLineEnds", "File1=/a.mp3\rTitle1=A\rFile2=/b.mp3\r", {T("/a.mp3", "A"), T("/b.mp3", "!")}}),
-    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ImportCase>& tested) { return tested.param.name; });
 
 // M3U8 keeps the M3U rules but never falls back to the code page.
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"codePageBytesStayUnreadable",
                                  "#EXTINF:1,Caf\xE9\nD:\\a.mp3\n",
                                  {T("D:/a.mp3", "Caf\xEF\xBF\xBD")}}),
-    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ImportCase>& tested) { return tested.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, XspfImport,
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "</track></trackList></playlist>",
                    {T("file:///a.mp3", "R&B <x>")}},
         ImportCase{"noTrackList", XSPF_HEAD "</playlist>", {}}),
-    [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ImportCase>& tested) { return tested.param.name; });
 
 TEST(Import, BrokenXspfSaysWhereAndGivesNothing)
 {

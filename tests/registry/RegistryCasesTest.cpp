@@ -37,7 +37,7 @@ TEST_P(RegistryTable, QueryGivesTextOrNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RegistryTable, ::testing::ValuesIn(RegistryCases()),
-                         [](const ::testing::TestParamInfo<RegistryCase>& info) { return info.param.key; });
+                         [](const ::testing::TestParamInfo<RegistryCase>& tested) { return tested.param.key; });
 
 class RegistryKeys : public ::testing::Test {
 protected:

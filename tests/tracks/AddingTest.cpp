@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"relativeGame", R"(D:\MP3)", "s.mp3", "/MP3/s.mp3", "!", "base"},
         // Only an ASCII letter names a drive: the path is kept whole.
         AddCase{"nonAsciiLetterIsNoDrive", R"(É:\MP3)", "s.mp3", "É:/MP3/s.mp3", "!", R"(É:\T2\GameData\base)"}),
-    [](const ::testing::TestParamInfo<AddCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AddCase>& tested) { return tested.param.name; });
 
 TEST(Adding, AddFileNeedsASelectedMp3)
 {

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"downNothingSelected", 3, -1, &TrackList::MoveDown, {p0, p1, p2}, -1},
                       EditCase{"clear", 3, 1, &TrackList::ClearList, {}, -1},
                       EditCase{"clearEmpty", 0, -1, &TrackList::ClearList, {}, -1}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EditCase>& tested) { return tested.param.name; });
 
 TEST(TrackList, UpThenDownRestoresOrderAndSelection)
 {
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"removeFirstSelectsTheNewFirst", {RowAfterRemove(5, {0, 1})}, {0}},
                       OrderCase{"removeSelectsTheRowBefore", {RowAfterRemove(5, {2, 4})}, {1}},
                       OrderCase{"removeAllSelectsNothing", {RowAfterRemove(2, {0, 1})}, {-1}}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OrderCase>& tested) { return tested.param.name; });
 
 TEST(RowOrders, DuplicatesIgnoreCaseAsTheGameDoes)
 {

@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <memory>
 
@@ -59,6 +62,21 @@ TEST_F(Browsing, PathFieldTakesHostGameAndHomePaths)
     EXPECT_EQ(Shown(), Canonical(QDir::homePath())) << "the browser stays";
     EXPECT_EQ(form->statusMessage(), QStringLiteral("No folder C:\\Nowhere"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "a typing slip is no error box";
+    EXPECT_EQ(field->text(), QDir::toNativeSeparators(form->dirPath())) << "the field names the folder shown again";
+    // Add Dir adds the folder the field names, not the mistyped one.
+    form->setDirPath(rock);
+    Type(rock + QStringLiteral("/Quen"));
+    Click("AddDirBtn");
+    EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
+    EXPECT_EQ(field->text(), QDir::toNativeSeparators(rock));
+
+    // Folder names complete from the file system.
+    auto* completer = field->completer();
+    ASSERT_NE(completer, nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(completer->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->filter() & QDir::AllDirs);
+    EXPECT_FALSE(model->filter() & QDir::Files) << "folders only";
 }
 
 TEST_F(Browsing, PlacesAndKeys)
@@ -100,6 +118,47 @@ TEST_F(Browsing, PlacesAndKeys)
     EXPECT_EQ(folders->currentItem()->text(), QStringLiteral("base"));
     QTest::keyClick(folders, Qt::Key_Backspace);
     EXPECT_EQ(Shown(), Canonical(base));
+}
+
+TEST_F(Browsing, FoldersComeWholeWithTheirSubfolders)
+{
+    // An artist's folder: albums below, no song of its own.
+    const QString artist = prefix.driveC() + QString::fromUtf8("/MP3/Motörhead");
+    for (const char* file : {"Overkill/01 Overkill.mp3", "Ace of Spades/02 Love Me.mp3", "Ace of Spades/01 Ace.mp3",
+                             "Ace of Spades/Live/01 Live.mp3"}) {
+        test::WriteBytes(artist + QLatin1Char('/') + QLatin1String(file), "x");
+    }
+    const QString at = QString::fromUtf8("/MP3/Motörhead/");
+    const QStringList whole{
+        at + QStringLiteral("Ace of Spades/01 Ace.mp3"), at + QStringLiteral("Ace of Spades/02 Love Me.mp3"),
+        at + QStringLiteral("Ace of Spades/Live/01 Live.mp3"), at + QStringLiteral("Overkill/01 Overkill.mp3")};
+    form->setDirPath(artist);
+
+    // Add Dir keeps to the folder's own files, and offers the subfolders' instead.
+    dialogs.confirmAnswers = {false, true};
+    Click("AddDirBtn");
+    ASSERT_EQ(dialogs.confirmations.size(), 1);
+    EXPECT_TRUE(dialogs.confirmations.first().contains(QStringLiteral("subfolders hold 4")))
+        << dialogs.confirmations.first().toStdString();
+    EXPECT_TRUE(Paths().isEmpty()) << "declined";
+    Click("AddDirBtn");
+    EXPECT_EQ(Paths(), whole);
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("4 tracks added from 3 folders"));
+
+    // Add Dir with Subfolders, one undo step.
+    form->tracks().replaceAll({});
+    const int steps = form->undoStack().count();
+    form->findChild<QAction*>(QStringLiteral("actionAddDirWithSubfolders"))->trigger();
+    EXPECT_EQ(Paths(), whole);
+    EXPECT_EQ(form->undoStack().count(), steps + 1);
+
+    // A folder dropped from a file manager.
+    form->tracks().replaceAll({});
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(artist + QStringLiteral("/Ace of Spades"))});
+    EXPECT_TRUE(Find<TrackListView>("trackList")->Drop(&drop, {5, 5}));
+    EXPECT_EQ(Paths(), whole.mid(0, 3));
+    EXPECT_EQ(dialogs.confirmations.size(), 2) << "no more questions";
 }
 
 TEST_F(Browsing, FilesDragOntoTheTrackListAndManyAddAtOnce)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
 #include <QUrl>
 
@@ -68,7 +69,15 @@ TEST_F(DeletePlaylist, OpensOnThePlayerScriptFolder)
                            QStringLiteral("x.tribes2 - music.tvl")}));
     auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("filterCombo"));
     EXPECT_TRUE(combo->isEnabled());
-    EXPECT_EQ(combo->currentIndex(), -1);
+    // The box names what the list shows, under its own caption, and the line
+    // under the list says which folder that is.
+    EXPECT_EQ(combo->currentIndex(), 0);
+    auto* caption = dialog->findChild<QLabel*>(QStringLiteral("filterCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->buddy(), combo);
+    EXPECT_EQ(dialog->told(), QStringLiteral("In ") + QDir::toNativeSeparators(tvx));
+    Choose(1);
+    EXPECT_TRUE(dialog->told().endsWith(QStringLiteral("mp3"))) << dialog->told().toStdString();
 }
 
 QString TrashFolder()
@@ -86,6 +95,7 @@ TEST_F(DeletePlaylist, DeletesThePlaylistWithItsCompiledScript)
     Delete("a.tvl");
     EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a.tvl")));
     EXPECT_FALSE(QFileInfo::exists(tvx + QStringLiteral("/a.tvl.dso")));
+    EXPECT_EQ(dialog->told(), QStringLiteral("a.tvl and its compiled script moved to the trash"));
     // Both went to the trash, each with the record that puts it back.
     for (const QString& name : {QStringLiteral("a.tvl"), QStringLiteral("a.tvl.dso")}) {
         const QString trashed = TrashFolder() + QStringLiteral("/files/") + name;

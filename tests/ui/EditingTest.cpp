@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, SingleSelection,
                                            SingleCase{"upNothingSelected", 3, -1, "MoveTrackUpBtn", {0, 1, 2}, {}},
                                            SingleCase{"downLast", 3, 2, "MoveTrackDownBtn", {0, 1, 2}, {2}},
                                            SingleCase{"downFirst", 3, 0, "MoveTrackDownBtn", {1, 0, 2}, {1}}),
-                         [](const ::testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SingleCase>& tested) { return tested.param.name; });
 
 TEST_F(Editing, ManySelectedTracksMoveAndGoAsOneStep)
 {
@@ -311,7 +314,7 @@ TEST_F(Editing, AddingTellsSelectsAndHandsTheFocusOn)
     EXPECT_EQ(form->statusMessage(), QStringLiteral("1 track added from b.m3u"));
     EXPECT_EQ(form->selectedRows(), QList<int>{2});
 
-    form->setDirPath(base);
+    form->setDirPath(base + QStringLiteral("/mp3"));
     Click("AddDirBtn");
     EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("No MP3 files to add in ")));
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1 the game cannot play"));
@@ -338,6 +341,165 @@ TEST_F(Editing, LengthsShowInTheListAndTheStatusBar)
     EXPECT_TRUE(shown->index(2, TrackList::LengthColumn).data().toString().isEmpty());
     EXPECT_EQ(form->summary(), QStringLiteral("3 tracks, 1:02, 1 the game cannot play"));
     EXPECT_EQ(FormatLength(3 * 3600 + 7 * 60 + 5), QStringLiteral("3:07:05"));
+}
+
+TEST_F(Editing, EachHeaderSortsByItsOwnValuesWithItsArrow)
+{
+    // Names, paths and lengths each in another order.
+    const QString folder = prefix.driveC() + QStringLiteral("/MP3/Mixed");
+    QDir().mkpath(folder);
+    test::WriteMp3(folder + QStringLiteral("/a.mp3"), "X", "Zulu", 2310);  // 60 s
+    test::WriteMp3(folder + QStringLiteral("/b.mp3"), "X", "Alpha", 77);   // 2 s
+    test::WriteMp3(folder + QStringLiteral("/c.mp3"), "X", "Mike", 400);   // 10 s
+    form->setDirPath(folder);
+    Click("AddDirBtn");
+    form->tracks().append(Track{QStringLiteral("/MP3/Mixed/gone.mp3"), QStringLiteral("Bravo")});  // no length
+    const QString a = QStringLiteral("/MP3/Mixed/a.mp3");
+    const QString b = QStringLiteral("/MP3/Mixed/b.mp3");
+    const QString c = QStringLiteral("/MP3/Mixed/c.mp3");
+    const QString gone = QStringLiteral("/MP3/Mixed/gone.mp3");
+    form->selectRows({0, 1, 2});
+    Trigger("actionNameFromTags");
+    ASSERT_EQ(Paths(), (QStringList{a, b, c, gone}));
+
+    QHeaderView* header = Find<TrackListView>("trackList")->header();
+    const auto clickHeader = [header](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    struct Click {
+        int column;
+        QStringList paths;
+        Qt::SortOrder arrow;
+        QString message;
+    };
+    const QList<Click> clicks{
+        {TrackList::LengthColumn, {b, c, a, gone}, Qt::AscendingOrder, QStringLiteral("Sorted by length")},
+        {TrackList::LengthColumn, {a, c, b, gone}, Qt::DescendingOrder, QStringLiteral("Sorted by length, last first")},
+        // "Bravo" before "X - Alpha": the names the tags gave hold the artist.
+        {TrackList::NameColumn, {gone, b, c, a}, Qt::AscendingOrder, QStringLiteral("Sorted by name")},
+        {TrackList::PathColumn, {a, b, c, gone}, Qt::AscendingOrder, QStringLiteral("Sorted by track")},
+        {TrackList::PathColumn, {gone, c, b, a}, Qt::DescendingOrder, QStringLiteral("Sorted by track, last first")},
+    };
+    const int before = form->undoStack().index();
+    for (const Click& click : clicks) {
+        clickHeader(click.column);
+        EXPECT_EQ(Paths(), click.paths) << click.column;
+        EXPECT_EQ(form->statusMessage(), click.message);
+        EXPECT_EQ(header->sortIndicatorSection(), click.column);
+        EXPECT_EQ(header->sortIndicatorOrder(), click.arrow);
+    }
+    EXPECT_EQ(form->undoStack().index(), before + clicks.size()) << "one step each";
+    // Undone, the list no longer stands in that order: the arrow goes.
+    form->undoStack().undo();
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    EXPECT_EQ(Paths(), clicks[3].paths);
+}
+
+TEST_F(Editing, TagColumnsShownFromTheHeaderMenuRememberedAndSortable)
+{
+    const QString folder = prefix.driveC() + QStringLiteral("/MP3/Tagged");
+    QDir().mkpath(folder);
+    test::WriteMp3(folder + QStringLiteral("/1.mp3"), "Queen", "We Will Rock You", 77);
+    test::WriteMp3(folder + QStringLiteral("/2.mp3"), "Air", "Sexy Boy", 77);
+    test::WriteMp3(folder + QStringLiteral("/3.mp3"), nullptr, nullptr, 77);  // no tags
+    form->setDirPath(folder);
+    Click("AddDirBtn");
+    auto* list = Find<TrackListView>("trackList");
+    EXPECT_TRUE(list->shownTagColumns().isEmpty()) << "hidden until asked for";
+    const QAbstractItemModel* shown = list->model();
+    EXPECT_EQ(shown->headerData(TrackList::ArtistColumn, Qt::Horizontal).toString(), QStringLiteral("Artist"));
+    EXPECT_EQ(shown->index(0, TrackList::ArtistColumn).data().toString(), QStringLiteral("Queen"));
+    EXPECT_EQ(shown->index(1, TrackList::TitleColumn).data().toString(), QStringLiteral("Sexy Boy"));
+    EXPECT_TRUE(shown->index(2, TrackList::ArtistColumn).data().isNull());
+
+    // The header's menu: one entry a tag, checked while its column is shown.
+    QStringList entries;
+    QTimer::singleShot(0, form.get(), [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* entry : menu->actions()) {
+            entries.append(entry->text());
+        }
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    list->ShowHeaderMenu({5, 5});
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album")}));
+    EXPECT_EQ(list->shownTagColumns(), QList<int>{TrackList::ArtistColumn});
+
+    // Sorted by artist: the track without one last.
+    QHeaderView* header = list->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(TrackList::ArtistColumn) + 5, header->height() / 2));
+    EXPECT_EQ(Paths(),
+              (QStringList{QStringLiteral("/MP3/Tagged/2.mp3"), QStringLiteral("/MP3/Tagged/1.mp3"),
+                           QStringLiteral("/MP3/Tagged/3.mp3")}));
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("Sorted by artist"));
+    // The filter finds a track by its tags too.
+    form->SetFilter(QStringLiteral("sexy"));
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    form->SetFilter({});
+
+    // The next window shows the same columns.
+    form->undoStack().setClean();
+    form->close();
+    form.reset();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Find<TrackListView>("trackList")->shownTagColumns(), QList<int>{TrackList::ArtistColumn});
+}
+
+TEST_F(Editing, TheFilterNarrowsTheViewAndCommandsActOnWhatIsShown)
+{
+    form->tracks().replaceAll({Track{QStringLiteral("/MP3/Queen/Bohemian Rhapsody.mp3"), kUnnamedMarker},
+                               Track{QStringLiteral("/MP3/Air/La femme.mp3"), QStringLiteral("Air - La femme")},
+                               Track{QStringLiteral("/MP3/Queen/Innuendo.mp3"), kUnnamedMarker},
+                               Track{QStringLiteral("/MP3/Misc/x.mp3"), QStringLiteral("Queen - Live")},
+                               Track{QStringLiteral("/MP3/Air/Sexy Boy.mp3"), kUnnamedMarker}});
+    const QStringList all = Paths();
+    auto* field = Find<QLineEdit>("filterField");
+    Trigger("actionFilter");
+    EXPECT_EQ(QApplication::focusWidget(), field) << "Ctrl+F";
+    QTest::keyClicks(field, QStringLiteral("queen"));
+    // Path or name, case ignored; the playlist keeps every track.
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->index(2, 0).data().toString(), QStringLiteral("/MP3/Misc/x.mp3"));
+    EXPECT_EQ(Paths(), all);
+    EXPECT_TRUE(form->summary().startsWith(QStringLiteral("3 shown of 5 tracks"))) << form->summary().toStdString();
+
+    // Select all selects what is shown; Remove File takes those, one step.
+    view->setFocus();
+    view->selectAll();
+    EXPECT_EQ(form->selectedRows(), (QList<int>{0, 2, 3}));
+    const int steps = form->undoStack().count();
+    Trigger("actionRemoveFile");
+    EXPECT_EQ(Paths(), (QStringList{all[1], all[4]}));
+    EXPECT_EQ(form->undoStack().count(), steps + 1);
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    form->undoStack().undo();
+    EXPECT_EQ(Paths(), all);
+    EXPECT_EQ(view->model()->rowCount(), 3) << "the filter still holds";
+
+    // A step goes past the next shown track, over the hidden ones between.
+    form->selectRows({2});
+    Trigger("actionMoveUp");
+    EXPECT_EQ(Paths(), (QStringList{all[2], all[0], all[1], all[3], all[4]}));
+    form->undoStack().undo();
+    form->selectRows({0});
+    Trigger("actionMoveDown");
+    EXPECT_EQ(Paths(), (QStringList{all[1], all[2], all[0], all[3], all[4]}));
+    form->undoStack().undo();
+    // A track the filter hides is never selected.
+    form->selectRows({1, 3});
+    EXPECT_EQ(form->selectedRows(), QList<int>{3});
+
+    // Escape in the box shows every track again.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(view->model()->rowCount(), 5);
+    EXPECT_EQ(form->selectedRows(), QList<int>{3}) << "the selection stays";
+    EXPECT_EQ(QApplication::focusWidget(), view);
 }
 
 TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)

@@ -97,9 +97,9 @@ TEST_F(EditorExtras, NamesFromTags)
     EXPECT_EQ(form->tracks().at(2).name, kUnnamedMarker);
     EXPECT_EQ(form->tracks().at(3).name, kUnnamedMarker);
     EXPECT_EQ(form->tracks().at(4).name, QStringLiteral("Named")) << "named tracks are left alone";
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named 2 of 4 tracks")))
-        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "a success asks nothing: the status bar says it";
+    EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("Named 2 of 4 tracks")))
+        << form->statusMessage().toStdString();
 
     form->undoStack().undo();  // one step for all of them
     EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
@@ -133,8 +133,8 @@ TEST_F(EditorExtras, NamingFromTagsOpensOnlyFilesAndCancels)
     dialogs.messages.clear();
     form->NameUnnamedFromTags();
     ASSERT_EQ(dialogs.progressTexts.size(), 1);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("cancelled"))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(form->statusMessage().contains(QStringLiteral("cancelled"))) << form->statusMessage().toStdString();
     int named = 0;
     while (named < count && form->tracks().at(named).name != kUnnamedMarker) {
         ++named;
@@ -142,7 +142,7 @@ TEST_F(EditorExtras, NamingFromTagsOpensOnlyFilesAndCancels)
     for (int row = named; row < count; ++row) {
         ASSERT_EQ(form->tracks().at(row).name, kUnnamedMarker) << "named in order, then stopped: " << row;
     }
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Named %1 of %2").arg(named).arg(count)));
+    EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("Named %1 of %2").arg(named).arg(count)));
     EXPECT_EQ(form->undoStack().count(), steps + (named > 0 ? 1 : 0));
     if (named > 0) {
         form->undoStack().undo();
@@ -325,7 +325,8 @@ TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
     EXPECT_TRUE(shown.PlayProblem(3).contains(QStringLiteral("cannot be found")));
     EXPECT_FALSE(view->model()->index(3, 0).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(view->model()->index(0, 0).data(Qt::DecorationRole).isNull());
-    EXPECT_EQ(view->model()->index(3, 0).data(Qt::ToolTipRole).toString(), shown.PlayProblem(3));
+    EXPECT_EQ(view->model()->index(3, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("/MP3/Rock/gone.mp3\n") + shown.PlayProblem(3));
 
     // Values the game would read otherwise, or not at all.
     const struct {

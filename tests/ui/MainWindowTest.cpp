@@ -112,6 +112,9 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     EXPECT_EQ(dialogs.asked[0].Filter, QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u"));
     EXPECT_EQ(dialogs.asked[0].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_TRUE(dialogs.asked[0].CancelError);
+    // Choosing the TMMS filter took the dialog to the folder TMMS reads.
+    EXPECT_EQ(dialogs.asked[0].FilterIndex, 1);
+    EXPECT_EQ(dialogs.filterFolders[0], QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
     EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
 
@@ -119,6 +122,8 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     dialogs.Choose(upper, 1);
     Click("SavePlayListBtn");
     EXPECT_EQ(dialogs.asked[1].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
+    EXPECT_EQ(dialogs.asked[1].FilterIndex, 2) << "opened in the TMMS folder, with its filter";
+    EXPECT_EQ(dialogs.filterFolders[1], QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
@@ -287,11 +292,11 @@ TEST_F(MainWindow, UpperCaseNamesLoadAndSaveAsThePlayerScript)
     EXPECT_TRUE(ReadBytes(shipped).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(ReadPlaylist(FileSystem(), shipped).size(), 3);
 
-    const QString rock = base + QStringLiteral("/tvxMP3/Rock.TVL");
-    dialogs.Choose(rock, 1);
+    const QString upperRock = base + QStringLiteral("/tvxMP3/Rock.TVL");
+    dialogs.Choose(upperRock, 1);
     ASSERT_TRUE(form->SaveAs());
-    EXPECT_TRUE(ReadBytes(rock).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
-    dialogs.Choose(rock);
+    EXPECT_TRUE(ReadBytes(upperRock).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
+    dialogs.Choose(upperRock);
     Click("LoadPlayLstBtn");
     EXPECT_EQ(form->tracks().count(), 3);
 }

@@ -84,6 +84,9 @@ public:
     QList<SaveChoice> saveChoices;
     QList<int> choices;
     QList<struct Answer> answers;
+    // For each file dialog answered: the folder choosing the answer's filter
+    // moved it to (empty: it stayed).
+    QStringList filterFolders;
 
 private:
     class ScriptedProgress : public ProgressDialog {
@@ -114,6 +117,9 @@ private:
             return false;
         }
         const struct Answer answer = answers.takeFirst();
+        // The user picks the answer's filter first, without browsing: where the
+        // dialog would go then.
+        filterFolders.append(FolderOnFilterChange(dialog, dialog.FilterIndex, answer.filterIndex, dialog.InitDir));
         dialog.FileName = answer.fileName;
         dialog.FilterIndex = answer.filterIndex;
         return answer.accept;

@@ -5,7 +5,10 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always; a run may give it options (a screen of its own size).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // A home of the tests' own for the desktop's data: what the tests delete
     // goes to this trash, never to the user's.
     const QTemporaryDir data;
