@@ -213,14 +213,15 @@ TrackVector PlaylistDocument::ReadImportEntries(const QString& hostPath, FileKin
     return std::move(entries.tracks);
 }
 
-DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStringList& errors)
+DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStringList& errors,
+                                                  const std::function<DocumentResult(const QString&)>& open)
 {
     DocumentResult result;
     if (paths.size() == 1) {
         const QFileInfo info(HostPathOfTyped(AbsoluteInput(paths.first())).text());
         const FileKind kind = PathKind(info);
         if (info.isFile() && (IsGamePlaylistKind(kind) || KindInfo(kind).imported)) {
-            result = Open(info.filePath());
+            result = open ? open(info.filePath()) : Open(info.filePath());
             if (!result.message.isEmpty()) {
                 errors.append(result.message);
             }

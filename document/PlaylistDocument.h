@@ -14,6 +14,7 @@
 #include <QObject>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -85,7 +86,10 @@ public:
     DocumentResult OpenRead(PlaylistRead read);
     // Paths given to the editor to start with: one playlist opens as Open does,
     // anything else is added to the untitled list, which stays unmodified.
-    DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors);
+    // open, when given, opens the one playlist in Open's place (the window reads
+    // a long one with its progress).
+    DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors,
+                                    const std::function<DocumentResult(const QString&)>& open = {});
     // The entries of a playlist of another player appended to the list.
     DocumentResult Import(const QString& hostPath, FileKind kind);
     // The entries of a playlist of another player as it writes them, stopped at

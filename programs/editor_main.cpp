@@ -117,9 +117,13 @@ int main(int argc, char* argv[])
     for (const QString& error : nameErrors) {
         dialogs.Message(error);
     }
-    form.OpenPaths(paths);
+    // The window is there before a list given to it is read: a long one shows
+    // its progress in it.
     if (parser.isSet(quitWhenShown)) {
         tvx::QuitAfterFirstPaint(form);
+    }
+    if (!paths.isEmpty()) {
+        tvx::AfterFirstPaint(form, [&form, paths] { form.OpenPaths(paths); });
     }
     form.show();
     return QApplication::exec();

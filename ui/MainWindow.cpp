@@ -549,7 +549,8 @@ bool MainWindow::GoTo(const QString& typed)
 void MainWindow::OpenPaths(const QStringList& paths)
 {
     QStringList errors;
-    const DocumentResult result = document_.OpenStartupPaths(paths, errors);
+    const DocumentResult result =
+        document_.OpenStartupPaths(paths, errors, [this](const QString& file) { return OpenGamePlaylist(file); });
     for (const QString& error : errors) {
         dialogs_.Message(error);
     }
@@ -1176,14 +1177,13 @@ DocumentResult MainWindow::OpenGamePlaylist(const QString& file)
     // A long list takes a while to read: past a few thousand tracks' worth of
     // bytes the batch runner reads it, with its progress.
     constexpr qint64 kBatchedBytes = 256 * 1024;
-    if (batches_.running() || QFileInfo(file).size() <= kBatchedBytes) {
+    if (batches_.running() || KindInfo(PathKind(QFileInfo(file))).imported || QFileInfo(file).size() <= kBatchedBytes) {
         return document_.Open(file);
     }
     PlaylistDocument::PlaylistRead read;
-    const BatchRunner::Outcome outcome = batches_.Run(QStringLiteral("Reading %1...").arg(QFileInfo(file).fileName()),
-                                                      1, [&read, &file, this](qsizetype) {
-                                                          read = document_.ReadForOpen(file);
-                                                      });
+    const BatchRunner::Outcome outcome =
+        batches_.Run(QStringLiteral("Reading %1...").arg(QFileInfo(file).fileName()), 1,
+                     [&read, &file, this](qsizetype) { read = document_.ReadForOpen(file); });
     if (outcome.cancelled || outcome.done == 0) {
         Tell(QStringLiteral("Load cancelled: the list is as it was"));
         return {};
