@@ -121,7 +121,8 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
             }
             check->problems.append(TrackProblem(track, check->gameBase));
         }
-        QMetaObject::invokeMethod(this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
     });
 }
 
