@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
                                  QStringLiteral("[files...]"));
     const QCommandLineOption quitWhenShown(
         QStringLiteral("quit-when-shown"),
-        QStringLiteral("Quit once the window has first painted (install checks, timings)."));
+        QStringLiteral("Quit once the window has first painted, before files given are read (install checks, "
+                       "timings)."));
     parser.addOption(quitWhenShown);
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), QStringLiteral("Show Qt's notes about the desktop (sound server, runtime folder)."));
@@ -121,8 +122,7 @@ int main(int argc, char* argv[])
     // its progress in it.
     if (parser.isSet(quitWhenShown)) {
         tvx::QuitAfterFirstPaint(form);
-    }
-    if (!paths.isEmpty()) {
+    } else if (!paths.isEmpty()) {
         tvx::AfterFirstPaint(form, [&form, paths] { form.OpenPaths(paths); });
     }
     form.show();
