@@ -22,7 +22,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 327680
 # Targets that save files run far faster where a commit's sync costs nothing.
 FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo /tmp)
-BENCH_REPETITIONS ?= 5
+BENCH_PAIRS ?= 10
+BENCH_CPUS ?=
+BENCH_FILTER ?=
 FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
@@ -84,10 +86,12 @@ test-sanitize: deps
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
-# Speed and memory at 1000 tracks and at the track limit against their floors.
+# Speed and memory at the track limit, each case against its floor or peer run
+# alternately with it; the table also goes to $(BUILD)/bench.tsv. BENCH_CPUS
+# (e.g. 0-3) pins the run to those cores.
 bench: build
-	$(BUILD)/bench/tvx_bench --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
-	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	$(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS)) $(BUILD)/bench/tvx_bench --pairs=$(BENCH_PAIRS) \
+	  $(if $(BENCH_FILTER),--filter=$(BENCH_FILTER)) --out=$(BUILD)/bench.tsv
 
 # Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus.
 fuzz:

@@ -221,22 +221,37 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// A value with TAB, CR, LF or backslash escaped, so that each line of show splits
-// into its path and its name at its one TAB.
-QString EscapedField(const QString& value)
+// Appends the value with TAB, CR, LF and backslash escaped, so that each line of
+// show splits into its path and its name at its one TAB. Most values hold none
+// of them and go in whole.
+void AppendEscapedField(QString& text, QStringView value)
 {
-    QString text;
-    text.reserve(value.size());
+    // No early exit: a flat loop the compiler can vectorise.
+    unsigned found = 0;
     for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\t': text += QLatin1String("\\t"); break;
-        case u'\r': text += QLatin1String("\\r"); break;
-        case u'\n': text += QLatin1String("\\n"); break;
-        case u'\\': text += QLatin1String("\\\\"); break;
-        default: text += c;
-        }
+        const char16_t u = c.unicode();
+        found |= static_cast<unsigned>(u == u'\t' || u == u'\r' || u == u'\n' || u == u'\\');
     }
-    return text;
+    if (found == 0) {
+        text.append(value);
+        return;
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c > u'\\' || (c != u'\t' && c != u'\r' && c != u'\n' && c != u'\\')) {
+            continue;
+        }
+        text.append(value.mid(start, i - start));
+        switch (c) {
+        case u'\t': text.append(QLatin1String("\\t")); break;
+        case u'\r': text.append(QLatin1String("\\r")); break;
+        case u'\n': text.append(QLatin1String("\\n")); break;
+        default: text.append(QLatin1String("\\\\")); break;
+        }
+        start = i + 1;
+    }
+    text.append(value.mid(start));
 }
 
 // A saved playlist is shown as the game reads it; what the game does otherwise
@@ -261,9 +276,21 @@ int Show(const QString& file, QTextStream& out, QTextStream& err)
         AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
         tracks = list.tracks();
     }
+    // The lines go to the stream in large pieces, not a field at a time.
+    constexpr qsizetype kPiece = 1 << 16;
+    QString lines;
+    lines.reserve(kPiece + 1024);
     for (const Track& track : tracks) {
-        out << EscapedField(track.path) << '\t' << EscapedField(track.name) << '\n';
+        AppendEscapedField(lines, track.path);
+        lines.append(QLatin1Char('\t'));
+        AppendEscapedField(lines, track.name);
+        lines.append(QLatin1Char('\n'));
+        if (lines.size() >= kPiece) {
+            out << lines;
+            lines.resize(0);
+        }
     }
+    out << lines;
     CheckWritten(out);
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "app/Exports.h"
 
 #include "app/TrackFiles.h"
+#include "platform/GamePaths.h"
 #include "platform/WindowsNames.h"
 #include "playlists/Export.h"
 #include "tracks/Adding.h"
 #include "tracks/TagNames.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 namespace tvx {
@@ -18,7 +18,7 @@ ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& game
     entry.title = SavedName(track);
     const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
     const QString host = webLink ? QString() : TrackHostPath(track.path, gameBase).text();
-    if (!host.isEmpty() && QFileInfo(host).isFile()) {
+    if (!host.isEmpty() && IsHostFile(HostPath(host))) {
         entry.location = host;
         const auto length = ReadTags(host).milliseconds;
         if (length && *length > 0) {
@@ -60,6 +60,8 @@ ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fi
 ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
                             const TrackVector& tracks, const QString& gameBase)
 {
+    // Tracks share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
     QList<ExportedTrack> exported;
     exported.reserve(tracks.size());
     for (const Track& track : tracks) {

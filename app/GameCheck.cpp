@@ -1,6 +1,7 @@
 #include "app/GameCheck.h"
 
 #include "app/TrackFiles.h"
+#include "platform/GamePaths.h"
 #include "playlists/PlaylistFiles.h"
 
 namespace tvx {
@@ -9,6 +10,8 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
 {
     const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, fileName);
     QStringList problems;
+    // The tracks' files are looked for through folders read once for the list.
+    const MappingMemory memory;
     for (const PlaylistEntry& entry : reading.entries) {
         // First what the game makes of the file, then what arrives of the track,
         // then where its file is.

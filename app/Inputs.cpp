@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,7 +56,7 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
         // a picked file is, so a list exported by the editor comes back the same.
         // Any other full path is one the game may find as written.
         const QString host = HasDriveLetter(path) ? ToHostPath(GamePath(path)).text() : path;
-        if (!QFileInfo(host).isFile()) {
+        if (!IsHostFile(HostPath(host))) {
             return entry;
         }
         track = HasDriveLetter(path) ? TrackForGameFile(path, gameBase) : TrackForHostFile(host, gameBase);
@@ -76,8 +75,20 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
 
 bool HasUrlScheme(const QString& path)
 {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(path).hasMatch();
+    // A letter, at least one more letter, digit, "+", "." or "-", then a colon
+    // (so "C:" is a drive, not a scheme). Asked of every entry of an import.
+    const auto isLetter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto inScheme = [&](char16_t c) {
+        return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-';
+    };
+    if (path.isEmpty() || !isLetter(path[0].unicode())) {
+        return false;
+    }
+    qsizetype i = 1;
+    while (i < path.size() && inScheme(path[i].unicode())) {
+        ++i;
+    }
+    return i >= 2 && i < path.size() && path[i] == QLatin1Char(':');
 }
 
 Track TrackForHostFile(const QString& hostFile, const QString& gameBase)
@@ -96,6 +107,8 @@ ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPa
 {
     ImportedEntries entries = ImportEntries(fileSystem, kind, file.text());
     const QString folder = QFileInfo(file.text()).absolutePath();
+    // Entries share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
     for (Track& track : entries.tracks) {
         track = PlayableEntry(track, folder, gameBase);
     }

@@ -43,13 +43,13 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
     if (file.isEmpty()) {
         return QStringLiteral("The file cannot be found on this machine: the game's folder is unknown.");
     }
-    if (QFileInfo(file).isFile()) {
+    if (IsHostFile(HostPath(file))) {
         return {};
     }
 #ifndef Q_OS_WIN
     // A path from the root that is a file of this machine, yet on no drive of the
     // prefix: the game has no way to it.
-    if (trackPath.startsWith(QLatin1Char('/')) && QFileInfo(trackPath).isFile() &&
+    if (trackPath.startsWith(QLatin1Char('/')) && IsHostFile(HostPath(trackPath)) &&
         !HasDriveLetter(ToGamePath(HostPath(trackPath)).text())) {
         return QStringLiteral("No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
                               "into the game's music folder.")

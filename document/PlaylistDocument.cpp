@@ -385,6 +385,8 @@ DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
     }
     QList<ExportedTrack> tracks;
     tracks.reserve(tracks_.count());
+    // Tracks share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
     for (const Track& track : tracks_.tracks()) {
         tracks.append(ExportTrack(track, kind, gameBase_));
     }

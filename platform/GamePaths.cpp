@@ -4,6 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace tvx {
 
@@ -42,6 +53,16 @@ GamePath ToGamePath(const HostPath& hostPath)
     return GamePath(QDir::toNativeSeparators(hostPath.text()));
 }
 
+// Windows maps nothing: there is nothing to remember.
+MappingMemory::MappingMemory() : outermost_(false)
+{ }
+MappingMemory::~MappingMemory() = default;
+
+bool IsHostFile(const HostPath& path)
+{
+    return QFileInfo(path.text()).isFile();
+}
+
 #else
 
 namespace {
@@ -51,26 +72,173 @@ QString DosDevices()
     return QString::fromLocal8Bit(WinePrefix()) + QStringLiteral("/dosdevices");
 }
 
+// A folder as one read of it found it.
+struct FolderListing {
+    bool listed = false;
+    bool missing = false;                  // not there, or not a folder
+    QHash<QString, unsigned char> types;   // each name with its dirent type
+    QHash<QString, QString> byFoldedName;  // the first name of each case-folded form
+};
+
+// What a MappingMemory holds, for the prefix it was filled from.
+struct Remembered {
+    std::string prefix;
+    QHash<QChar, QString> driveFolders;                      // drive letter (lower case): its folder
+    std::optional<QList<std::pair<QChar, QString>>> drives;  // upper-case letter and target
+    // Node-based, so that a listing stays where it is while others are added.
+    std::unordered_map<QString, FolderListing> listings;
+    struct Folder {
+        QString host;
+        const FolderListing* listing = nullptr;
+    };
+    QHash<QString, Folder> folders;  // by the game folder
+    // The folder asked about last, in either direction: the tracks of a list
+    // mostly come a folder at a time.
+    QString lastGameFolder;
+    Folder lastFolder;
+    QString lastHostFolder;
+    const FolderListing* lastListing = nullptr;
+    QHash<QString, QString> gameTexts;
+    QHash<QString, bool> files;  // paths the listing gave no type for
+};
+
+thread_local Remembered* remembered = nullptr;
+
+Remembered* Memory()
+{
+    if (remembered != nullptr) {
+        std::string prefix = WinePrefix();
+        if (prefix != remembered->prefix) {
+            *remembered = Remembered{};
+            remembered->prefix = std::move(prefix);
+        }
+    }
+    return remembered;
+}
+
+// True when a remembered listing of a folder above says the folder is not
+// there: nothing on the way down is asked about again.
+bool KnownMissing(const Remembered& memory, const QString& folder)
+{
+    qsizetype end = folder.size();
+    while (end > 0) {
+        const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'), end - 1);
+        if (cut < 0) {
+            return false;
+        }
+        const QStringView name = QStringView(folder).mid(cut + 1, end - cut - 1);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+            return false;
+        }
+        const auto above = memory.listings.find(folder.left(cut));
+        if (above != memory.listings.end()) {
+            return above->second.missing || (above->second.listed && !above->second.types.contains(name.toString()));
+        }
+        end = cut;
+    }
+    return false;
+}
+
+// The folder "" is the root, as paths are joined below.
+const FolderListing& Listing(Remembered& memory, const QString& folder)
+{
+    const auto known = memory.listings.find(folder);
+    if (known != memory.listings.end()) {
+        return known->second;
+    }
+    FolderListing listing;
+    if (KnownMissing(memory, folder)) {
+        listing.missing = true;
+        return memory.listings.emplace(folder, std::move(listing)).first->second;
+    }
+    const QByteArray name = folder.isEmpty() ? QByteArray("/") : QFile::encodeName(folder);
+    if (DIR* dir = ::opendir(name.constData())) {
+        listing.listed = true;
+        while (const dirent* entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
+                continue;
+            }
+            const QString text = QFile::decodeName(entry->d_name);
+            listing.types.insert(text, entry->d_type);
+            const QString folded = text.toCaseFolded();
+            if (!listing.byFoldedName.contains(folded)) {
+                listing.byFoldedName.insert(folded, text);
+            }
+        }
+        ::closedir(dir);
+    } else {
+        listing.missing = errno == ENOENT || errno == ENOTDIR;
+    }
+    return memory.listings.emplace(folder, std::move(listing)).first->second;
+}
+
+// The name in the listing that a component stands for: itself, else the first
+// that differs only in case; empty when none.
+QString ListedName(const FolderListing& listing, const QString& component)
+{
+    if (listing.types.contains(component)) {
+        return component;
+    }
+    return listing.byFoldedName.value(component.toCaseFolded());
+}
+
+// An absolute path without "." or ".." components or doubled slashes: its
+// folder's listing names it.
+bool IsPlainAbsolute(QStringView path)
+{
+    if (!path.startsWith(u'/')) {
+        return false;
+    }
+    // Each component, from its slash to the next: none empty, "." or "..".
+    const qsizetype size = path.size();
+    for (qsizetype slash = 0; slash < size;) {
+        qsizetype end = slash + 1;
+        while (end < size && path[end] != u'/') {
+            ++end;
+        }
+        const qsizetype length = end - slash - 1;
+        if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {
+            return false;
+        }
+        slash = end;
+    }
+    return true;
+}
+
 // Wine tries a path as written, then matches each missing component without
 // regard to case. A component that matches nothing is kept as written, so a file
 // about to be created still gets its name.
 QString ResolveCaseInsensitively(const QString& base, const QStringList& components)
 {
+    Remembered* const memory = Memory();
     QString resolved = base;
     for (qsizetype i = 0; i < components.size(); ++i) {
         const QString& component = components[i];
         const QString exact = resolved + QLatin1Char('/') + component;
-        if (QFileInfo::exists(exact) || component == QLatin1String(".") || component == QLatin1String("..")) {
+        if (component == QLatin1String(".") || component == QLatin1String("..")) {
             resolved = exact;
             continue;
         }
-        const QStringList entries =
-            QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QString match;
-        for (const QString& entry : entries) {
-            if (entry.compare(component, Qt::CaseInsensitive) == 0) {
-                match = entry;
-                break;
+        if (memory != nullptr) {
+            // The listing answers for the exact name too; a folder that may be
+            // passed but not read is asked about the name itself.
+            const FolderListing& listing = Listing(*memory, resolved);
+            if (listing.listed) {
+                match = ListedName(listing, component);
+            } else if (!listing.missing && QFileInfo::exists(exact)) {
+                match = component;
+            }
+        } else if (QFileInfo::exists(exact)) {
+            match = component;
+        } else if (QFileInfo(resolved).isDir()) {
+            const QStringList entries =
+                QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& entry : entries) {
+                if (entry.compare(component, Qt::CaseInsensitive) == 0) {
+                    match = entry;
+                    break;
+                }
             }
         }
         if (match.isEmpty()) {
@@ -84,7 +252,79 @@ QString ResolveCaseInsensitively(const QString& base, const QStringList& compone
     return resolved;
 }
 
+// The folder a drive's link leads to, "" for the root (components are joined
+// with a leading "/"); the link's own path when it leads nowhere.
+QString DriveFolder(QChar letter)
+{
+    Remembered* const memory = Memory();
+    if (memory != nullptr) {
+        const auto known = memory->driveFolders.constFind(letter);
+        if (known != memory->driveFolders.constEnd()) {
+            return *known;
+        }
+    }
+    const QString link = DosDevices() + QLatin1Char('/') + letter + QLatin1Char(':');
+    QString folder = QFileInfo(link).canonicalFilePath();
+    if (folder.isEmpty()) {
+        folder = link;
+    }
+    if (folder == QLatin1String("/")) {
+        folder.clear();
+    }
+    if (memory != nullptr) {
+        memory->driveFolders.insert(letter, folder);
+    }
+    return folder;
+}
+
+QString HostTextOnDisk(const QString& path);
+
+// A file's host path by its folder's, which is worked out once for the files of
+// the folder; the name then by the folder's listing.
+QString RememberedHostText(Remembered& memory, const QString& path)
+{
+    qsizetype cut = path.size() - 1;
+    while (cut >= 0 && path[cut] != u'\\' && path[cut] != u'/') {
+        --cut;
+    }
+    const QStringView name = QStringView(path).mid(cut + 1);
+    if (cut <= 2 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return HostTextOnDisk(path);
+    }
+    const QStringView gameFolder = QStringView(path).left(cut);
+    if (memory.lastFolder.listing == nullptr || gameFolder != memory.lastGameFolder) {
+        memory.lastGameFolder = gameFolder.toString();
+        auto folder = memory.folders.constFind(memory.lastGameFolder);
+        if (folder == memory.folders.constEnd()) {
+            Remembered::Folder found;
+            found.host = HostTextOnDisk(memory.lastGameFolder);
+            found.listing = &Listing(memory, found.host);
+            folder = memory.folders.insert(memory.lastGameFolder, found);
+        }
+        memory.lastFolder = *folder;
+    }
+    const FolderListing& listing = *memory.lastFolder.listing;
+    const QString& hostFolder = memory.lastFolder.host;
+    QString file = name.toString();
+    if (listing.listed) {
+        if (QString match = ListedName(listing, file); !match.isEmpty()) {
+            file = std::move(match);
+        }
+    } else if (!listing.missing) {
+        return HostTextOnDisk(path);  // a folder that may be passed but not read
+    }
+    return (hostFolder == QLatin1String("/") ? QString() : hostFolder) + QLatin1Char('/') + file;
+}
+
 QString HostText(const QString& path)
+{
+    if (Remembered* const memory = Memory(); memory != nullptr && HasDriveLetter(path)) {
+        return RememberedHostText(*memory, path);
+    }
+    return HostTextOnDisk(path);
+}
+
+QString HostTextOnDisk(const QString& path)
 {
     if (!HasDriveLetter(path)) {
         if (!IsGamePath(path)) {
@@ -94,32 +334,49 @@ QString HostText(const QString& path)
         host.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return host;
     }
-    const QString drive = DosDevices() + QLatin1Char('/') + path[0].toLower() + QLatin1Char(':');
     QString rest = path.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString base = QFileInfo(drive).canonicalFilePath();
-    if (base.isEmpty()) {
-        base = drive;
-    }
-    if (base == QLatin1String("/")) {
-        base.clear();  // components are joined with a leading "/"
-    }
-    const QString asWritten = base + QLatin1Char('/') + components.join(QLatin1Char('/'));
+    const QString base = DriveFolder(path[0].toLower());
     if (components.isEmpty()) {
         return base.isEmpty() ? QStringLiteral("/") : base;
     }
-    if (QFileInfo::exists(asWritten)) {
-        return asWritten;
+    if (Memory() == nullptr) {
+        const QString asWritten = base + QLatin1Char('/') + components.join(QLatin1Char('/'));
+        if (QFileInfo::exists(asWritten)) {
+            return asWritten;
+        }
     }
     return ResolveCaseInsensitively(base, components);
 }
 
-QString GameText(const QString& hostPath)
+// Each drive of the prefix (upper-case letter) with the folder it leads to.
+QList<std::pair<QChar, QString>> Drives()
 {
-    if (HasDriveLetter(hostPath)) {
-        return hostPath;
+    Remembered* const memory = Memory();
+    if (memory != nullptr && memory->drives) {
+        return *memory->drives;
     }
+    QList<std::pair<QChar, QString>> drives;
+    const QDir devices(DosDevices());
+    const QStringList names = devices.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (name.size() != 2 || name[1] != QLatin1Char(':') || !name[0].isLetter()) {
+            continue;  // "c::" and the like are raw devices, not drives
+        }
+        QString target = QFileInfo(devices.filePath(name)).canonicalFilePath();
+        if (!target.isEmpty()) {
+            drives.append({name[0].toUpper(), std::move(target)});
+        }
+    }
+    if (memory != nullptr) {
+        memory->drives = drives;
+    }
+    return drives;
+}
+
+QString GameTextOnDisk(const QString& hostPath)
+{
     const QFileInfo info(hostPath);
     QString absolute = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
     if (absolute.isEmpty()) {
@@ -128,21 +385,12 @@ QString GameText(const QString& hostPath)
 
     QChar bestLetter;
     qsizetype bestLength = -1;
-    const QDir devices(DosDevices());
-    const QStringList names = devices.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (name.size() != 2 || name[1] != QLatin1Char(':') || !name[0].isLetter()) {
-            continue;  // "c::" and the like are raw devices, not drives
-        }
-        const QString target = QFileInfo(devices.filePath(name)).canonicalFilePath();
-        if (target.isEmpty()) {
-            continue;
-        }
+    for (const auto& [letter, target] : Drives()) {
         const bool holds =
             absolute == target || target == QLatin1String("/") || absolute.startsWith(target + QLatin1Char('/'));
         if (holds && target.size() > bestLength) {
             bestLength = target.size();
-            bestLetter = name[0].toUpper();
+            bestLetter = letter;
         }
     }
     if (bestLength < 0) {
@@ -155,6 +403,22 @@ QString GameText(const QString& hostPath)
     return QString(bestLetter) + QStringLiteral(":\\") + rest;
 }
 
+QString GameText(const QString& hostPath)
+{
+    if (HasDriveLetter(hostPath)) {
+        return hostPath;
+    }
+    Remembered* const memory = Memory();
+    if (memory == nullptr) {
+        return GameTextOnDisk(hostPath);
+    }
+    const auto known = memory->gameTexts.constFind(hostPath);
+    if (known != memory->gameTexts.constEnd()) {
+        return *known;
+    }
+    return *memory->gameTexts.insert(hostPath, GameTextOnDisk(hostPath));
+}
+
 }  // namespace
 
 HostPath ToHostPath(const GamePath& path)
@@ -165,6 +429,57 @@ HostPath ToHostPath(const GamePath& path)
 GamePath ToGamePath(const HostPath& hostPath)
 {
     return GamePath(GameText(hostPath.text()));
+}
+
+MappingMemory::MappingMemory() : outermost_(remembered == nullptr)
+{
+    if (outermost_) {
+        remembered = new Remembered;
+        remembered->prefix = WinePrefix();
+    }
+}
+
+MappingMemory::~MappingMemory()
+{
+    if (outermost_) {
+        delete remembered;
+        remembered = nullptr;
+    }
+}
+
+bool IsHostFile(const HostPath& path)
+{
+    const QString& text = path.text();
+    Remembered* const memory = Memory();
+    if (memory == nullptr || !IsPlainAbsolute(text)) {
+        return QFileInfo(text).isFile();
+    }
+    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
+    const QStringView folder = QStringView(text).left(cut);
+    if (memory->lastListing == nullptr || folder != memory->lastHostFolder) {
+        memory->lastHostFolder = folder.toString();
+        memory->lastListing = &Listing(*memory, memory->lastHostFolder);
+    }
+    const FolderListing& listing = *memory->lastListing;
+    if (!listing.listed) {
+        return !listing.missing && QFileInfo(text).isFile();
+    }
+    const auto type = listing.types.constFind(text.mid(cut + 1));
+    if (type == listing.types.constEnd()) {
+        return false;
+    }
+    if (*type == DT_REG) {
+        return true;
+    }
+    if (*type != DT_LNK && *type != DT_UNKNOWN) {
+        return false;
+    }
+    // A link is followed, as opening the file would.
+    const auto known = memory->files.constFind(text);
+    if (known != memory->files.constEnd()) {
+        return *known;
+    }
+    return *memory->files.insert(text, QFileInfo(text).isFile());
 }
 
 #endif

@@ -32,4 +32,24 @@ QString JoinGamePath(const QString& folder, const QString& fileName);
 // True when the text starts with a drive letter and a colon.
 bool HasDriveLetter(const QString& path);
 
+// While one lives, the mappings above on this thread read the Wine prefix's drive
+// table once and each folder's listing once, and take them as they stood: work
+// over a whole list of tracks makes no system call a track. Only for work that
+// does not itself change the folders it maps through; outside one every mapping
+// reads the disk afresh. Nested ones share the outermost one's memory.
+class MappingMemory {
+public:
+    MappingMemory();
+    ~MappingMemory();
+    MappingMemory(const MappingMemory&) = delete;
+    MappingMemory& operator=(const MappingMemory&) = delete;
+
+private:
+    bool outermost_;
+};
+
+// True when a regular file (or a link to one) is at the path. Within a
+// MappingMemory the answer comes from the folder's remembered listing.
+bool IsHostFile(const HostPath& path);
+
 }  // namespace tvx

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace tvx {
@@ -115,14 +116,24 @@ void AppendEntryLine(QByteArray& lines, QLatin1StringView array, qsizetype numbe
 {
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    lines.append(array.data(), array.size());
-    lines.append('[');
-    lines.append(digits.data(), end - digits.data());
-    lines.append(']');
-    lines.append(separator.data(), separator.size());
-    lines.append('"');
-    lines.append(value);
-    lines.append("\";\r\n");
+    // One resize and plain copies: Qt 6.4 takes every append through its general
+    // insert, and a list writes two lines a track.
+    const qsizetype digitCount = end - digits.data();
+    const qsizetype at = lines.size();
+    lines.resize(at + array.size() + 1 + digitCount + 1 + separator.size() + 1 + value.size() + 4);
+    char* out = lines.data() + at;
+    const auto put = [&out](const char* from, qsizetype size) {
+        std::memcpy(out, from, static_cast<std::size_t>(size));
+        out += size;
+    };
+    put(array.data(), array.size());
+    put("[", 1);
+    put(digits.data(), digitCount);
+    put("]", 1);
+    put(separator.data(), separator.size());
+    put("\"", 1);
+    put(value.data(), value.size());
+    put("\";\r\n", 4);
 }
 
 // The names the game gives a format's variables, in lower case as the reader
@@ -342,6 +353,7 @@ void WriteGamePlaylist(TextWriter& writer, const GameFormat& format, const Track
     // Every line is made before any is written: a track the game cannot read
     // stops the writing with nothing of the entries written, to a pipe too.
     QByteArray lines;
+    lines.reserve(tracks.size() * 160);
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
         const QByteArray path = format.pathValue(track);

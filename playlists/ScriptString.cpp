@@ -52,6 +52,21 @@ void AppendEscapedScriptBytes(QByteArray& out, QByteArrayView bytes)
 
 QByteArray ScriptValueBytes(QStringView value)
 {
+    // Most values are plain ASCII with nothing to escape: the same bytes in every
+    // code page, narrowed in one pass. Flat loops the compiler can vectorise.
+    unsigned special = 0;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        special |= static_cast<unsigned>(u >= 0x80 || u < 0x20 || u == u'\\' || u == u'"');
+    }
+    if (special == 0) {
+        QByteArray plain(value.size(), Qt::Uninitialized);
+        char* out = plain.data();
+        for (const QChar c : value) {
+            *out++ = static_cast<char>(c.unicode());
+        }
+        return plain;
+    }
     QByteArray bytes = EncodeGameText(value);
     if (!NeedsScriptEscape(bytes)) {
         return bytes;

@@ -1121,21 +1121,27 @@ void MainWindow::ExportClicked()
             dialogs_.Message(*problem);
             return;
         }
-        // One item more than the tracks: the last writes the file, after all
-        // the others and only if nobody cancelled before.
+        // The tracks in parts, each looking through the folders and drives it
+        // shares once; one item more writes the file, after all the others and
+        // only if nobody cancelled before.
+        constexpr qsizetype kPart = 256;
         const TrackVector tracks = document_.tracks().tracks();
+        const qsizetype parts = (tracks.size() + kPart - 1) / kPart;
         QList<ExportedTrack> exported(tracks.size());
         PlaylistDocument::ExportWritten written;
-        const BatchRunner::Outcome outcome =
-            batches_.Run(QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), tracks.size() + 1,
-                         [&tracks, &exported, &written, &file, kind, home = gameBase_, this](qsizetype i) {
-                             if (i < tracks.size()) {
-                                 exported[i] = ExportTrack(tracks[i], kind, home);
-                             } else {
-                                 written = document_.WriteExport(file, kind, exported);
-                             }
-                         });
-        if (outcome.done <= tracks.size()) {
+        const BatchRunner::Outcome outcome = batches_.Run(
+            QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
+            [&tracks, &exported, &written, &file, parts, kind, home = gameBase_, this](qsizetype part) {
+                if (part == parts) {
+                    written = document_.WriteExport(file, kind, exported);
+                    return;
+                }
+                const MappingMemory memory;
+                for (qsizetype i = part * kPart; i < std::min(tracks.size(), (part + 1) * kPart); ++i) {
+                    exported[i] = ExportTrack(tracks[i], kind, home);
+                }
+            });
+        if (outcome.done <= parts) {
             Tell(QStringLiteral("Export cancelled: nothing was written"));
             return;
         }

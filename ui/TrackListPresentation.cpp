@@ -2,6 +2,7 @@
 
 #include "app/TrackFiles.h"
 #include "document/PlaylistDocument.h"
+#include "platform/GamePaths.h"
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
@@ -115,6 +116,8 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
     check_ = check;
     checker_.start([this, check] {
         check->problems.reserve(check->tracks.size());
+        // Tracks share their folders and drives: each is read once for the list.
+        const MappingMemory memory;
         for (const Track& track : check->tracks) {
             if (check->cancelled) {
                 return;

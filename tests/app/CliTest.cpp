@@ -302,6 +302,25 @@ TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
     EXPECT_EQ(show.out, QStringLiteral("/a\\\\b/c\\td.mp3\tone\\ttwo\\r\\nthree\\\\\ne.mp3\tE\n"));
 }
 
+// show writes its lines in pieces: a list far longer than one comes out whole,
+// in order, an escape across a piece's end included.
+TEST_F(CliTest, ShowWritesALongListWhole)
+{
+    const QString list = file("long.t3u");
+    TrackVector tracks;
+    QString expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = QStringLiteral("Track\\%1").arg(i);
+        tracks.append(Track{QStringLiteral("/Music/Some Folder/%1.mp3").arg(i), name});
+        expected += tracks.last().path + QLatin1Char('\t') + QStringLiteral("Track\\\\%1").arg(i) + QLatin1Char('\n');
+    }
+    WritePlaylist(FileSystem(), list, tracks);
+    const CliRun show = Cli({QStringLiteral("show"), list});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_GT(show.out.size(), 1 << 16);
+    EXPECT_EQ(show.out, expected);
+}
+
 TEST_F(CliTest, WriteErrorsOnStandardOutputFail)
 {
 #ifdef Q_OS_WIN

@@ -90,6 +90,87 @@ TEST(GamePaths, HostToGameByTheLongestDrive)
     EXPECT_EQ(ToGamePath(HostPath(QStringLiteral("/usr/share"))).text(), QStringLiteral("\\usr\\share"));
 }
 
+// The same answers with the drive table and listings remembered as without, for
+// every form a mapping takes: found as written, by case, missing further up or
+// at the end, at a drive's root, through a link, at the root drive.
+TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Music/Rock"));
+    QDir(driveC).mkpath(QStringLiteral("Music/Jazz"));
+    for (const char* file : {"Music/Rock/a.mp3", "Music/Rock/B.MP3", "top.mp3"}) {
+        QFile(driveC + QLatin1Char('/') + QLatin1String(file)).open(QIODevice::WriteOnly);
+    }
+    QFile::link(driveC + QStringLiteral("/Music/Rock/a.mp3"), driveC + QStringLiteral("/Music/Rock/link.mp3"));
+    QFile::link(driveC + QStringLiteral("/gone.mp3"), driveC + QStringLiteral("/Music/Rock/dangling.mp3"));
+    const QStringList gamePaths = {QStringLiteral("C:\\Music\\Rock\\a.mp3"),
+                                   QStringLiteral("c:\\music\\ROCK\\b.mp3"),
+                                   QStringLiteral("C:\\Music\\Rock\\none.mp3"),
+                                   QStringLiteral("C:\\Nothing\\Here\\x.mp3"),
+                                   QStringLiteral("C:\\music\\rock"),
+                                   QStringLiteral("C:\\TOP.mp3"),
+                                   QStringLiteral("C:\\"),
+                                   QStringLiteral("C:\\Music\\Rock\\link.mp3"),
+                                   QStringLiteral("C:\\Music\\Rock\\dangling.mp3"),
+                                   QStringLiteral("C:\\Music\\.\\Rock\\..\\Jazz\\x.mp3"),
+                                   QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) +
+                                       QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
+                                   QStringLiteral("D:\\no\\drive.mp3"),
+                                   QStringLiteral("\\Music\\Rock\\a.mp3")};
+    QStringList hostPaths;
+    QList<bool> files;
+    for (const QString& path : gamePaths) {
+        hostPaths.append(ToHostPath(GamePath(path)).text());
+        files.append(QFileInfo(hostPaths.last()).isFile());
+    }
+    const QStringList hostFolders = {driveC + QStringLiteral("/Music/Rock"), QStringLiteral("/usr"),
+                                     driveC + QStringLiteral("/Music/../Music/Jazz"), QStringLiteral("/")};
+    QStringList gameFolders;
+    for (const QString& folder : hostFolders) {
+        gameFolders.append(ToGamePath(HostPath(folder)).text());
+    }
+
+    const MappingMemory memory;
+    for (int pass = 0; pass < 2; ++pass) {  // asked for the first time, then remembered
+        for (qsizetype i = 0; i < gamePaths.size(); ++i) {
+            EXPECT_EQ(ToHostPath(GamePath(gamePaths[i])).text(), hostPaths[i]) << qPrintable(gamePaths[i]);
+            EXPECT_EQ(IsHostFile(HostPath(hostPaths[i])), files[i]) << qPrintable(hostPaths[i]);
+        }
+        for (qsizetype i = 0; i < hostFolders.size(); ++i) {
+            EXPECT_EQ(ToGamePath(HostPath(hostFolders[i])).text(), gameFolders[i]) << qPrintable(hostFolders[i]);
+        }
+    }
+    EXPECT_EQ(files,
+              (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false}));
+}
+
+// What was remembered goes with the memory: a file made later is found once it
+// is gone, and a memory inside another shares it.
+TEST(GamePaths, RememberedMappingLastsAsLongAsItsMemory)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Music"));
+    const GamePath game(QStringLiteral("C:\\MUSIC\\new.mp3"));
+    const HostPath host(driveC + QStringLiteral("/Music/new.mp3"));
+    {
+        const MappingMemory memory;
+        EXPECT_EQ(ToHostPath(game), host);
+        EXPECT_FALSE(IsHostFile(host));
+        QFile(host.text()).open(QIODevice::WriteOnly);
+        const MappingMemory inner;
+        EXPECT_FALSE(IsHostFile(host));  // the listing as it stood
+    }
+    EXPECT_TRUE(IsHostFile(host));
+    const MappingMemory memory;
+    EXPECT_TRUE(IsHostFile(host));
+    // Another prefix is another drive table.
+    const test::TempWinePrefix other;
+    EXPECT_EQ(ToHostPath(GamePath(QStringLiteral("C:\\x"))).text(),
+              QFileInfo(other.driveC()).canonicalFilePath() + QStringLiteral("/x"));
+}
+
 TEST(GamePaths, FileSystemTakesGamePaths)
 {
     const test::TempWinePrefix prefix;
