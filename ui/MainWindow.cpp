@@ -1433,7 +1433,7 @@ void MainWindow::CopyUnplayableIntoMusicFolder()
 {
     QList<int> rows;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
+        if (presentation_->Unplayable(row)) {
             rows.append(row);
         }
     }

@@ -32,7 +32,7 @@ QString TrackProblem(const Track& track, const QString& gameBase)
 struct TrackListPresentation::ProblemCheck {
     TrackVector tracks;
     QString gameBase;
-    QStringList problems;
+    QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
 };
 
@@ -71,7 +71,7 @@ void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
 
 void TrackListPresentation::ForgetProblems()
 {
-    problem_.clear();
+    unplayable_.clear();
     if (check_) {
         check_->cancelled = true;
         check_.reset();
@@ -89,13 +89,13 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
             ++unplayable;
             continue;
         }
-        const auto found = problem_.constFind(key);
-        if (found == problem_.cend()) {
+        const auto found = unplayable_.constFind(key);
+        if (found == unplayable_.cend()) {
             if (!asked.contains(key)) {
                 asked.insert(std::move(key));
                 unknown.append(track);
             }
-        } else if (!found->isEmpty()) {
+        } else if (*found) {
             ++unplayable;
         }
     }
@@ -115,14 +115,14 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
     check->gameBase = gameBase_;
     check_ = check;
     checker_.start([this, check] {
-        check->problems.reserve(check->tracks.size());
+        check->unplayable.reserve(check->tracks.size());
         // Tracks share their folders and drives: each is read once for the list.
         const MappingMemory memory;
         for (const Track& track : check->tracks) {
             if (check->cancelled) {
                 return;
             }
-            check->problems.append(TrackProblem(track, check->gameBase));
+            check->unplayable.append(!TrackProblem(track, check->gameBase).isEmpty());
         }
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
@@ -132,12 +132,12 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
 {
     // A check the list or the game folder has overtaken is of no use.
-    if (check != check_ || check->problems.size() != check->tracks.size()) {
+    if (check != check_ || check->unplayable.size() != check->tracks.size()) {
         return;
     }
     check_.reset();
     for (qsizetype i = 0; i < check->tracks.size(); ++i) {
-        problem_.insert({check->tracks[i].path, check->tracks[i].name}, check->problems[i]);
+        unplayable_.insert({check->tracks[i].path, check->tracks[i].name}, check->unplayable[i]);
     }
     emit problemsFound();
 }
@@ -153,15 +153,22 @@ void TrackListPresentation::FinishProblemChecks()
     }
 }
 
-QString TrackListPresentation::PlayProblem(int row) const
+bool TrackListPresentation::Unplayable(int row) const
 {
     const Track& track = tracks_.at(row);
     const std::pair<QString, QString> key{track.path, track.name};
-    auto found = problem_.constFind(key);
-    if (found == problem_.cend()) {
-        found = problem_.insert(key, TrackProblem(track, gameBase_));
+    auto found = unplayable_.constFind(key);
+    if (found == unplayable_.cend()) {
+        found = unplayable_.insert(key, !TrackProblem(track, gameBase_).isEmpty());
     }
     return *found;
+}
+
+QString TrackListPresentation::PlayProblem(int row) const
+{
+    // Only whether there is one is kept: most reasons name the track's file, and
+    // a text for every track of a long list would weigh more than the list.
+    return Unplayable(row) ? TrackProblem(tracks_.at(row), gameBase_) : QString();
 }
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
@@ -175,6 +182,17 @@ void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStrin
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
+}
+
+bool TrackListPresentation::ShownUnplayable(int row) const
+{
+    if (!fileNotes_.isEmpty()) {
+        const Track& track = tracks_.at(row);
+        if (fileNotes_.contains({track.path, track.name})) {
+            return true;
+        }
+    }
+    return Unplayable(row);
 }
 
 QString TrackListPresentation::ShownProblem(int row) const
@@ -264,7 +282,7 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::DecorationRole:
-        if (index.column() == TrackList::PathColumn && !ShownProblem(index.row()).isEmpty()) {
+        if (index.column() == TrackList::PathColumn && ShownUnplayable(index.row())) {
             return warning_;
         }
         break;

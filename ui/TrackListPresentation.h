@@ -41,6 +41,8 @@ public:
     // Why the game cannot play the track in the row; empty when it can. A file
     // not looked at yet is looked at now: meant for the rows in sight.
     QString PlayProblem(int row) const;
+    // Whether PlayProblem has one, from what is known (looked at now if not).
+    bool Unplayable(int row) const;
     // How many tracks the game cannot play (by ShownProblem), or nothing while
     // some files are still being looked at: those are looked at away from the
     // GUI thread, and problemsFound() tells when they are known.
@@ -52,6 +54,7 @@ public:
     void setFileNotes(const TrackVector& tracks, const QStringList& notes);
     // The file's note on the track, else its PlayProblem: what the marks show.
     QString ShownProblem(int row) const;
+    bool ShownUnplayable(int row) const;
 
     // Playing times in seconds, by track path, as read from the files; a file
     // without an audio stream (or none at all) counts as read. Views hear of new
@@ -79,8 +82,8 @@ private:
     PlaylistDocument& document_;
     TrackList& tracks_;
     QString gameBase_;
-    // PlayProblem by track path and name.
-    mutable QHash<std::pair<QString, QString>, QString> problem_;
+    // Whether there is a PlayProblem, by track path and name.
+    mutable QHash<std::pair<QString, QString>, bool> unplayable_;
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
     QHash<QString, Tags> tags_;                              // by track path
