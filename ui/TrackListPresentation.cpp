@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
-#include <QSet>
 #include <QStyle>
 
 #include <atomic>
@@ -81,8 +80,8 @@ void TrackListPresentation::ForgetProblems()
 std::optional<qsizetype> TrackListPresentation::UnplayableCount()
 {
     qsizetype unplayable = 0;
+    // A track that stands twice is looked at twice: cheaper than finding out.
     TrackVector unknown;
-    QSet<std::pair<QString, QString>> asked;
     for (const Track& track : tracks_.tracks()) {
         std::pair<QString, QString> key{track.path, track.name};
         if (!fileNotes_.isEmpty() && fileNotes_.contains(key)) {
@@ -91,10 +90,7 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
         }
         const auto found = unplayable_.constFind(key);
         if (found == unplayable_.cend()) {
-            if (!asked.contains(key)) {
-                asked.insert(std::move(key));
-                unknown.append(track);
-            }
+            unknown.append(track);
         } else if (*found) {
             ++unplayable;
         }
