@@ -86,10 +86,10 @@ int Where(QTextStream& out, QTextStream& err)
 {
     const FileSystem fileSystem;
     const StartupResult startup = RunStartup(fileSystem, false);
+    if (!startup.warning.isEmpty()) {
+        err << startup.warning << '\n';
+    }
     if (!startup.gameFound) {
-        if (!startup.warning.isEmpty()) {
-            err << startup.warning << '\n';
-        }
         err << "The game's registry entry was not found in " << WhereLookedText(startup)
             << ". Pick the game's folder with the editor's Game folder... command.\n";
         return 1;

@@ -1,24 +1,16 @@
 #include "app/GameFolderSetting.h"
 
-#include "app/AppInfo.h"
+#include "app/Settings.h"
 #include "platform/GameFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace tvx {
 
 namespace {
 
 const QString kGameFolderKey = QStringLiteral("game/folder");
-
-QSettings Settings()
-{
-    // Named here rather than through the application object, so the command-line
-    // tool and the editor share them.
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle);
-}
 
 // The sub-folder of that name in any case, as Wine and Windows match names.
 QString SubFolder(const QString& folder, const QString& name)
@@ -41,7 +33,7 @@ QString ChosenGameFolder()
 
 void SetChosenGameFolder(const QString& hostPath)
 {
-    QSettings settings = Settings();
+    Settings settings;
     if (hostPath.isEmpty()) {
         settings.remove(kGameFolderKey);
     } else {

@@ -2,12 +2,16 @@
 
 #include "app/GameRegistry.h"
 #include "platform/GameFolders.h"
+#include "platform/RegularFile.h"
 #include "platform/WinePrefix.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <functional>
+#include <vector>
 
 namespace tvx {
 
@@ -56,6 +60,18 @@ QString Unquoted(QString text)
     return text;
 }
 
+// A launcher's settings file, read through the one bounded reader: a FIFO or a
+// device in its place is passed over, never waited on. Empty when it cannot
+// be read: a settings file, not a place the game must be.
+QStringList SettingsLines(const QString& path)
+{
+    QByteArray bytes;
+    if (ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxSettingsFile, bytes) != ReadFailure::None) {
+        return {};
+    }
+    return QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+}
+
 // Lutris keeps each game in a YAML file; its prefix is the value of a "prefix:" key.
 QStringList LutrisGamePrefixes()
 {
@@ -63,12 +79,8 @@ QStringList LutrisGamePrefixes()
     const QDir games(XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")) + QStringLiteral("/lutris/games"));
     QStringList prefixes;
     for (const QString& name : games.entryList({QStringLiteral("*.yml")}, QDir::Files, QDir::Name)) {
-        QFile file(games.filePath(name));
-        if (file.size() > kMaxSettingsFile || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            continue;  // a settings file, not a place the game must be
-        }
-        while (!file.atEnd()) {
-            const QRegularExpressionMatch match = prefixLine.match(QString::fromUtf8(file.readLine()).trimmed());
+        for (const QString& line : SettingsLines(games.filePath(name))) {
+            const QRegularExpressionMatch match = prefixLine.match(line.trimmed());
             if (match.hasMatch()) {
                 prefixes.append(ExpandHome(Unquoted(match.captured(1))));
             }
@@ -77,32 +89,39 @@ QStringList LutrisGamePrefixes()
     return prefixes;
 }
 
-// Every Steam library: each Steam installation, and the "path" entries of its
-// libraryfolders.vdf.
-QStringList SteamLibraries()
+QStringList SteamRoots()
+{
+    const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+    return {Home() + QStringLiteral("/.steam/steam"), data + QStringLiteral("/Steam"),
+            Home() + QStringLiteral("/.var/app/com.valvesoftware.Steam/.local/share/Steam"),
+            Home() + QStringLiteral("/.var/app/com.valvesoftware.Steam/data/Steam")};
+}
+
+// The Steam libraries a Steam installation names in its libraryfolders.vdf.
+QStringList SteamLibrariesOf(const QString& root)
 {
     static const QRegularExpression pathLine(QStringLiteral("^\\s*\"path\"\\s*\"(.*)\"\\s*$"));
-    const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
-    const QStringList roots = {Home() + QStringLiteral("/.steam/steam"), data + QStringLiteral("/Steam"),
-                               Home() + QStringLiteral("/.var/app/com.valvesoftware.Steam/.local/share/Steam"),
-                               Home() + QStringLiteral("/.var/app/com.valvesoftware.Steam/data/Steam")};
     QStringList libraries;
-    for (const QString& root : roots) {
-        libraries.append(root);
-        for (const char* vdf : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
-            QFile file(root + QLatin1String(vdf));
-            if (file.size() > kMaxSettingsFile || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                continue;
-            }
-            while (!file.atEnd()) {
-                const QRegularExpressionMatch match = pathLine.match(QString::fromUtf8(file.readLine()));
-                if (match.hasMatch()) {
-                    libraries.append(match.captured(1).replace(QStringLiteral("\\\\"), QStringLiteral("\\")));
-                }
+    for (const char* vdf : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
+        for (const QString& line : SettingsLines(root + QLatin1String(vdf))) {
+            const QRegularExpressionMatch match = pathLine.match(line.trimmed());
+            if (match.hasMatch()) {
+                libraries.append(match.captured(1).replace(QStringLiteral("\\\\"), QStringLiteral("\\")));
             }
         }
     }
     return libraries;
+}
+
+QStringList ProtonPrefixes(const QStringList& libraries)
+{
+    QStringList prefixes;
+    for (const QString& library : libraries) {
+        for (const QString& game : SubFolders(library + QStringLiteral("/steamapps/compatdata"))) {
+            prefixes.append(game + QStringLiteral("/pfx"));
+        }
+    }
+    return prefixes;
 }
 
 bool HoldsGame(const QString& prefix)
@@ -111,38 +130,59 @@ bool HoldsGame(const QString& prefix)
     return GameRegistry::RegKeyExists(regapi::LocalMachine(), kGameRegistryKey);
 }
 
+// The places to look, a launcher at a time: a launcher's folders and files are
+// looked at only once the search gets to it, so a game found in $WINEPREFIX
+// reads nothing of Lutris or Steam.
+std::vector<std::function<QStringList()>> PlaceGroups()
+{
+    const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+    std::vector<std::function<QStringList()>> groups = {
+        [] {
+            const QString env = qEnvironmentVariable("WINEPREFIX");
+            return env.isEmpty() ? QStringList() : QStringList{env};
+        },
+        [] { return QStringList{Home() + QStringLiteral("/.wine")}; },
+        [] { return SubFolders(Home() + QStringLiteral("/Games")); },
+        LutrisGamePrefixes,
+        [data] { return SubFolders(data + QStringLiteral("/bottles/bottles")); },
+        [] { return SubFolders(Home() + QStringLiteral("/.var/app/com.usebottles.bottles/data/bottles/bottles")); },
+        [] { return SubFolders(Home() + QStringLiteral("/.PlayOnLinux/wineprefix")); },
+    };
+    for (const QString& root : SteamRoots()) {
+        groups.emplace_back([root] { return ProtonPrefixes({root}); });
+        groups.emplace_back([root] { return ProtonPrefixes(SteamLibrariesOf(root)); });
+    }
+    return groups;
+}
+
+// Walks the candidates in order, each existing folder once, until visit says stop.
+void WalkCandidates(const std::function<bool(const QString&)>& visit)
+{
+    QStringList seen;
+    for (const auto& group : PlaceGroups()) {
+        for (const QString& place : group()) {
+            const QFileInfo info(place);
+            const QString canonical = info.canonicalFilePath();
+            if (!info.isDir() || seen.contains(canonical)) {
+                continue;
+            }
+            seen.append(canonical);
+            if (!visit(QDir::cleanPath(info.absoluteFilePath()))) {
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QStringList CandidatePrefixes()
 {
-    QStringList places;
-    if (const QString env = qEnvironmentVariable("WINEPREFIX"); !env.isEmpty()) {
-        places.append(env);
-    }
-    places.append(Home() + QStringLiteral("/.wine"));
-    places.append(SubFolders(Home() + QStringLiteral("/Games")));
-    places.append(LutrisGamePrefixes());
-    const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
-    places.append(SubFolders(data + QStringLiteral("/bottles/bottles")));
-    places.append(SubFolders(Home() + QStringLiteral("/.var/app/com.usebottles.bottles/data/bottles/bottles")));
-    places.append(SubFolders(Home() + QStringLiteral("/.PlayOnLinux/wineprefix")));
-    for (const QString& library : SteamLibraries()) {
-        for (const QString& game : SubFolders(library + QStringLiteral("/steamapps/compatdata"))) {
-            places.append(game + QStringLiteral("/pfx"));
-        }
-    }
-
     QStringList prefixes;
-    QStringList seen;
-    for (const QString& place : places) {
-        const QFileInfo info(place);
-        const QString canonical = info.canonicalFilePath();
-        if (!info.isDir() || seen.contains(canonical)) {
-            continue;
-        }
-        seen.append(canonical);
-        prefixes.append(QDir::cleanPath(info.absoluteFilePath()));
-    }
+    WalkCandidates([&](const QString& prefix) {
+        prefixes.append(prefix);
+        return true;
+    });
     return prefixes;
 }
 
@@ -150,13 +190,14 @@ PrefixSearch FindGamePrefix()
 {
     const std::string inUse = ChosenWinePrefix();
     PrefixSearch search;
-    for (const QString& prefix : CandidatePrefixes()) {
+    WalkCandidates([&](const QString& prefix) {
         search.looked.append(prefix);
         if (HoldsGame(prefix)) {
             search.prefix = prefix;
-            break;
+            return false;
         }
-    }
+        return true;
+    });
     UseWinePrefix(inUse);
     return search;
 }

@@ -3,6 +3,7 @@
 #include "app/GameFolderSetting.h"
 #include "app/GameRegistry.h"
 #include "app/GameSearch.h"
+#include "app/Settings.h"
 #include "platform/FileError.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
@@ -71,6 +72,8 @@ bool UseChosenFolder(StartupResult& result)
 StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
 {
     StartupResult result;
+    // Settings that cannot be read are said once, whatever else is found.
+    result.warning = Settings::Problem();
     if (UseChosenFolder(result)) {
         FixSaveFolder(fileSystem, createFolders, result);
         return result;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSettings>
+#include "app/Settings.h"
+
 #include <QStringList>
 
 namespace tvx {
@@ -11,7 +12,7 @@ class RecentFiles {
 public:
     static constexpr qsizetype kLimit = 8;
 
-    explicit RecentFiles(QSettings& settings) : settings_(settings) { }
+    explicit RecentFiles(Settings& settings) : settings_(settings) { }
 
     QStringList files() const;
     // Puts the file first; the oldest beyond the limit goes.
@@ -21,7 +22,7 @@ public:
 private:
     void Store(const QStringList& files);
 
-    QSettings& settings_;
+    Settings& settings_;
 };
 
 }  // namespace tvx

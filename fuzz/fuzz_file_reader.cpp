@@ -1,19 +1,23 @@
 // A playlist read from a file gives what the same bytes give read whole: the
 // same lines wherever a boundary of the reader's chunks falls, and the same
 // tracks from every reader. The game's playlists are read as the game reads
-// them: the test oracle, on its own, plays the same entries.
+// them: the test oracle, on its own, plays the same entries. And no read takes
+// more than its bound: neither a source without end (the input over and over,
+// in short lines or long) nor a file that grows while it is read.
 
 #include "fuzz/FuzzBounds.h"
 #include "fuzz/ImportChecks.h"
 #include "fuzz/ReaderChecks.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
+#include "platform/RegularFile.h"
 #include "playlists/TmmsPlaylist.h"
 #include "playlists/TvlPlaylist.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -49,6 +53,82 @@ std::optional<tvx::TrackVector> Tracks(Read read)
     } catch (const tvx::TrackLimitError&) {
         return std::nullopt;
     }
+}
+
+// The input again and again; it does end, far past any bound given here, so a
+// reader without a bound is caught rather than left reading for ever.
+class Repeating : public QIODevice {
+public:
+    Repeating(QByteArrayView bytes, qint64 limit, std::shared_ptr<qint64> given)
+        : bytes_(bytes.toByteArray()), limit_(limit), given_(std::move(given))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, limit_ - *given_);
+        for (qint64 i = 0; i < count; ++i) {
+            data[i] = bytes_[static_cast<qsizetype>((*given_ + i) % bytes_.size())];
+        }
+        *given_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 limit_;
+    std::shared_ptr<qint64> given_;
+};
+
+void CheckBounds(QByteArrayView bytes, const QString& file)
+{
+    if (bytes.isEmpty()) {
+        return;
+    }
+    const qint64 bound = 3 * bytes.size() + 1;
+    const auto given = std::make_shared<qint64>(0);
+    tvx::TextReader endless(QStringLiteral("fuzz"), std::make_unique<Repeating>(bytes, 4 * bound + 4 * kChunk, given),
+                            tvx::BytesAsText, bound);
+    bool stopped = false;
+    try {
+        while (!endless.atEnd()) {
+            endless.skipLine();
+        }
+    } catch (const tvx::FileError& error) {
+        stopped =
+            error.message().endsWith(tvx::kFileTooLargeMessage) || error.message().endsWith(tvx::kLineTooLongMessage);
+        Require(stopped, "a source without end failed otherwise than by a bound");
+    }
+    Require(stopped, "a source without end was read to its end");
+    Require(*given <= bound + kChunk, "more was taken from a source than its bound and one chunk");
+
+    // A file that doubles once opened: its size passed the check, its bytes do not.
+    WriteFile(file, bytes);
+    tvx::RegularFile growing(QFile::encodeName(file).toStdString(), bound / 2);
+    Require(growing.isOpen(), "a regular file within its bound was refused");
+    {
+        QFile more(file);
+        Require(more.open(QIODevice::Append) && more.write(bytes.data(), bytes.size()) == bytes.size(),
+                "the input file could not be grown");
+    }
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    qint64 total = 0;
+    qint64 got = 0;
+    while ((got = growing.Read(chunk.data(), kChunk)) > 0) {
+        total += got;
+    }
+    Require(total <= bound / 2, "a growing file was read past its bound");
+    Require((2 * bytes.size() > bound / 2) == (got < 0 && growing.failure() == tvx::ReadFailure::TooLarge),
+            "a file grown past its bound was not refused, or one within it was");
+    QByteArray whole;
+    Require(tvx::ReadRegularFile(QFile::encodeName(file).toStdString(), 2 * bytes.size(), whole) ==
+                    tvx::ReadFailure::None &&
+                whole.size() == 2 * bytes.size(),
+            "a file within its bound was not read whole");
 }
 
 void CheckFile(const unsigned char* data, std::size_t size)
@@ -93,6 +173,7 @@ void CheckFile(const unsigned char* data, std::size_t size)
     }
     tvx::TextReader input(file, text);
     Require(Lines(*reader) == Lines(input), "a chunk boundary changed the lines");
+    CheckBounds(bytes, file);
 }
 
 }  // namespace

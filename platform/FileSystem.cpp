@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,17 @@ std::unique_ptr<TextWriter> FileSystem::CreateTextFile(const HostPath& hostPath,
 
 namespace {
 
+[[maybe_unused]] [[noreturn]] void ThrowReadFailure(const QString& path, ReadFailure failure, int error)
+{
+    switch (failure) {
+    case ReadFailure::TooLarge: throw FileError(path, kFileTooLargeMessage);
+    case ReadFailure::NotRegularFile: throw FileError(path, error != 0 ? SystemErrorText(error) : kNotRegularFile);
+    case ReadFailure::System:
+    case ReadFailure::None: break;
+    }
+    throw FileError(path, SystemErrorText(error));
+}
+
 // The file opened for reading. Only a regular file is read: a FIFO would block
 // and a device never end. It is opened without blocking and looked at through
 // its handle, so a name swapped for a FIFO after a check cannot stall the read.
@@ -179,22 +191,16 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
     }
     const qint64 size = file->size();
 #else
-    const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileError(path, SystemErrorText(errno));
+    RegularFile opened(QFile::encodeName(host).toStdString(), kMaxFileSize);
+    if (!opened.isOpen()) {
+        ThrowReadFailure(path, opened.failure(), opened.error());
     }
-    struct stat info { };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int reason = S_ISDIR(info.st_mode) ? EISDIR : 0;
-        ::close(fd);
-        throw FileError(path, reason != 0 ? SystemErrorText(reason) : kNotRegularFile);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const qint64 size = opened.size();
+    const int fd = opened.Release();
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw FileError(path, file->errorString());
     }
-    const qint64 size = info.st_size;
 #endif
     if (size > kMaxFileSize) {
         throw FileError(path, kFileTooLargeMessage);
@@ -207,6 +213,7 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
 QByteArray FileSystem::ReadAll(const HostPath& hostPath) const
 {
     const QString& path = hostPath.text();
+#ifdef Q_OS_WIN
     const auto file = OpenForReading(hostPath);
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(file->size()));
@@ -226,6 +233,15 @@ QByteArray FileSystem::ReadAll(const HostPath& hostPath) const
         }
         bytes.append(chunk.constData(), got);
     }
+#else
+    QByteArray bytes;
+    int error = 0;
+    const ReadFailure failure = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxFileSize, bytes, &error);
+    if (failure != ReadFailure::None) {
+        ThrowReadFailure(path, failure, error);
+    }
+    return bytes;
+#endif
 }
 
 std::unique_ptr<TextReader> FileSystem::OpenTextFile(const HostPath& hostPath) const

@@ -4,6 +4,8 @@
 #include "platform/FileError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <cstring>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -60,8 +63,8 @@ qsizetype LineEnd(QStringView text, qsizetype from)
 TextReader::TextReader(QString fileName, QString text) : fileName_(std::move(fileName)), buffer_(std::move(text))
 { }
 
-TextReader::TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder)
-    : fileName_(std::move(fileName)), source_(std::move(source)), decoder_(decoder)
+TextReader::TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder, qint64 maxBytes)
+    : fileName_(std::move(fileName)), source_(std::move(source)), maxBytes_(maxBytes), decoder_(decoder)
 { }
 
 bool TextReader::Fill(qsizetype& scan)
@@ -82,7 +85,7 @@ bool TextReader::Fill(qsizetype& scan)
         throw FileError(fileName_, source_->errorString());
     }
     taken_ += got;
-    if (taken_ > kMaxFileSize) {
+    if (taken_ > maxBytes_) {
         // The file grew after it was opened, or its size was not known.
         throw FileError(fileName_, kFileTooLargeMessage);
     }
@@ -184,17 +187,88 @@ QString WriteErrorText(const QIODevice& device)
     return SystemErrorText(ENOSPC);
 }
 
+#ifndef Q_OS_WIN
+
+// The file a save replaces: a symlink is followed to the file it names, as
+// QSaveFile follows it.
+QString SaveTarget(const QString& hostPath)
+{
+    QString target = hostPath;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink()) {
+            break;
+        }
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
+// QSaveFile writes beside the target under the target's name and six more
+// characters: a name near the file system's limit leaves no room for them.
+bool NameLeavesNoRoom(const QString& target)
+{
+    const QFileInfo info(target);
+    const long nameMax = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    const qsizetype limit = nameMax > 0 ? static_cast<qsizetype>(nameMax) : 255;
+    return QFile::encodeName(info.fileName()).size() + 7 > limit;
+}
+
+// A short name of the save's own beside the target, made exclusively, that the
+// new file is written under and then renamed from. It is made with the mode a
+// new file gets, so a file that did not exist comes out as QSaveFile makes one.
+QString ReserveShortName(const QString& fileName, const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name =
+            folder + QStringLiteral("/.tvx-save-") + QString::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) {
+            throw FileError(fileName, SystemErrorText(errno));
+        }
+    }
+    throw FileError(fileName, SystemErrorText(EEXIST));
+}
+
+#endif
+
+// QSaveFile's reason, which for some failures of the operating system is only
+// "Unknown error": then the system's own text says more.
+QString SaveErrorText(const QSaveFile& file, int systemError)
+{
+    const QString reason = file.errorString();
+    if (!reason.isEmpty() && reason != QLatin1String("Unknown error")) {
+        return reason;
+    }
+    return systemError != 0 ? SystemErrorText(systemError) : QStringLiteral("the file could not be written");
+}
+
 }  // namespace
 
-TextWriter::TextWriter(QString fileName, const HostPath& hostPath)
-    : fileName_(std::move(fileName)), save_(std::make_unique<QSaveFile>(hostPath.text())), device_(save_.get())
+TextWriter::TextWriter(QString fileName, const HostPath& hostPath) : fileName_(std::move(fileName))
 {
+    QString target = hostPath.text();
+#ifndef Q_OS_WIN
+    target = SaveTarget(target);
+    if (NameLeavesNoRoom(target)) {
+        shortName_ = ReserveShortName(fileName_, target);
+        target_ = target;
+    }
+#endif
+    save_ = std::make_unique<QSaveFile>(shortName_.isEmpty() ? hostPath.text() : shortName_);
+    device_ = save_.get();
     // Unbuffered: each write reaches the file engine at once and is checked
     // there; a buffer flushed at commit would hide a short write.
+    errno = 0;
     if (!save_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Fail(save_->errorString());
+        Fail(SaveErrorText(*save_, errno));
     }
-    KeepOwnerAndMode(*save_, hostPath.text());
+    KeepOwnerAndMode(*save_, target);
 }
 
 TextWriter::TextWriter(QString fileName, QIODevice& stream) : fileName_(std::move(fileName)), device_(&stream)
@@ -205,6 +279,17 @@ TextWriter::~TextWriter()
     if (save_ && save_->isOpen()) {
         save_->cancelWriting();
     }
+    DropShortName();
+}
+
+void TextWriter::DropShortName()
+{
+#ifndef Q_OS_WIN
+    if (!shortName_.isEmpty()) {
+        ::unlink(QFile::encodeName(shortName_).constData());
+        shortName_.clear();
+    }
+#endif
 }
 
 void TextWriter::Write(QByteArrayView bytes)
@@ -249,9 +334,22 @@ void TextWriter::Close()
     if (auto* file = qobject_cast<QFileDevice*>(device_); file != nullptr && !file->flush()) {
         Fail(WriteErrorText(*file));
     }
+    errno = 0;
     if (save_ && !save_->commit()) {
-        Fail(save_->errorString());
+        Fail(SaveErrorText(*save_, errno));
     }
+#ifndef Q_OS_WIN
+    if (!shortName_.isEmpty()) {
+        // The whole new file is on the disk under the short name: one rename
+        // puts it in the old one's place.
+        if (::rename(QFile::encodeName(shortName_).constData(), QFile::encodeName(target_).constData()) != 0) {
+            const int error = errno;
+            DropShortName();
+            throw FileError(fileName_, SystemErrorText(error));
+        }
+        shortName_.clear();
+    }
+#endif
 }
 
 void TextWriter::Fail(const QString& reason)
@@ -260,6 +358,7 @@ void TextWriter::Fail(const QString& reason)
         save_->cancelWriting();
         save_->commit();  // closes without touching the target
     }
+    DropShortName();
     throw FileError(fileName_, reason);
 }
 

@@ -31,8 +31,8 @@ public:
     using Decoder = QString (*)(QByteArrayView bytes);
 
     // Reads the device to its end, decoding each chunk on its own (the decoder
-    // must be single-byte).
-    TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder);
+    // must be single-byte). More than maxBytes taken from it fails the read.
+    TextReader(QString fileName, std::unique_ptr<QIODevice> source, Decoder decoder, qint64 maxBytes = kMaxFileSize);
     // Lines of a text already decoded whole.
     TextReader(QString fileName, QString text);
 
@@ -54,6 +54,7 @@ private:
     qsizetype position_ = 0;
     std::unique_ptr<QIODevice> source_;
     qint64 taken_ = 0;  // bytes read from the source
+    qint64 maxBytes_ = kMaxFileSize;
     Decoder decoder_ = nullptr;
 };
 
@@ -93,9 +94,14 @@ private:
     void Encode();
     void Flush();
     [[noreturn]] void Fail(const QString& reason);
+    void DropShortName();
 
     QString fileName_;
     std::unique_ptr<QSaveFile> save_;  // null when writing to a stream
+    // A target whose name leaves QSaveFile no room for its own temporary name is
+    // written under this short name beside it and renamed at the end.
+    QString shortName_;
+    QString target_;
     QIODevice* device_ = nullptr;
     QString pending_;   // text not yet encoded
     QByteArray bytes_;  // encoded, not yet written

@@ -1,11 +1,7 @@
 #include "platform/WineRegistryFile.h"
 
 #include "platform/HexDigit.h"
-
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include "platform/RegularFile.h"
 
 namespace tvx {
 
@@ -373,25 +369,9 @@ std::optional<WineRegistryFile> WineRegistryFile::Load(const std::string& fileNa
 {
     // Only a regular file of a size a prefix's registry can have: a FIFO would
     // block the read (and the program's start with it), a device never end.
-    constexpr std::uintmax_t kMaxSize = std::uintmax_t{256} * 1024 * 1024;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error) || std::filesystem::file_size(fileName, error) > kMaxSize ||
-        error) {
-        return std::nullopt;
-    }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
+    constexpr std::int64_t kMaxSize = std::int64_t{256} * 1024 * 1024;
     std::string content;
-    std::array<char, std::size_t{64} * 1024> chunk{};
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (content.size() > kMaxSize) {
-            return std::nullopt;  // grew since it was looked at
-        }
-    }
-    if (in.bad()) {
+    if (ReadRegularFile(fileName, kMaxSize, content) != ReadFailure::None) {
         return std::nullopt;
     }
     return Parse(content);

@@ -165,8 +165,8 @@ bool IsDigitByte(char c)
 // player script's loop names its variables; 0 for any other name.
 qint64 EntryNumber(QByteArrayView name, const QByteArray& array)
 {
-    if (!name.startsWith(array) || name.size() == array.size() || name.size() - array.size() > 15 ||
-        name[array.size()] == '0') {
+    if (name.size() <= array.size() || name.size() - array.size() > 15 || name[array.size()] == '0' ||
+        std::memcmp(name.data(), array.constData(), static_cast<std::size_t>(array.size())) != 0) {
         return 0;
     }
     qint64 number = 0;
@@ -185,16 +185,31 @@ constexpr qint64 kPlacesAnEntry = 6;
 
 qint64 PlaceOf(qint64 number, int format, int which)
 {
-    return number * kPlacesAnEntry + format * 3 + which;
+    return number * kPlacesAnEntry + qint64{format} * 3 + which;
+}
+
+bool SameBytes(QByteArrayView a, const QByteArray& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.constData(), static_cast<std::size_t>(a.size())) == 0;
 }
 
 qint64 KeepFormatVariable(QByteArrayView name)
 {
+    // Every name of both formats begins so: most other variables are passed
+    // over at once.
+    if (name.size() < 3 || name[0] != '$' || name[1] != 't') {
+        return kSkipVariable;
+    }
+    const std::array<LowerNames, 2>& both = BothFormatsNames();
     for (int format = 0; format < 2; ++format) {
-        const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
+        const LowerNames& names = both[static_cast<std::size_t>(format)];
+        // Passed over at its third byte when no name of the format has it.
+        if (name[2] != names.count[2] && name[2] != names.paths[2] && name[2] != names.names[2]) {
+            continue;
+        }
         qint64 number = 0;
         int which = 0;
-        if (name == names.count) {
+        if (SameBytes(name, names.count)) {
             which = 0;
         } else if ((number = EntryNumber(name, names.paths)) > 0) {
             which = 1;
@@ -222,9 +237,17 @@ qint64 CountOf(const QByteArray& value)
     return count;
 }
 
-bool HasVariablesOf(const ScriptReading& script, const LowerNames& names)
+bool HasVariablesOf(const ScriptReading& script, int format)
 {
+    const LowerNames& names = BothFormatsNames()[static_cast<std::size_t>(format)];
     for (const ScriptVariable& variable : script.variables) {
+        if (variable.place >= 0) {
+            // KeepFormatVariable places only the variables of a format.
+            if ((variable.place % kPlacesAnEntry) / 3 == format) {
+                return true;
+            }
+            continue;
+        }
         const QByteArray& name = variable.name;
         if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
             return true;
@@ -253,8 +276,8 @@ Choice ChooseFormat(const ScriptReading& script, QByteArrayView bytes, const QSt
                     std::optional<PlaylistFormat> forced)
 {
     const std::optional<PlaylistFormat> named = FormatOfFirstLine(bytes);
-    const bool tvlVariables = HasVariablesOf(script, BothFormatsNames()[0]);
-    const bool tmmsVariables = HasVariablesOf(script, BothFormatsNames()[1]);
+    const bool tvlVariables = HasVariablesOf(script, 0);
+    const bool tmmsVariables = HasVariablesOf(script, 1);
     Choice choice;
     choice.isPlaylist = named.has_value() || tvlVariables || tmmsVariables;
     if (forced) {
@@ -274,10 +297,31 @@ QString Where(const ScriptStop& stop)
     return QStringLiteral("line %1: %2").arg(stop.line).arg(stop.reason);
 }
 
+// Room for the extension the player script adds to a path: the track's path
+// is then made in the string decoded, without a second copy.
+constexpr qsizetype kExtensionRoom = 4;
+
+QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
+{
+    if (room == 0 || !IsAscii(bytes)) {
+        return DecodeGameText(bytes);
+    }
+    QString text;
+    text.reserve(bytes.size() + room);
+    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    return text;
+}
+
 struct EntryVariables {
     const ScriptVariable* path = nullptr;
     const ScriptVariable* name = nullptr;
 };
+
+// The values of a variable share their bytes wherever they are the same.
+bool Differ(const QByteArray& a, const QByteArray& b)
+{
+    return (a.constData() != b.constData() || a.size() != b.size()) && a != b;
+}
 
 void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
               const ScriptStop& stop)
@@ -302,14 +346,14 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
         } else {
             lost(QStringLiteral("the playlist's track count (%1) leaves it out").arg(CountOf(count->value)));
         }
-    } else if (v.path->gameValue != v.path->value) {
+    } else if (Differ(v.path->gameValue, v.path->value)) {
         lost(QStringLiteral("the game stops reading the playlist before the last value of its path (%1)")
                  .arg(Where(stop)));
-    } else if (v.name != nullptr && (!v.name->game || v.name->gameValue != v.name->value)) {
+    } else if (v.name != nullptr && (!v.name->game || Differ(v.name->gameValue, v.name->value))) {
         lost(QStringLiteral("the game stops reading the playlist before its name (%1)").arg(Where(stop)));
-    } else if (v.path->spelled != v.path->value) {
+    } else if (Differ(v.path->spelled, v.path->value)) {
         lost(QStringLiteral("the game reads the path as \"%1\"").arg(format.trackPath(DecodeGameText(v.path->value))));
-    } else if (v.name != nullptr && v.name->spelled != v.name->value) {
+    } else if (v.name != nullptr && Differ(v.name->spelled, v.name->value)) {
         lost(QStringLiteral("the game reads the name as \"%1\", not \"%2\"")
                  .arg(DecodeGameText(v.name->value), entry.name));
     } else if (v.path->assignments > 1) {
@@ -412,21 +456,39 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
     std::vector<Found> found;
     found.reserve(static_cast<std::size_t>(script.variables.size()));
     qsizetype paths = 0;
+    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
     for (const ScriptVariable& variable : script.variables) {
-        if (const qint64 number = EntryNumber(variable.name, names.paths); number > 0) {
-            found.push_back({number, false, &variable});
-            if (++paths > kMaxTracks) {
-                throw TrackLimitError(fileName);
+        qint64 number = 0;
+        bool isName = false;
+        if (variable.place >= 0) {
+            // The place tells what KeepFormatVariable found the name to be.
+            const qint64 which = variable.place % kPlacesAnEntry;
+            if (which / 3 != formatIndex || which % 3 == 0) {
+                continue;
             }
-        } else if (const qint64 named = EntryNumber(variable.name, names.names); named > 0) {
-            found.push_back({named, true, &variable});
+            number = variable.place / kPlacesAnEntry;
+            isName = which % 3 == 2;
+        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
+            number = EntryNumber(variable.name, names.names);
+            isName = true;
+        }
+        if (number <= 0) {
+            continue;
+        }
+        found.push_back({number, isName, &variable});
+        if (!isName && ++paths > kMaxTracks) {
+            throw TrackLimitError(fileName);
         }
     }
     // Stable: the file's order (paths and names of an entry side by side) is
-    // kept wherever it is already the order of the numbers.
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    // kept wherever it is already the order of the numbers, as it is in a file
+    // the editor wrote.
+    const auto before = [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
-    });
+    };
+    if (!std::is_sorted(found.begin(), found.end(), before)) {
+        std::stable_sort(found.begin(), found.end(), before);
+    }
     std::vector<std::pair<qint64, EntryVariables>> byNumber;
     byNumber.reserve(found.size());
     for (const Found& f : found) {
@@ -435,15 +497,16 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
         }
         (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
     }
-    const ScriptVariable* count = script.AtPlace(PlaceOf(0, reading.format == PlaylistFormat::Tvl ? 0 : 1, 0));
+    const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
     reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
     for (const auto& [number, v] : byNumber) {
         PlaylistEntry entry;
         entry.number = number;
         if (v.path != nullptr) {
             entry.hasPath = true;
-            entry.path = game.trackPath(DecodeGameText(v.path->spelled));
+            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
         }
         if (v.name != nullptr) {
             entry.hasName = true;

@@ -3,8 +3,15 @@
 #include "platform/HexDigit.h"
 #include "playlists/ScriptString.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <optional>
+#include <string>
 
 namespace tvx {
 
@@ -12,30 +19,112 @@ namespace {
 
 constexpr char kEndByte = '\xff';
 
+// What each byte is to the scanner, looked up once a byte: most of a
+// playlist is the text of strings and names, read in tight loops.
+enum ByteClass : unsigned char {
+    kBlankByte = 1,
+    kDigitByte = 2,
+    kNameStartByte = 4,
+    kNameByte = 8,
+    // Ends or interrupts the plain text of a string.
+    kStringStopByte = 16,
+};
+
+constexpr std::array<unsigned char, 256> MakeByteClasses()
+{
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\v', '\f'}) {
+        classes[static_cast<unsigned char>(c)] |= kBlankByte;
+    }
+    for (int c = 0; c < 256; ++c) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool nameStart = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        classes[c] |= (digit ? kDigitByte : 0) | (nameStart ? kNameStartByte : 0) |
+            (nameStart || digit || c == ':' ? kNameByte : 0);
+    }
+    for (const char c : {'"', '\n', '\r', '\\', '\0', kEndByte}) {
+        classes[static_cast<unsigned char>(c)] |= kStringStopByte;
+    }
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kByteClasses = MakeByteClasses();
+
+bool Is(char c, ByteClass what)
+{
+    return (kByteClasses[static_cast<unsigned char>(c)] & what) != 0;
+}
+
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return Is(c, kBlankByte);
 }
 
 bool IsDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return Is(c, kDigitByte);
 }
 
 bool IsNameStart(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return Is(c, kNameStartByte);
 }
 
 bool IsNameChar(char c)
 {
-    return IsNameStart(c) || IsDigit(c) || c == ':';
+    return Is(c, kNameByte);
 }
 
-void AppendLower(QByteArray& out, QByteArrayView text)
+// Where the plain text of a string ends at or after from: the first byte that
+// ends or interrupts it, or size. Sixteen bytes at a time where the machine can.
+qsizetype PlainStringEnd(const char* bytes, qsizetype from, qsizetype size)
 {
-    for (const char c : text) {
-        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i end = _mm_set1_epi8(kEndByte);
+    while (i + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, lf)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, backslash))),
+                         _mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, end)));
+        const int mask = _mm_movemask_epi8(stops);
+        if (mask != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(mask));
+        }
+        i += 16;
+    }
+#endif
+    while (i < size && !Is(bytes[i], kStringStopByte)) {
+        ++i;
+    }
+    return i;
+}
+
+constexpr std::array<char, 256> MakeLowerCase()
+{
+    std::array<char, 256> lower{};
+    for (int c = 0; c < 256; ++c) {
+        lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return lower;
+}
+
+constexpr std::array<char, 256> kLowerCase = MakeLowerCase();
+
+void AppendLower(std::string& out, QByteArrayView text)
+{
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(text.size()));
+    char* to = out.data() + at;
+    const char* from = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        to[i] = kLowerCase[static_cast<unsigned char>(from[i])];
     }
 }
 
@@ -127,23 +216,30 @@ Decoded DecodeString(QByteArrayView written)
     return d;
 }
 
-// "007" is stored as "7", "1.50" as "1.5".
-void AppendConvertedNumber(QByteArray& out, QByteArrayView digits)
+// "007" is stored as "7", "1.50" as "1.5": always a part of the digits as
+// written, since the whole part ends right before the dot.
+QByteArrayView ConvertedNumber(QByteArrayView digits)
 {
     const qsizetype dot = digits.indexOf('.');
-    QByteArrayView whole = dot < 0 ? digits : digits.first(dot);
-    QByteArrayView fraction = dot < 0 ? QByteArrayView() : digits.sliced(dot + 1);
-    while (whole.size() > 1 && whole.front() == '0') {
-        whole = whole.sliced(1);
+    qsizetype first = 0;
+    qsizetype wholeEnd = dot < 0 ? digits.size() : dot;
+    while (wholeEnd - first > 1 && digits[first] == '0') {
+        ++first;
     }
-    while (!fraction.isEmpty() && fraction.back() == '0') {
-        fraction.chop(1);
+    if (dot < 0) {
+        return digits.sliced(first, wholeEnd - first);
     }
-    out += whole;
-    if (!fraction.isEmpty()) {
-        out += '.';
-        out += fraction;
+    qsizetype end = digits.size();
+    while (end > dot + 1 && digits[end - 1] == '0') {
+        --end;
     }
+    return digits.sliced(first, (end > dot + 1 ? end : wholeEnd) - first);
+}
+
+void AppendConvertedNumber(std::string& out, QByteArrayView digits)
+{
+    const QByteArrayView converted = ConvertedNumber(digits);
+    out.append(converted.data(), static_cast<std::size_t>(converted.size()));
 }
 
 QString ByteName(char c)
@@ -157,13 +253,20 @@ enum class Kind { End, Variable, Word, Number, String, Mark, Bad };
 struct Token {
     Kind kind = Kind::End;
     char mark = 0;
+    // A string whose bytes as stored differ from its text: they are in value
+    // and spelled. Any other value is its text, a view into the file.
+    bool escaped = false;
     qsizetype start = 0;
     int line = 0;
     qsizetype lineStart = 0;
-    QByteArrayView text;  // a name or a word as written
-    QByteArray value;     // what a value token stores
+    QByteArrayView text;  // a name, a word or a number as written; a string's text between its quotes
+    QByteArray value;
     QByteArray spelled;
     QString bad;  // why a bad token is none
+
+    // What a string token stores, and the same with the backslashes the game drops.
+    QByteArrayView Value() const { return escaped ? QByteArrayView(value) : text; }
+    QByteArrayView Spelled() const { return escaped ? QByteArrayView(spelled) : text; }
 };
 
 class Reader {
@@ -171,6 +274,9 @@ public:
     Reader(QByteArrayView script, KeepVariable keep, qsizetype expected) : text_(script), keep_(keep)
     {
         result_.variables.reserve(static_cast<std::size_t>(expected));
+        // Room, not yet filled, for the places a playlist of as many variables
+        // gives them (three places a variable), so that growing costs no copy.
+        result_.byPlace.reserve(static_cast<std::size_t>(std::min(kMostPlaces + 1, 3 * expected + 8)));
     }
 
     ScriptReading Run()
@@ -258,9 +364,19 @@ private:
         const qsizetype start = pos_;
         qsizetype i = pos_ + 1;
         bool closed = false;
+        bool escaped = false;
         const auto ends = [this](char c) { return !recovering_ && (c == kEndByte || c == '\0'); };
-        while (i < text_.size()) {
-            const char c = text_[i];
+        const char* const bytes = text_.data();
+        const qsizetype size = text_.size();
+        while (i < size) {
+            i = PlainStringEnd(bytes, i, size);
+            if (i >= size) {
+                break;
+            }
+            const char c = bytes[i];
+            if (c == '\\' || c == '\0') {
+                escaped = true;
+            }
             if (c == '"') {
                 closed = true;
                 break;
@@ -294,21 +410,28 @@ private:
                      .arg(pos_ - start - 2)
                      .arg(kMaxScriptValue));
         }
-        Decoded decoded = DecodeString(text_.sliced(start + 1, i - start - 1));
+        token.text = text_.sliced(start + 1, i - start - 1);
+        if (!escaped) {
+            token.kind = Kind::String;
+            return;
+        }
+        Decoded decoded = DecodeString(token.text);
         if (!decoded.failure.isEmpty() && !recovering_) {
             token.kind = Kind::Bad;
             token.bad = decoded.failure;
             return;
         }
         token.kind = Kind::String;
+        token.escaped = true;
         token.value = decoded.failure.isEmpty() ? std::move(decoded.value) : decoded.spelled;
         token.spelled = std::move(decoded.spelled);
     }
 
     Token Scan()
     {
+        // One token for the blanks, line ends and comments before it too.
+        Token token;
         for (;;) {
-            Token token;
             token.start = pos_;
             token.line = line_;
             token.lineStart = lineStart_;
@@ -342,7 +465,7 @@ private:
                     return token;
                 }
                 pos_ += variable ? 2 : 1;
-                while (IsNameChar(At(pos_))) {
+                while (pos_ < text_.size() && IsNameChar(text_[pos_])) {
                     ++pos_;
                 }
                 token.kind = variable ? Kind::Variable : Kind::Word;
@@ -388,20 +511,20 @@ private:
 
     Token Next()
     {
-        if (peeked_) {
-            Token token = std::move(*peeked_);
-            peeked_.reset();
-            return token;
+        if (hasPeeked_) {
+            hasPeeked_ = false;
+            return std::move(peeked_);
         }
         return Scan();
     }
 
     const Token& Peek()
     {
-        if (!peeked_) {
+        if (!hasPeeked_) {
             peeked_ = Scan();
+            hasPeeked_ = true;
         }
-        return *peeked_;
+        return peeked_;
     }
 
     static bool IsMark(const Token& token, char mark) { return token.kind == Kind::Mark && token.mark == mark; }
@@ -424,7 +547,7 @@ private:
     }
 
     // After "[": the index parts, joined as the game names the variable.
-    bool Index(QByteArray& name)
+    bool Index(std::string& name)
     {
         for (;;) {
             const Token part = Next();
@@ -434,7 +557,7 @@ private:
             if (part.kind == Kind::Number) {
                 AppendConvertedNumber(name, part.text);
             } else {
-                AppendLower(name, part.kind == Kind::Word ? part.text : QByteArrayView(part.value));
+                AppendLower(name, part.kind == Kind::Word ? part.text : part.Value());
             }
             const Token separator = Next();
             if (IsMark(separator, ']')) {
@@ -455,7 +578,7 @@ private:
         }
         for (;;) {
             if (argument.kind == Kind::Variable) {
-                QByteArray ignored;
+                std::string ignored;
                 if (IsMark(Peek(), '[') && (Next(), !Index(ignored))) {
                     return false;
                 }
@@ -489,8 +612,9 @@ private:
         if (first.kind != Kind::Variable) {
             return Fail(first, QStringLiteral("a statement that is not an assignment"));
         }
-        QByteArray name;
-        name.reserve(first.text.size() + 8);
+        // One buffer for every statement's name: it keeps its room.
+        std::string& name = name_;
+        name.clear();
         AppendLower(name, first.text);
         if (IsMark(Peek(), '[')) {
             Next();
@@ -514,59 +638,63 @@ private:
             RecoverByLine(first, equals, name);
             return false;
         }
-        if (value.kind != Kind::String) {
-            QByteArray stored;
-            if (value.kind == Kind::Number) {
-                AppendConvertedNumber(stored, value.text);
-            } else {
-                stored = value.text.toByteArray();
-            }
-            value.value = stored;
-            value.spelled = stored;
+        if (value.kind == Kind::String) {
+            Assign(first, name, value.Value(), value.Spelled());
+        } else {
+            const QByteArrayView stored = value.kind == Kind::Number ? ConvertedNumber(value.text) : value.text;
+            Assign(first, name, stored, stored);
         }
-        Assign(first, name, std::move(value.value), std::move(value.spelled));
         return true;
     }
 
-    void Assign(const Token& first, const QByteArray& name, QByteArray value, QByteArray spelled)
+    void Assign(const Token& first, const std::string& nameBytes, QByteArrayView value, QByteArrayView spelled)
     {
         if (first.text.front() != '$') {
             return;
         }
+        const QByteArrayView name(nameBytes.data(), static_cast<qsizetype>(nameBytes.size()));
         const qint64 place = keep_(name);
         if (place == kSkipVariable) {
             return;
         }
         qsizetype* slot = nullptr;
-        if (place >= 0 && place <= kMostPlaces) {
+        const bool placed = place >= 0 && place <= kMostPlaces;
+        if (placed) {
             auto& byPlace = result_.byPlace;
             if (static_cast<std::size_t>(place) >= byPlace.size()) {
                 byPlace.resize(std::max(static_cast<std::size_t>(place) + 1, byPlace.size() * 2), 0);
             }
             slot = &byPlace[static_cast<std::size_t>(place)];
         } else {
-            slot = &result_.byName[name];
+            slot = &result_.byName[name.toByteArray()];
         }
         qsizetype& at = *slot;
         if (at == 0) {
-            result_.variables.push_back(ScriptVariable{name, {}, {}, 0, 0, false, {}});
+            // A variable the caller knows by its place needs no name.
+            result_.variables.push_back(ScriptVariable{
+                placed ? QByteArray() : name.toByteArray(), {}, {}, 0, 0, false, {}, placed ? place : kNamedVariable});
             at = static_cast<qsizetype>(result_.variables.size());
         }
         ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];
         ++variable.assignments;
         variable.line = first.line;
+        // One copy of the bytes, shared by the value, its spelling and the
+        // game's value wherever they are the same.
+        QByteArray stored = value.toByteArray();
+        const bool same = (spelled.data() == value.data() && spelled.size() == value.size()) || spelled == value;
+        QByteArray spelledBytes = same ? stored : spelled.toByteArray();
         if (!recovering_) {
             variable.game = true;
-            variable.gameValue = value;
+            variable.gameValue = stored;
         }
-        variable.value = std::move(value);
-        variable.spelled = std::move(spelled);
+        variable.value = std::move(stored);
+        variable.spelled = std::move(spelledBytes);
     }
 
     // A value the game cannot read is taken by its line, as the line-by-line
     // readers of older editors took it: what follows the opening quote, less
     // the closing quote and ";".
-    void RecoverByLine(const Token& first, const Token& equals, const QByteArray& name)
+    void RecoverByLine(const Token& first, const Token& equals, const std::string& name)
     {
         if (equals.line != first.line) {
             return;
@@ -592,7 +720,7 @@ private:
         } else if (rest.endsWith('"') || rest.endsWith(';')) {
             rest.chop(1);
         }
-        QByteArray spelled = DecodeString(rest).spelled;
+        const QByteArray spelled = DecodeString(rest).spelled;
         Assign(first, name, spelled, spelled);
     }
 
@@ -601,7 +729,7 @@ private:
     // most twice.
     void Resync(const Token& first)
     {
-        peeked_.reset();
+        hasPeeked_ = false;
         if (error_.kind == Kind::End) {
             pos_ = text_.size();
             return;
@@ -631,7 +759,9 @@ private:
     bool recovering_ = false;
     ScriptStop stop_;
     Token error_;
-    std::optional<Token> peeked_;
+    bool hasPeeked_ = false;
+    Token peeked_;
+    std::string name_;
     ScriptReading result_;
 };
 

@@ -42,9 +42,20 @@ struct ScriptStop {
     QString reason;
 };
 
+// The caller's word on a variable (its name in lower case): kSkipVariable to pass
+// it over, kNamedVariable to keep it by its name, or a place from 0 to
+// kMostPlaces for a variable it numbers (an entry): those are found without a
+// hash.
+inline constexpr qint64 kSkipVariable = -1;
+inline constexpr qint64 kNamedVariable = -2;
+inline constexpr qint64 kMostPlaces = qint64{1} << 20;
+using KeepVariable = qint64 (*)(QByteArrayView name);
+
 // One variable as the file assigns it.
 struct ScriptVariable {
-    QByteArray name;     // in lower case, with its index ("$tvxmusicpaths1")
+    // In lower case, with its index ("$tvxmusicpaths1"); only for a variable
+    // kept by its name: the caller knows the others by their place.
+    QByteArray name;
     QByteArray value;    // the last value the file spells, as the game stores it
     QByteArray spelled;  // the same, but for backslashes the game drops, which stay
     int assignments = 0;
@@ -52,6 +63,8 @@ struct ScriptVariable {
     // The value the game holds when it stops reading: the last assignment it ran.
     bool game = false;
     QByteArray gameValue;
+    // The caller's word on it: a place, or kNamedVariable.
+    qint64 place = kNamedVariable;
 };
 
 struct ScriptReading {
@@ -70,15 +83,6 @@ struct ScriptReading {
     std::vector<qsizetype> byPlace;
     QHash<QByteArray, qsizetype> byName;
 };
-
-// The caller's word on a variable (its name in lower case): kSkipVariable to pass
-// it over, kNamedVariable to keep it by its name, or a place from 0 to
-// kMostPlaces for a variable it numbers (an entry): those are found without a
-// hash.
-inline constexpr qint64 kSkipVariable = -1;
-inline constexpr qint64 kNamedVariable = -2;
-inline constexpr qint64 kMostPlaces = qint64{1} << 20;
-using KeepVariable = qint64 (*)(QByteArrayView name);
 
 ScriptReading ReadScript(QByteArrayView script, KeepVariable keep);
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #ifndef Q_OS_WIN
@@ -114,6 +115,11 @@ public:
     {
         UseWinePrefix({});
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+#ifndef Q_OS_WIN
+        // The settings file is found where Qt keeps it by default, below
+        // $XDG_CONFIG_HOME.
+        config_ = std::make_unique<EnvVar>("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+#endif
 #ifdef Q_OS_WIN
         // Windows keeps native settings in the registry, where no path leads
         // elsewhere: the editor's key is emptied for the test and given back after.
@@ -140,6 +146,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<EnvVar> config_;
 #ifdef Q_OS_WIN
     static QSettings EditorKey()
     {
@@ -178,10 +185,11 @@ public:
 private:
     QTemporaryDir dir_;
     EnvVar home_{"HOME", dir_.path().toLocal8Bit()};
+    // Before the variables: the settings go below the home's own .config.
+    TempSettings settings_;
     EnvVar config_{"XDG_CONFIG_HOME", QByteArray()};
     EnvVar data_{"XDG_DATA_HOME", QByteArray()};
     EnvVar prefix_{"WINEPREFIX", QByteArray()};
-    TempSettings settings_;
 };
 
 // A win64 system.reg holding one key (below Wow6432Node, as the game's 32-bit

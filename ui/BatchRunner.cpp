@@ -76,9 +76,15 @@ BatchRunner::Outcome BatchRunner::Run(const QString& text, qsizetype count, cons
     }
     running_ = true;
     std::atomic<qsizetype> done{0};
-    std::atomic<bool> stop{false};
+    stopping_ = false;
     std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (qsizetype item = 0; item < count && !stop.load(std::memory_order_relaxed); ++item) {
+        for (qsizetype item = 0; item < count; ++item) {
+            if (beforeItem_) {
+                beforeItem_(item);
+            }
+            if (stopping_.load(std::memory_order_acquire)) {
+                break;
+            }
             work(item);
             done.store(item + 1, std::memory_order_release);
         }
@@ -98,7 +104,7 @@ BatchRunner::Outcome BatchRunner::Run(const QString& text, qsizetype count, cons
             progress = dialogs_.ShowProgress(text);
         }
         if (progress != nullptr && !progress->Update(done.load(std::memory_order_acquire), count)) {
-            stop = true;
+            stopping_.store(true, std::memory_order_release);
         }
     };
     QObject::connect(&poll, &QTimer::timeout, &loop, look);
@@ -117,7 +123,7 @@ BatchRunner::Outcome BatchRunner::Run(const QString& text, qsizetype count, cons
     progress.reset();
 
     outcome.done = done.load(std::memory_order_acquire);
-    outcome.cancelled = stop;
+    outcome.cancelled = stopping_;
     running_ = false;
     return outcome;
 }

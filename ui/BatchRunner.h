@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
@@ -39,6 +40,12 @@ public:
     Outcome Run(const QString& text, qsizetype count, const std::function<void(qsizetype)>& work);
 
     bool running() const { return running_; }
+    // True from the moment a cancel is taken until the next batch starts.
+    bool stopping() const { return stopping_.load(std::memory_order_acquire); }
+    // Called on the worker before each item, ahead of its look at the cancel:
+    // a test holds the worker at a chosen item there until the cancel it gives
+    // is taken, so what was done before a cancel never depends on timing.
+    void setBeforeItem(std::function<void(qsizetype)> hook) { beforeItem_ = std::move(hook); }
     std::chrono::milliseconds showDelay() const { return showDelay_; }
     void setShowDelay(std::chrono::milliseconds delay) { showDelay_ = delay; }
 
@@ -47,6 +54,8 @@ private:
     QPointer<QWidget> window_;
     std::chrono::milliseconds showDelay_ = kShowDelay;
     bool running_ = false;
+    std::atomic<bool> stopping_{false};
+    std::function<void(qsizetype)> beforeItem_;
 };
 
 }  // namespace tvx

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "app/AppInfo.h"
-
-#include <QSettings>
+#include "app/Settings.h"
 
 namespace tvx {
 
 // What the editor remembers between runs: the last folder, the window's size and
 // place and the track list's columns, beside the game folder the user chose.
-class EditorSettings : public QSettings {
-public:
-    EditorSettings() : QSettings(QSettings::NativeFormat, QSettings::UserScope, kAppTitle, kAppTitle) { }
-};
+class EditorSettings : public Settings { };
 
 }  // namespace tvx

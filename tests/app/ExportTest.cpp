@@ -155,5 +155,41 @@ TEST(ExportText, LineBreaksInNames)
               "[playlist]\r\nFile1=/a.mp3\r\nTitle1=a b c d\te\r\nLength1=-1\r\nNumberOfEntries=1\r\nVersion=2\r\n");
 }
 
+// Lengths are whole seconds, rounded as players show them.
+TEST(ExportText, LengthsAreRoundedToWholeSeconds)
+{
+    const struct {
+        std::optional<qint64> ms;
+        const char* seconds;
+    } cases[] = {{999, "1"}, {1499, "1"}, {1500, "2"}, {1200, "1"}, {400, "0"}, {std::nullopt, "-1"}};
+    for (const auto& c : cases) {
+        const QList<ExportEntry> entries{{QStringLiteral("/a.mp3"), QStringLiteral("A"), c.ms}};
+        EXPECT_EQ(ExportText(FileKind::M3U8, entries),
+                  QByteArray("#EXTM3U\r\n#EXTINF:") + c.seconds + ",A\r\n/a.mp3\r\n");
+        EXPECT_TRUE(ExportText(FileKind::PLS, entries).contains(QByteArray("\r\nLength1=") + c.seconds + "\r\n"))
+            << c.seconds;
+    }
+}
+
+// XSPF names files by URI: a path with a drive letter is a file, not a URL of
+// a one-letter scheme; a web link stays as it is.
+TEST(ExportText, XspfLocationsAreFileUris)
+{
+    const struct {
+        const char* location;
+        const char* uri;
+    } cases[] = {
+        {"C:/Music/a b.mp3", "file:///C:/Music/a%20b.mp3"},
+        {"d:/x.mp3", "file:///d:/x.mp3"},
+        {"/home/me/Rock & Roll/#1.mp3", "file:///home/me/Rock%20&amp;%20Roll/%231.mp3"},
+        {"http://radio.example/x.mp3", "http://radio.example/x.mp3"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray xspf =
+            ExportText(FileKind::XSPF, {{QString::fromUtf8(c.location), QStringLiteral("A"), std::nullopt}});
+        EXPECT_TRUE(xspf.contains(QByteArray("<location>") + c.uri + "</location>")) << xspf.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tvx

@@ -6,6 +6,16 @@
 #include "platform/GamePaths.h"
 #include "tests/TestSupport.h"
 
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#ifndef Q_OS_WIN
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tvx {
 namespace {
 
@@ -196,6 +206,160 @@ TEST(GameSearch, WinePrefixFirstThenTheRestInOrderEachOnce)
         CandidatePrefixes(),
         QStringList({home.file(QStringLiteral("env")), home.file(QStringLiteral(".wine")),
                      home.file(QStringLiteral("Games/a")), home.file(QStringLiteral(".PlayOnLinux/wineprefix/p"))}));
+}
+
+// A launcher's file of the home made a FIFO with no writer: whoever opens it
+// plainly waits for ever.
+void MakeFifo(const test::TempHome& home, const char* relative)
+{
+    const QString file = home.file(QLatin1String(relative));
+    QDir().mkpath(QFileInfo(file).path());
+    QFile::remove(file);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0) << relative;
+}
+
+const char* const kLauncherFiles[] = {
+    ".steam/steam/steamapps/libraryfolders.vdf",
+    ".steam/steam/config/libraryfolders.vdf",
+    ".local/share/Steam/steamapps/libraryfolders.vdf",
+    ".config/lutris/games/tribes2.yml",
+};
+
+// Runs a program as a child, so a stall fails the test instead of hanging it.
+struct ChildRun {
+    bool finished = false;
+    int status = -1;
+    QString err;
+};
+
+ChildRun RunChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ChildRun run;
+    run.finished = process.waitForStarted(60000) && process.waitForFinished(60000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+TEST(GameSearch, FifosInTheLaunchersPlacesNeverStallTheStart)
+{
+    const test::TempHome home;
+    for (const char* file : kLauncherFiles) {
+        MakeFifo(home, file);
+    }
+    home.MakePrefix(QStringLiteral("env"), "T2");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        environment.remove(QLatin1String(variable));
+    }
+    for (const bool withGame : {true, false}) {
+        SCOPED_TRACE(withGame ? "the game in $WINEPREFIX" : "no game anywhere");
+        environment.insert(QStringLiteral("WINEPREFIX"), home.file(QLatin1String(withGame ? "env" : "nowhere")));
+#ifdef TVX_EDITOR_PROGRAM
+        const ChildRun editor =
+            RunChild(QStringLiteral(TVX_EDITOR_PROGRAM), {QStringLiteral("--quit-when-shown")}, environment);
+        EXPECT_TRUE(editor.finished) << "the editor never showed its window";
+        EXPECT_EQ(editor.status, 0) << editor.err.toStdString();
+#endif
+        const ChildRun where = RunChild(QStringLiteral(TVX_CLI_PROGRAM), {QStringLiteral("where")}, environment);
+        ASSERT_TRUE(where.finished) << "tvx-playlist where never came back";
+        EXPECT_EQ(where.status, withGame ? 0 : 1) << where.err.toStdString();
+    }
+
+    // The settings file too (the editor wrote one): it is said, and left alone.
+    MakeFifo(home, ".config/TvxPlayListEditor/TvxPlayListEditor.conf");
+    environment.insert(QStringLiteral("WINEPREFIX"), home.file(QStringLiteral("env")));
+    const ChildRun where = RunChild(QStringLiteral(TVX_CLI_PROGRAM), {QStringLiteral("where")}, environment);
+    ASSERT_TRUE(where.finished) << "tvx-playlist where never came back";
+    EXPECT_EQ(where.status, 0);
+    EXPECT_TRUE(where.err.contains(QStringLiteral("TvxPlayListEditor.conf: not a regular file")))
+        << where.err.toStdString();
+    struct stat info { };
+    EXPECT_TRUE(::lstat(QFile::encodeName(home.file(QStringLiteral(".config/TvxPlayListEditor/TvxPlayListEditor.conf")))
+                            .constData(),
+                        &info) == 0 &&
+                S_ISFIFO(info.st_mode));
+}
+
+// Which of the files are opened while the search runs, through inotify: the
+// kernel reports every open as it is made.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QStringList& files) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& file : files) {
+            const int watch = ::inotify_add_watch(fd_, QFile::encodeName(file).constData(), IN_OPEN);
+            EXPECT_GE(watch, 0) << file.toStdString();
+            names_.insert(watch, file);
+        }
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    QStringList Opened() const
+    {
+        QStringList opened;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0) {
+                return opened;
+            }
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (!opened.contains(names_.value(event->wd))) {
+                    opened.append(names_.value(event->wd));
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+    QHash<int, QString> names_;
+};
+
+TEST(GameSearch, StopsAtThePrefixThatHoldsTheGame)
+{
+    const test::TempHome home;
+    QStringList files;
+    for (const char* file : kLauncherFiles) {
+        test::WriteBytes(home.file(QLatin1String(file)), "prefix: /nowhere\n");
+        files.append(home.file(QLatin1String(file)));
+    }
+    home.MakePrefix(QStringLiteral("env"), "T2");
+    home.MakePrefix(QStringLiteral(".wine"), "Other");
+    files.append(home.file(QStringLiteral(".wine/system.reg")));
+    const test::EnvVar env("WINEPREFIX", home.file(QStringLiteral("env")).toLocal8Bit());
+    {
+        const OpenWatch watch(files);
+        const PrefixSearch found = FindGamePrefix();
+        EXPECT_EQ(found.prefix, home.file(QStringLiteral("env")));
+        EXPECT_EQ(found.looked, QStringList{home.file(QStringLiteral("env"))});
+        EXPECT_EQ(watch.Opened(), QStringList()) << "nothing of the later places is read";
+    }
+    // Without the game anywhere, every place is looked at (and the watch sees it).
+    const test::EnvVar none("WINEPREFIX", home.file(QStringLiteral("nowhere")).toLocal8Bit());
+    QDir(home.file(QStringLiteral(".wine"))).removeRecursively();
+    files.removeLast();
+    const OpenWatch watch(files);
+    EXPECT_TRUE(FindGamePrefix().prefix.isEmpty());
+    QStringList opened = watch.Opened();
+    opened.sort();
+    files.sort();
+    EXPECT_EQ(opened, files);
 }
 
 #endif

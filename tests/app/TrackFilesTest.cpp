@@ -125,6 +125,23 @@ TEST(MusicCopy, NameClashesGetAFreeNameAndNothingIsOverwritten)
     EXPECT_EQ(CopyIntoMusicFolder(source, music, MusicCopyKind::Copy).fileName, QStringLiteral("x (3).mp3"));
     EXPECT_EQ(QDir(music).entryList(QDir::Files).size(), 3);
 
+    // Another song of the same name and the same size is not the file: the
+    // content decides, to its last byte.
+    for (const QByteArray& theirs :
+         {QByteArray("mind"), QByteArray(300 * 1024, 's') + "A", QByteArray(300 * 1024, 't') + "A"}) {
+        QByteArray mine = theirs;
+        mine[mine.size() - 1] = 'B';
+        test::WriteBytes(source, mine);
+        test::WriteBytes(music + QStringLiteral("/x.mp3"), theirs);
+        for (const char* stale : {"x (2).mp3", "x (3).mp3"}) {
+            QFile::remove(music + QLatin1Char('/') + QLatin1String(stale));
+        }
+        const MusicCopyResult same = CopyIntoMusicFolder(source, music, MusicCopyKind::Copy);
+        EXPECT_EQ(same.fileName, QStringLiteral("x (2).mp3")) << theirs.size();
+        EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/x.mp3")), theirs);
+        EXPECT_EQ(test::ReadBytes(music + QStringLiteral("/x (2).mp3")), mine);
+    }
+
     const MusicCopyResult gone =
         CopyIntoMusicFolder(dir.filePath(QStringLiteral("gone.mp3")), music, MusicCopyKind::Copy);
     EXPECT_TRUE(gone.fileName.isEmpty());

@@ -341,7 +341,7 @@ TEST_F(PlaylistDocumentTest, ImportsSayHowManyEntriesWereNoTracks)
 TEST(RecentFiles, KeepsTheLastEightNewestFirstWithoutRepeats)
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    Settings settings(dir.filePath(QStringLiteral("s.ini")));
     RecentFiles recent(settings);
     for (int i = 0; i < 10; ++i) {
         recent.Add(QStringLiteral("/p/%1.tvl").arg(i));

@@ -97,6 +97,37 @@ private:
     int merged_ = 0;
 };
 
+// The saved state at each side of the oldest kept step: saved just before the
+// dropped step that led on from it, no step leads back to it; saved just
+// after it, the bottom of the history is the saved list.
+TEST_F(UndoHistoryTest, TheSavedStateAtTheEdgeOfTheDroppedSteps)
+{
+    for (const bool savedBeforeA : {true, false}) {
+        SCOPED_TRACE(savedBeforeA ? "saved before a, a dropped" : "saved after a, a dropped");
+        list.replaceAll({});
+        history.clear();
+        history.setHeldLimit(45);
+        if (savedBeforeA) {
+            history.setClean();
+        }
+        Load(QStringLiteral("a"));  // holds 10
+        if (!savedBeforeA) {
+            history.setClean();
+        }
+        Load(QStringLiteral("b"));  // 20
+        Load(QStringLiteral("c"));  // 20: a no longer fits
+        ASSERT_EQ(history.count(), 2);
+        EXPECT_FALSE(history.isClean());
+        history.undo();
+        history.undo();
+        ASSERT_FALSE(history.canUndo());
+        EXPECT_EQ(First(), QStringLiteral("/a/0.mp3"));
+        EXPECT_EQ(history.isClean(), !savedBeforeA) << "the bottom is the list as saved only when it was saved there";
+        history.redo();
+        EXPECT_FALSE(history.isClean());
+    }
+}
+
 TEST_F(UndoHistoryTest, MergingStepsMerge)
 {
     int total = 0;

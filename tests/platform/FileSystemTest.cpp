@@ -1,12 +1,15 @@
 #include "platform/FileSystem.h"
 
+#include "platform/CodePage.h"
 #include "platform/FileError.h"
+#include "platform/RegularFile.h"
 #include "playlists/FileKinds.h"
 #include "tests/TestSupport.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifndef Q_OS_WIN
@@ -165,6 +168,72 @@ TEST_F(FileSystemTest, ReadsAreBounded)
 #endif
 }
 
+// A source of short lines without end, as far as a reader can tell: no line is
+// too long, so only the count of bytes taken ends it. (It does end, well past
+// the bound, so a reader without one fails the test rather than hang it.)
+class EndlessLines : public QIODevice {
+public:
+    EndlessLines() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        maxSize = std::min(maxSize, 2 * kMaxFileSize - offset_);
+        for (qint64 i = 0; i < maxSize; ++i) {
+            data[i] = (i + offset_) % 1000 == 999 ? '\n' : 'a';
+        }
+        offset_ += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 offset_ = 0;
+};
+
+TEST_F(FileSystemTest, ReadsStopAtTheBoundOfBytesTaken)
+{
+    TextReader endless(QStringLiteral("endless"), std::make_unique<EndlessLines>(), DecodeGameText);
+    qint64 lines = 0;
+    try {
+        while (!endless.atEnd()) {
+            endless.skipLine();
+            ++lines;
+        }
+        ADD_FAILURE() << "an endless source came to an end";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("endless: ") + kFileTooLargeMessage);
+    }
+    EXPECT_LE(lines * 1000, kMaxFileSize);
+
+    // A file that grows after it was opened: its size then passed the check,
+    // the bytes read do not.
+    const QString file = path(QStringLiteral("growing.t3u"));
+    WriteBytes(file, "small\n");
+    RegularFile growing(QFile::encodeName(file).toStdString(), 100);
+    ASSERT_TRUE(growing.isOpen());
+    EXPECT_EQ(growing.size(), 6);
+    {
+        QFile more(file);
+        ASSERT_TRUE(more.open(QIODevice::Append));
+        more.write(QByteArray(200, 'x'));
+    }
+    char chunk[64];
+    std::int64_t total = 0;
+    std::int64_t got = 0;
+    while ((got = growing.Read(chunk, sizeof chunk)) > 0) {
+        total += got;
+    }
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(growing.failure(), ReadFailure::TooLarge);
+    EXPECT_LE(total, 100);
+    QByteArray whole;
+    EXPECT_EQ(ReadRegularFile(QFile::encodeName(file).toStdString(), 100, whole), ReadFailure::TooLarge);
+    EXPECT_EQ(ReadRegularFile(QFile::encodeName(file).toStdString(), 206, whole), ReadFailure::None);
+    EXPECT_EQ(whole.size(), 206);
+}
+
 TEST_F(FileSystemTest, FailedWriteLeavesExistingFileAsItWas)
 {
     const QString target = path(QStringLiteral("list.tvl"));
@@ -214,6 +283,91 @@ TEST_F(FileSystemTest, FullDiskFailsTheSaveAndKeepsTheOldFile)
         EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("rock.tvl")})
             << "no temporary file left";
     }
+}
+
+TEST_F(FileSystemTest, NamesNearTheLimitAreSavedWhole)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "byte limits of POSIX file names";
+#else
+    // The temporary file beside a name of 250 bytes or more would pass the file
+    // system's 255: the save goes through a short name of its own instead.
+    const QString entry = path(QStringLiteral("entry"));
+    for (const qsizetype length : {qsizetype{248}, qsizetype{252}, qsizetype{255}}) {
+        SCOPED_TRACE(length);
+        const QString target = path(QString(length - 4, QLatin1Char('n')) + QStringLiteral(".tvl"));
+        for (const char* content : {"first", "second"}) {
+            auto writer = fs.CreateTextFile(HostPath(target), true);
+            writer->writeLine(QString::fromLatin1(content));
+            writer->Close();
+            EXPECT_EQ(ReadBytes(target), QByteArray(content) + "\r\n");
+        }
+        const QByteArray native = QFile::encodeName(target);
+        ASSERT_EQ(::chmod(native.constData(), 02640), 0);
+        auto writer = fs.CreateTextFile(HostPath(target), true);
+        writer->writeLine(u"third");
+        writer->Close();
+        struct stat info { };
+        ASSERT_EQ(::stat(native.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 02640U);
+        // A save dropped before its end leaves the old file and nothing else.
+        {
+            auto dropped = fs.CreateTextFile(HostPath(target), true);
+            dropped->writeLine(u"lost");
+        }
+        EXPECT_EQ(ReadBytes(target), QByteArray("third\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(target).fileName()});
+        QFile::remove(target);
+    }
+    // Through a symlink of a short name, the long name it names is replaced.
+    const QString longTarget = path(QString(248, QLatin1Char('l')) + QStringLiteral(".t3u"));
+    WriteBytes(longTarget, "old");
+    ASSERT_TRUE(QFile::link(longTarget, entry));
+    auto writer = fs.CreateTextFile(HostPath(entry), true);
+    writer->writeLine(u"new");
+    writer->Close();
+    EXPECT_TRUE(QFileInfo(entry).isSymLink());
+    EXPECT_EQ(ReadBytes(longTarget), QByteArray("new\r\n"));
+
+    // A name the file system cannot hold at all fails with the system's reason.
+    const QString tooLong = path(QString(252, QLatin1Char('x')) + QStringLiteral(".tvl"));
+    try {
+        auto refused = fs.CreateTextFile(HostPath(tooLong), true);
+        refused->writeLine(u"x");
+        refused->Close();
+        ADD_FAILURE() << "a name of 256 bytes was written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), tooLong + QStringLiteral(": ") + SystemErrorText(ENAMETOOLONG));
+        EXPECT_FALSE(error.message().contains(QStringLiteral("Unknown error")));
+    }
+    QFile::remove(entry);
+    QFile::remove(longTarget);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+#endif
+}
+
+TEST_F(FileSystemTest, AFullDiskFailsALongNamedSaveAndKeepsTheOldFile)
+{
+    const test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << test::SmallDisk::SkipReason();
+    }
+    const QString target = disk.filePath(QString(248, QLatin1Char('n')) + QStringLiteral(".tvl"));
+    WriteBytes(target, "old content\r\n");
+    disk.Fill();
+    try {
+        auto writer = fs.CreateTextFile(HostPath(target), true);
+        WriteText(*writer, qsizetype{200} * 1024);
+        writer->Close();
+        ADD_FAILURE() << "a save onto a full disk succeeded";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().startsWith(target + QStringLiteral(": "))) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains(QStringLiteral("Unknown error"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(target), QByteArray("old content\r\n"));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral(".filler"), QFileInfo(target).fileName()}));
 }
 
 TEST_F(FileSystemTest, WritingToAStreamChecksEveryByte)
@@ -285,23 +439,28 @@ TEST_F(FileSystemTest, ReplacingKeepsPermissionsAndOwner)
     GTEST_SKIP() << "POSIX permission bits and owners";
 #else
     const QString target = path(QStringLiteral("private.tvl"));
-    WriteBytes(target, "old");
     const QByteArray native = QFile::encodeName(target);
-    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
     // Root hands the file to another user, as a user's file saved by root.
     const bool root = geteuid() == 0;
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
-    ASSERT_EQ(::chown(native.constData(), owner, group), 0);
-    auto writer = fs.CreateTextFile(HostPath(target), true);
-    writer->writeLine(u"new");
-    writer->Close();
-    struct stat info { };
-    ASSERT_EQ(::stat(native.constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(info.st_uid, owner);
-    EXPECT_EQ(info.st_gid, group);
-    EXPECT_EQ(ReadBytes(target), QByteArray("new\r\n"));
+    // Beside the permission bits, the set-group-ID and sticky bits, which Qt's
+    // own permissions do not carry.
+    for (const mode_t mode : {mode_t{0640}, mode_t{02644}, mode_t{01644}}) {
+        WriteBytes(target, "old");
+        ASSERT_EQ(::chown(native.constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(native.constData(), mode), 0);
+        auto writer = fs.CreateTextFile(HostPath(target), true);
+        writer->writeLine(u"new");
+        writer->Close();
+        struct stat info { };
+        ASSERT_EQ(::stat(native.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_gid, group);
+        EXPECT_EQ(ReadBytes(target), QByteArray("new\r\n"));
+        ASSERT_EQ(::chmod(native.constData(), 0644), 0);
+    }
 #endif
 }
 

@@ -187,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "<trackList><track><location>file:///a.mp3</location><title>R&amp;B <![CDATA[<x>]]></title>"
                    "</track></trackList></playlist>",
                    {T("file:///a.mp3", "R&B <x>")}},
+        ImportCase{"indentedLocations",
+                   XSPF_HEAD
+                   "\n  <trackList>\n    <track>\n      <location>\n        file:///a%20b.mp3\n      </location>\n"
+                   "      <title>A</title>\n    </track>\n    <track>\r\n\t<location>\t http://radio.example/x.mp3 "
+                   "\r\n\t</location>\n    </track>\n  </trackList>\n</playlist>\n",
+                   {T("file:///a%20b.mp3", "A"), T("http://radio.example/x.mp3", "!")}},
         ImportCase{"noTrackList", XSPF_HEAD "</playlist>", {}}),
     [](const ::testing::TestParamInfo<ImportCase>& tested) { return tested.param.name; });
 

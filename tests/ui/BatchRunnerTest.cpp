@@ -34,12 +34,17 @@ protected:
     // Blocks the worker until the flag is set, failing rather than hanging.
     static void WaitFor(const std::atomic<bool>& flag)
     {
+        WaitUntil([&] { return flag.load(); });
+    }
+    template <typename Condition>
+    static void WaitUntil(const Condition& condition)
+    {
         // A deadline, not a count of sleeps: a busy machine oversleeps each one.
         const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!flag && std::chrono::steady_clock::now() < deadline) {
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_TRUE(flag.load()) << "the GUI thread never got to run";
+        EXPECT_TRUE(condition()) << "the GUI thread never got to run";
     }
 
     test::ScriptedDialogs dialogs;
@@ -104,19 +109,40 @@ TEST_F(BatchRunnerTest, ProgressAppearsAfterTheDelayAndCounts)
 TEST_F(BatchRunnerTest, CancelStopsAfterTheItemInHand)
 {
     runner.setShowDelay(0ms);
-    std::atomic<bool> cancelled{false};
     dialogs.cancelAt = 3;
-    dialogs.onCancel = [&] { cancelled = true; };
     std::vector<qsizetype> ran;
     const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 100, [&](qsizetype item) {
         if (item == 3) {
-            WaitFor(cancelled);
+            // Until the cancel is taken, not merely given: the worker looks at
+            // it next.
+            WaitUntil([&] { return runner.stopping(); });
         }
         ran.push_back(item);
     });
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(outcome.done, 4) << "items 0..2, and 3 that was in hand";
     EXPECT_EQ(ran.size(), 4U);
+}
+
+TEST_F(BatchRunnerTest, ACancelTakenBeforeAnItemStopsThere)
+{
+    // Held before each item's look at the cancel, the worker stops at exactly
+    // the item where the cancel came, whatever the machine's speed.
+    for (const qsizetype at : {qsizetype{0}, qsizetype{5}}) {
+        runner.setShowDelay(0ms);
+        dialogs.cancelAt = at;
+        runner.setBeforeItem([&](qsizetype item) {
+            if (item == at) {
+                WaitUntil([&] { return runner.stopping(); });
+            }
+        });
+        qsizetype ran = 0;
+        const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 100, [&](qsizetype) { ++ran; });
+        EXPECT_TRUE(outcome.cancelled);
+        EXPECT_EQ(outcome.done, at);
+        EXPECT_EQ(ran, at);
+    }
+    runner.setBeforeItem({});
 }
 
 TEST_F(BatchRunnerTest, NothingToDoAndNoNesting)

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <thread>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -124,29 +125,41 @@ TEST_F(EditorExtras, NamingFromTagsOpensOnlyFilesAndCancels)
     EXPECT_EQ(form->tracks().at(0).name == kUnnamedMarker, form->tracks().count() == 2) << "the FIFO is left unnamed";
     form->undoStack().undo();
 
-    // Cancelled at once: whatever was named before the cancel stays, as one step.
+    // Cancelled: whatever was named before the cancel stays, as one step. The
+    // worker is held before the chosen track until the cancel is taken, so the
+    // count named does not depend on which thread runs first.
     const int count = 2000;
-    form->tracks().replaceAll(TrackVector(count, Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}));
-    const int steps = form->undoStack().count();
     form->batches().setShowDelay(std::chrono::milliseconds(0));
-    dialogs.cancelAt = 0;
-    dialogs.messages.clear();
-    form->NameUnnamedFromTags();
-    ASSERT_EQ(dialogs.progressTexts.size(), 1);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(form->statusMessage().contains(QStringLiteral("cancelled"))) << form->statusMessage().toStdString();
-    int named = 0;
-    while (named < count && form->tracks().at(named).name != kUnnamedMarker) {
-        ++named;
-    }
-    for (int row = named; row < count; ++row) {
-        ASSERT_EQ(form->tracks().at(row).name, kUnnamedMarker) << "named in order, then stopped: " << row;
-    }
-    EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("Named %1 of %2").arg(named).arg(count)));
-    EXPECT_EQ(form->undoStack().count(), steps + (named > 0 ? 1 : 0));
-    if (named > 0) {
-        form->undoStack().undo();
-        EXPECT_EQ(form->tracks().at(0).name, kUnnamedMarker);
+    for (const int cancelAt : {0, 5}) {
+        SCOPED_TRACE(cancelAt);
+        form->tracks().replaceAll(TrackVector(count, Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}));
+        const int steps = form->undoStack().index();
+        form->batches().setBeforeItem([&](qsizetype item) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (item == cancelAt && !form->batches().stopping() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        dialogs.cancelAt = cancelAt;
+        dialogs.messages.clear();
+        dialogs.progressTexts.clear();
+        form->NameUnnamedFromTags();
+        form->batches().setBeforeItem({});
+        ASSERT_EQ(dialogs.progressTexts.size(), 1);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        const QString said = form->statusMessage();
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Named %1 of %2").arg(cancelAt).arg(count))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("cancelled"))) << said.toStdString();
+        for (int row = 0; row < count; ++row) {
+            ASSERT_EQ(form->tracks().at(row).name == kUnnamedMarker, row >= cancelAt) << "named in order: " << row;
+        }
+        EXPECT_EQ(form->undoStack().index(), steps + (cancelAt > 0 ? 1 : 0));
+        if (cancelAt > 0) {
+            form->undoStack().undo();
+            for (int row = 0; row < cancelAt; ++row) {
+                EXPECT_EQ(form->tracks().at(row).name, kUnnamedMarker) << row;
+            }
+        }
     }
 }
 
