@@ -1129,18 +1129,18 @@ void MainWindow::ExportClicked()
         const qsizetype parts = (tracks.size() + kPart - 1) / kPart;
         QList<ExportedTrack> exported(tracks.size());
         PlaylistDocument::ExportWritten written;
-        const BatchRunner::Outcome outcome = batches_.Run(
-            QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
-            [&tracks, &exported, &written, &file, parts, kind, home = gameBase_, this](qsizetype part) {
-                if (part == parts) {
-                    written = document_.WriteExport(file, kind, exported);
-                    return;
-                }
-                const MappingMemory memory;
-                for (qsizetype i = part * kPart; i < std::min(tracks.size(), (part + 1) * kPart); ++i) {
-                    exported[i] = ExportTrack(tracks[i], kind, home);
-                }
-            });
+        const BatchRunner::Outcome outcome =
+            batches_.Run(QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
+                         [&tracks, &exported, &written, &file, parts, kind, home = gameBase_, this](qsizetype part) {
+                             if (part == parts) {
+                                 written = document_.WriteExport(file, kind, exported);
+                                 return;
+                             }
+                             const MappingMemory memory;
+                             for (qsizetype i = part * kPart; i < std::min(tracks.size(), (part + 1) * kPart); ++i) {
+                                 exported[i] = ExportTrack(tracks[i], kind, home);
+                             }
+                         });
         if (outcome.done <= parts) {
             Tell(QStringLiteral("Export cancelled: nothing was written"));
             return;

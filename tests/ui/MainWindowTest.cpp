@@ -476,8 +476,8 @@ TEST_F(MainWindow, LongListsLoadAndExportThroughTheBatchRunner)
     dialogs.progressTexts.clear();
     dialogs.Choose(tvl);
     Click("LoadPlayLstBtn");
-    EXPECT_TRUE(dialogs.progressTexts.contains(QStringLiteral("Reading long.tvl..."))) << dialogs.progressTexts.join(
-        QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.progressTexts.contains(QStringLiteral("Reading long.tvl...")))
+        << dialogs.progressTexts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(form->tracks().tracks(), alone.tracks().tracks());
     EXPECT_EQ(form->statusMessage(), opened.status);
     EXPECT_EQ(form->currentFile(), alone.file());
