@@ -1,10 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build and test on a Debian 12 (or Ubuntu) machine. Every target installs
 # what is missing first; with everything there it installs nothing.
 
 SHELL      := /bin/bash
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-WERROR     ?= OFF
+# ON or OFF; left empty, a build folder keeps what it was configured with (OFF
+# in a new one), so that one target after another reuses the same objects.
+WERROR     ?=
+WERROR_ARG  = $(if $(WERROR),-DTVX_WERROR=$(WERROR))
 CMAKE_ARGS ?=
 
 # Debian packages each target needs.
@@ -14,7 +18,9 @@ RUN_DEPS     := $(BUILD_DEPS) qt6-wayland
 # The Windows build cross-builds Qt and TagLib from Debian's source packages (see
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
 WINDOWS_DEPS := $(BUILD_DEPS) g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
-                nsis zip wine64 xvfb xdotool fonts-dejavu-core
+                nsis zip unzip wine64 xvfb xdotool fonts-dejavu-core
+# The Debian package's own checks: Debian's rules, the software centres' metadata.
+PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 
 FUZZ_SECONDS ?= 60
@@ -26,6 +32,8 @@ BENCH_PAIRS ?= 10
 BENCH_CPUS ?=
 BENCH_FILTER ?=
 FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
+
+VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -40,7 +48,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers clean
+.PHONY: all deps build test run windows test-windows test-sanitize bench fuzz package tidy format format-check layers spdx-check clean
 
 all: build
 
@@ -48,7 +56,7 @@ deps:
 	$(call install_missing,$(BUILD_DEPS))
 
 build: deps
-	cmake -S . -B $(BUILD) -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) $(WERROR_ARG) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -65,23 +73,25 @@ run: deps
 # mingw-w64 against Qt and TagLib built once into a cache outside the clone
 # ($${XDG_CACHE_HOME:-~/.cache}/tvx-windows), the folder that runs as it is
 # (release/), a portable zip and an installer.
+# The release is checked as a user meets it: the installer run under Wine
+# (Start-menu entry, file association, uninstall), and a second build of it
+# giving the same bytes.
 windows:
 	$(call install_missing,$(WINDOWS_DEPS))
-	packaging/windows/build.sh $(BUILD)-windows "" -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
-	rm -rf $(BUILD)-windows/release
-	cmake --install $(BUILD)-windows --prefix $(BUILD)-windows/release
-	cd $(BUILD)-windows && cpack
-	tests/windows/check-installer.sh $(BUILD)-windows/tvx-playlist-editor-*-windows-x64.exe
+	JOBS=$(JOBS) packaging/windows/build.sh $(BUILD)-windows "" $(WERROR_ARG) $(CMAKE_ARGS)
+	packaging/windows/release.sh $(BUILD)-windows
+	tests/windows/check-installer.sh $(BUILD)-windows/tvx-playlist-editor-$(VERSION)-windows-x64.exe
+	tests/windows/check-reproducible.sh $(BUILD)-windows
 
 # The whole suite built for Windows and run under Wine, then the release
 # folder's programs there (see tests/windows/run.sh).
 test-windows: build
 	$(call install_missing,$(WINDOWS_DEPS))
-	tests/windows/run.sh $(BUILD)-windows $(BUILD)
+	JOBS=$(JOBS) tests/windows/run.sh $(BUILD)-windows $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(BUILD)-sanitize -DTVX_SANITIZE=ON -DTVX_BUILD_BENCH=OFF -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD)-sanitize -DTVX_SANITIZE=ON -DTVX_BUILD_BENCH=OFF $(WERROR_ARG) $(CMAKE_ARGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
@@ -107,11 +117,13 @@ fuzz:
 	  test $${PIPESTATUS[0]} -eq 0; \
 	done
 
-# A Debian package of the programs, then a check that it installs and starts.
+# A Debian package of the programs, checked against Debian's rules (lintian,
+# without errors or warnings), then that it installs and starts.
 package: build
-	$(call install_missing,dpkg-dev)
+	$(call install_missing,$(PACKAGE_DEPS))
 	cd $(BUILD) && cpack -G DEB
-	tests/package/check.sh $$(ls -t $(BUILD)/tvx-playlist-editor_*.deb | head -n 1)
+	lintian --fail-on error,warning $(BUILD)/tvx-playlist-editor_$(VERSION)_*.deb
+	tests/package/check.sh $(BUILD)/tvx-playlist-editor_$(VERSION)_*.deb
 
 # clang-tidy's bugprone checks over every source the build compiles.
 tidy: build
@@ -129,6 +141,11 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # Every include points down a layer: what each folder's CMake target links.
+# Every source file names its licence in its first line (tools/spdx.py --fix
+# adds it).
+spdx-check:
+	python3 tools/spdx.py
+
 layers:
 	$(call install_missing,python3)
 	python3 tools/check-layers.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for at the 32767-track limit, each measured against a floor
 // or a peer run alternately with it in the same case: a raw read or atomic
 // replace of the same bytes, cat, a plain listing of the same folder, a plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A playlist read from a file gives what the same bytes give read whole: the
 // same lines wherever a boundary of the reader's chunks falls, and the same
 // tracks from every reader. The game's playlists are read as the game reads

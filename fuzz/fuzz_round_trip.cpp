@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any list of tracks written in either format reads back as written, but for
 // what the formats change on purpose: an unnamed track comes back with the name
 // its path gives, and the player-script format keeps a path less its extension

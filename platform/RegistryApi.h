@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The three registry calls the editor needs, in their 8-bit code-page forms. On

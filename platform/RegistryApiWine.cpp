@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of a Wine prefix, read from its text files, behind the contract of
 // advapi32's A functions: result codes as Windows gives them, text data as
 // code-page bytes with the closing NUL counted in the size.

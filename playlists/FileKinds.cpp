@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playlists/FileKinds.h"
 
 #include "playlists/Import.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playlists/ScriptString.h"
 
 #include "platform/CodePage.h"

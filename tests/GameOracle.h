@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Our own reader of how the game's script compiler takes a playlist apart, kept

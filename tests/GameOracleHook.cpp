@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every playlist the tests write goes through the oracle.
 
 #include "playlists/PlaylistFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows side of the tests' game machine: the registry text a test would
 // give a Wine prefix goes into this machine's own registry, through advapi32,
 // with the project's reader of such files doing the parsing.

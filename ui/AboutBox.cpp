@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/AboutBox.h"
 
 #include "app/AppInfo.h"
@@ -85,8 +86,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     versionLabel_ = Label(this, "lblVersion", place(1050, 480, 3885, 225));
     descriptionLabel_ = Label(this, "lblDescription", place(1050, 720, 3885, 570));
     descriptionLabel_->setWordWrap(true);
+    // The licence is stated where every user of the program sees it.
     descriptionLabel_->setText(
-        QStringLiteral("Builds playlists for the MP3 player scripts of Tribes 2 from your own music."));
+        tr("Playlists for the MP3 players of Tribes 2. Free software: GNU GPL, version 3 or later."));
     for (QLabel* black : {titleLabel_, descriptionLabel_}) {
         QPalette palette = black->palette();
         palette.setColor(QPalette::WindowText, Qt::black);

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Playlists of both formats open in the editor (and show its icon).
 !macro TvxAssociate extension description
   WriteRegStr HKCR "${extension}" "" "TvxPlayListEditor${extension}"

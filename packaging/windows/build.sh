@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the programs and the test suite for Windows with the cross-built Qt and
 # TagLib (made once by deps.sh) and the same CMake project as on Linux.
 #
@@ -19,4 +20,4 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
   -DCMAKE_BUILD_TYPE=Release -DTVX_BUILD_BENCH=OFF -DTVX_GTEST_SOURCE_DIR=/usr/src/googletest \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine-run.sh;$prefix" "$@"
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$build" --parallel "${JOBS:-$(nproc 2>/dev/null || echo 2)}"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history bounded by what its steps hold, not only by their number.
 
 #include "document/UndoHistory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameRegistryAnsi.h"
 #include "platform/WineRegistryFile.h"
 #include "tests/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle against every case of what the game's compiler reads, then the
 // writers against the oracle at the edges of those rules, in both formats.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The case table as a Wine prefix's system.reg, for the stand-in registry.
 
 #include "tests/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/WindowFixture.h"
 #include "ui/AboutBox.h"
 
@@ -26,6 +27,10 @@ TEST_F(About, ShowsTitleVersionAndSixCreditLines)
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Source Code available at ")));
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Window Resize Source Code Provided By: ")));
     EXPECT_FALSE(CreditsText().contains(QLatin1Char('\r')));
+    // The licence the program is released under.
+    EXPECT_TRUE(box.findChild<QLabel*>(QStringLiteral("lblDescription"))
+                    ->text()
+                    .contains(QStringLiteral("GNU GPL, version 3 or later")));
 }
 
 TEST_F(About, EnterAndEscapeClose)

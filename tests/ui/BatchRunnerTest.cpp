@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background batch runner: work off the GUI thread, the delayed progress
 // dialog, cancel, and the window's input held while the work runs.
 

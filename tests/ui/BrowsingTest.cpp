@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Getting about the folders: the path field, the places, the keyboard, dragging
 // files across, and what the editor remembers for the next run.
 

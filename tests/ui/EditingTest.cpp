@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing as a music player's playlist does it: many tracks at once, the
 // playlist tools, Save beside Save As, and what the status bar tells.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor adds to the classic window: names in view, tags, drag and
 // drop, undo, unsaved changes, keyboard and the marks on unplayable tracks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real faults on a real file system: the window must neither crash nor lose the
 // user's list, and must say what went wrong.
 

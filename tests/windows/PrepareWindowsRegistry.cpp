@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The case table written into the registry the Windows build reads: with Wine's
 // (or Windows') own "reg add" into the 32-bit view where it can express the data,
 // and as raw bytes through RegSetValueExW where it cannot.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release folder's programs under Wine, in the Wine prefix the caller set up
 # (WINEPREFIX), on its display (DISPLAY): the game's key written by Wine's own
 # "reg add", then "tvx-playlist.exe where" and "convert" (whose playlist the
@@ -33,6 +34,16 @@ echo "tvx-playlist.exe where: $(echo "$where" | head -n 1)"
 
 cli convert 'C:\MP3\Rock' 'C:\MP3\Rock\list.m3u' 'C:\out.t3u' >/dev/null
 [ -s "$drive_c/out.t3u" ] || fail "convert wrote no playlist"
+# The same playlist written to standard output (a pipe) has the same bytes:
+# CR LF line ends, not CR CR LF.
+"$wine" "$release/tvx-playlist.exe" convert 'C:\MP3\Rock' 'C:\MP3\Rock\list.m3u' - >"$drive_c/piped.t3u"
+cmp "$drive_c/out.t3u" "$drive_c/piped.t3u" >&2 || fail "convert to standard output wrote other bytes than to a file"
+echo "tvx-playlist.exe convert: standard output gets the playlist's bytes"
+# On a console (Wine's, behind a terminal of its own) show's names come out as
+# the console shows them, not as UTF-8 bytes read in its code page.
+console_show=$(LC_ALL=C.UTF-8 script -qec "'$wine' '$release/tvx-playlist.exe' show 'C:\\out.t3u'" /dev/null)
+echo "$console_show" | grep -q $'Caf\xc3\xa9' || fail "show on a console printed: $console_show"
+echo "tvx-playlist.exe show: a console shows the names as they are"
 windows_show=$(cli show 'C:\out.t3u')
 linux_show=$(WINEPREFIX="$WINEPREFIX" "$linux/programs/tvx-playlist" show "$drive_c/out.t3u")
 [ "$windows_show" = "$linux_show" ] || fail "the playlist reads back differently:

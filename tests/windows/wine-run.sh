@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How CTest runs a program of the Windows build: under Wine, in the prefix the
 # caller made for the run (tests/windows/run.sh), with the DLLs and plugins of
 # the cross-built Qt and TagLib and of the compiler's runtime.
