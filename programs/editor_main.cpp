@@ -52,7 +52,8 @@ int main(int argc, char* argv[])
                                  QStringLiteral("[files...]"));
     const QCommandLineOption quitWhenShown(
         QStringLiteral("quit-when-shown"),
-        QStringLiteral("Quit once the window has first painted (install checks, timings)."));
+        QStringLiteral("Quit once the window has first painted, before files given are read (install checks, "
+                       "timings)."));
     parser.addOption(quitWhenShown);
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), QStringLiteral("Show Qt's notes about the desktop (sound server, runtime folder)."));
@@ -118,9 +119,12 @@ int main(int argc, char* argv[])
     for (const QString& error : nameErrors) {
         dialogs.Message(error);
     }
-    form.OpenPaths(paths);
+    // The window is there before a list given to it is read: a long one shows
+    // its progress in it.
     if (parser.isSet(quitWhenShown)) {
         tvx::QuitAfterFirstPaint(form);
+    } else if (!paths.isEmpty()) {
+        tvx::AfterFirstPaint(form, [&form, paths] { form.OpenPaths(paths); });
     }
     form.show();
     return QApplication::exec();

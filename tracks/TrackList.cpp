@@ -211,24 +211,35 @@ void TrackList::insertAt(const QList<int>& rows, const TrackVector& tracks)
     }
     const QList<std::pair<int, int>> runs = Runs(rows);
     if (runs.size() > kMostRunsSignalled) {
+        // One pass puts every track in its place: an insert per run would move
+        // the tracks below it each time.
         beginResetModel();
+        TrackVector merged;
+        merged.reserve(tracks_.size() + tracks.size());
+        qsizetype taken = 0;
+        qsizetype kept = 0;
+        for (const int row : rows) {
+            while (merged.size() < row && kept < tracks_.size()) {
+                merged.append(tracks_.at(kept++));
+            }
+            merged.append(tracks.at(taken++));
+        }
+        while (kept < tracks_.size()) {
+            merged.append(tracks_.at(kept++));
+        }
+        tracks_ = std::move(merged);
+        endResetModel();
+        return;
     }
     qsizetype taken = 0;
     for (const auto& [first, last] : runs) {
         const int at = std::min(first, static_cast<int>(tracks_.size()));
         const int length = last - first + 1;
-        if (runs.size() <= kMostRunsSignalled) {
-            beginInsertRows({}, at, at + length - 1);
-        }
+        beginInsertRows({}, at, at + length - 1);
         tracks_.insert(at, length, Track{});
         std::copy(tracks.cbegin() + taken, tracks.cbegin() + taken + length, tracks_.begin() + at);
         taken += length;
-        if (runs.size() <= kMostRunsSignalled) {
-            endInsertRows();
-        }
-    }
-    if (runs.size() > kMostRunsSignalled) {
-        endResetModel();
+        endInsertRows();
     }
 }
 

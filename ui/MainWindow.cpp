@@ -176,6 +176,7 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent) : QWidget(parent
     connect(&document_.tracks(), &QAbstractItemModel::modelReset, this, changed);
     connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(presentation_, &TrackListPresentation::problemsFound, this, changed);
     UpdateSummary();
 
     connect(&batches_, &BatchRunner::runningChanged, this, &MainWindow::SetBusy);
@@ -619,7 +620,8 @@ bool MainWindow::GoTo(const QString& typed)
 void MainWindow::OpenPaths(const QStringList& paths)
 {
     QStringList errors;
-    const DocumentResult result = document_.OpenStartupPaths(paths, errors);
+    const DocumentResult result =
+        document_.OpenStartupPaths(paths, errors, [this](const QString& file) { return document_.Open(file); });
     for (const QString& error : errors) {
         dialogs_.Message(error);
     }
@@ -751,11 +753,14 @@ bool MainWindow::Report(const DocumentResult& result)
 
 QList<int> MainWindow::selectedRows() const
 {
-    // Only shown tracks can be selected: with the filter on, commands act on
-    // what the user sees.
+    // From the selection's ranges: asking row by row whether it is selected looks
+    // through every range for every row. Only shown tracks can be selected: with
+    // the filter on, commands act on what the user sees.
     QList<int> rows;
-    for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
-        rows.append(filter_->mapToSource(index).row());
+    for (const QItemSelectionRange& range : trackList_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.append(filter_->mapToSource(filter_->index(row, 0)).row());
+        }
     }
     return CleanRows(rows, document_.tracks().count());
 }
@@ -775,14 +780,18 @@ void MainWindow::selectRows(const QList<int>& rows)
         selection->clear();
         return;
     }
+    // The selection model compares every range with every other one as it
+    // changes: rows scattered all over a full list would take seconds. Past a
+    // bound only the first runs are shown selected.
+    constexpr qsizetype kMostRanges = 256;
     QItemSelection selected;
     const int lastColumn = filter_->columnCount() - 1;
-    for (qsizetype i = 0; i < shown.size();) {
+    for (qsizetype i = 0; i < shown.size() && selected.size() < kMostRanges;) {
         qsizetype end = i;
         while (end + 1 < shown.size() && shown[end + 1] == shown[end] + 1) {
             ++end;
         }
-        selected.select(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn));
+        selected.append(QItemSelectionRange(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn)));
         i = end + 1;
     }
     selection->setCurrentIndex(filter_->index(shown.first(), 0), QItemSelectionModel::NoUpdate);
@@ -815,10 +824,9 @@ QString MainWindow::statusMessage() const
 
 QString MainWindow::summary()
 {
-    if (summaryTimer_->isActive()) {
-        summaryTimer_->stop();
-        UpdateSummary();
-    }
+    presentation_->FinishProblemChecks();
+    summaryTimer_->stop();
+    UpdateSummary();
     return summary_->text();
 }
 
@@ -863,14 +871,13 @@ void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& 
 
 void MainWindow::UpdateSummary()
 {
-    qsizetype unplayable = 0;
     qint64 seconds = 0;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->ShownProblem(row).isEmpty()) {
-            ++unplayable;
-        }
         seconds += presentation_->Length(row).value_or(0);
     }
+    // Until every file has been looked at, the count is left out rather than
+    // shown too small.
+    const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();
     QString text = CountText(document_.tracks().count(), QStringLiteral("track"));
     if (filter_->active()) {
         text = EnglishPlural(tr("%n shown of ", nullptr, filter_->rowCount()), filter_->rowCount()) + text;
@@ -878,8 +885,8 @@ void MainWindow::UpdateSummary()
     if (seconds > 0) {
         text += QStringLiteral(", ") + FormatLength(seconds);
     }
-    if (unplayable > 0) {
-        text += QStringLiteral(", %1 the game cannot play").arg(unplayable);
+    if (unplayable.value_or(0) > 0) {
+        text += QStringLiteral(", %1 the game cannot play").arg(*unplayable);
     }
     summary_->setText(text);
 }
@@ -1204,13 +1211,58 @@ void MainWindow::ExportClicked()
             return;
         }
     }
-    if (!Report(document_.Export(file, kind))) {
+    // Each file's length is read from its tags: past a few thousand the batch
+    // runner does it, with its progress and its Cancel.
+    constexpr qsizetype kBatchedExport = 2000;
+    const auto exported = [this, file](const DocumentResult& result) {
+        if (!Report(result)) {
+            return;
+        }
+        // A list exported into the shown folder shows up there.
+        if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
+            setDirPath(shownFolder_);
+        }
+    };
+    if (document_.tracks().count() <= kBatchedExport || batches_.running()) {
+        exported(document_.Export(file, kind));
         return;
     }
-    // A list exported into the shown folder shows up there.
-    if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
-        setDirPath(shownFolder_);
+    if (const std::optional<QString> problem = document_.ExportTargetProblem(file, kind)) {
+        dialogs_.Message(*problem);
+        return;
     }
+    // The tracks in parts, each looking through the folders and drives it
+    // shares once; one item more writes the file, after all the others and
+    // only if nobody cancelled before.
+    constexpr qsizetype kPart = 256;
+    struct Work {
+        TrackVector tracks;
+        QList<ExportedTrack> exported;
+        PlaylistDocument::ExportWritten written;
+    };
+    auto work = std::make_shared<Work>();
+    work->tracks = document_.tracks().tracks();
+    work->exported.resize(work->tracks.size());
+    const qsizetype parts = (work->tracks.size() + kPart - 1) / kPart;
+    batches_.Start(
+        QStringLiteral("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
+        [work, file, parts, kind, home = gameBase_, this](qsizetype part) {
+            if (part == parts) {
+                work->written = document_.WriteExport(file, kind, work->exported);
+                return;
+            }
+            const MappingMemory memory;
+            for (qsizetype i = part * kPart; i < std::min(work->tracks.size(), (part + 1) * kPart); ++i) {
+                work->exported[i] = ExportTrack(work->tracks[i], kind, home);
+            }
+        },
+        [this, work, file, parts, exported](const BatchRunner::Outcome& outcome) {
+            if (outcome.done <= parts) {
+                Tell(QStringLiteral("Export cancelled: nothing was written"));
+                return;
+            }
+            exported(PlaylistDocument::ExportDone(file, work->written));
+        });
 }
 
 void MainWindow::LoadPlaylistClicked()
@@ -1225,6 +1277,28 @@ void MainWindow::LoadPlaylistClicked()
     }
 }
 
+void MainWindow::OpenGamePlaylist(const QString& file, const std::function<void(const DocumentResult&)>& opened)
+{
+    // A long list takes a while to read: past a few thousand tracks' worth of
+    // bytes the batch runner reads it, with its progress.
+    constexpr qint64 kBatchedBytes = 256 * 1024;
+    if (batches_.running() || QFileInfo(file).size() <= kBatchedBytes) {
+        opened(document_.Open(file));
+        return;
+    }
+    auto read = std::make_shared<PlaylistDocument::PlaylistRead>();
+    batches_.Start(
+        QStringLiteral("Reading %1...").arg(QFileInfo(file).fileName()), 1,
+        [read, file, this](qsizetype) { *read = document_.ReadForOpen(file); },
+        [read, opened, this](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled || outcome.done == 0) {
+                Tell(QStringLiteral("Load cancelled: the list is as it was"));
+                return;
+            }
+            opened(document_.OpenRead(std::move(*read)));
+        });
+}
+
 void MainWindow::OpenFile(const QString& file)
 {
     const FileKind kind = PathKind(QFileInfo(file));
@@ -1236,8 +1310,12 @@ void MainWindow::OpenFile(const QString& file)
                 Opened();
             }
         });
-    } else if (Report(document_.Open(file))) {
-        Opened();
+    } else {
+        OpenGamePlaylist(file, [this](const DocumentResult& result) {
+            if (Report(result)) {
+                Opened();
+            }
+        });
     }
 }
 
@@ -1480,7 +1558,7 @@ void MainWindow::CopyUnplayableIntoMusicFolder()
 {
     QList<int> rows;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
+        if (presentation_->Unplayable(row)) {
             rows.append(row);
         }
     }

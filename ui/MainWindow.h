@@ -182,6 +182,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Open of a game playlist, a long one read through the batch runner.
+    // Opens a game playlist, a long one through the batch runner; opened gets
+    // the result once it is there.
+    void OpenGamePlaylist(const QString& file, const std::function<void(const DocumentResult&)>& opened);
     void BuildControls();
     void ShowFolder(const QString& hostPath);
     QStringList ShownFiles() const;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Exports.h"
+#include "document/PlaylistDocument.h"
 #include "platform/FileSystem.h"
 #include "platform/Transliteration.h"
 #include "playlists/PlaylistFiles.h"
@@ -429,6 +431,66 @@ TEST_F(MainWindow, ExportsForOtherPlayers)
     exportList->trigger();
     ASSERT_EQ(dialogs.messages.size(), 4);
     EXPECT_TRUE(dialogs.messages[3].startsWith(rock + QStringLiteral("/no/such/folder/x.m3u: ")));
+}
+
+// A long list is read and written through the batch runner, with its
+// progress, and comes out as a short one does.
+TEST_F(MainWindow, LongListsLoadAndExportThroughTheBatchRunner)
+{
+    ASSERT_TRUE(Open());
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    TrackVector tracks = form->tracks().tracks();
+    for (int i = 0; tracks.size() < 2600; ++i) {
+        tracks.append(Track{QStringLiteral("/MP3/A folder with a long name, for a list of many bytes/Disc %1/%2 - "
+                                           "Somewhere Else Entirely.mp3")
+                                .arg(i / 20)
+                                .arg(i),
+                            i % 2 == 0 ? kUnnamedMarker : QStringLiteral("Name %1").arg(i)});
+    }
+    form->tracks().replaceAll(tracks);
+
+    for (const FileKind kind : {FileKind::XSPF, FileKind::M3U}) {
+        const QString extension = QString(KindInfo(kind).extension).toLower();
+        const QString batched = rock + QStringLiteral("/long.") + extension;
+        const QString direct = rock + QStringLiteral("/direct.") + extension;
+        dialogs.Choose(batched);
+        dialogs.progressTexts.clear();
+        Find<QAction>("actionExportPlayList")->trigger();
+        EXPECT_EQ(dialogs.progressTexts.size(), 1) << extension.toStdString();
+        const ExportResult result = ExportPlaylist(FileSystem(), direct, kind, tracks, form->gameBase());
+        EXPECT_EQ(ReadBytes(batched), ReadBytes(direct)) << extension.toStdString();
+        EXPECT_EQ(dialogs.messages.last(), ExportMessage(batched, result));
+    }
+
+    const QString tvl = rock + QStringLiteral("/long.tvl");
+    WriteTvlPlaylist(FileSystem(), tvl, tracks);
+    ASSERT_GT(QFileInfo(tvl).size(), 256 * 1024);
+    PlaylistDocument alone;
+    alone.setGameBase(form->gameBase());
+    const DocumentResult opened = alone.Open(tvl);
+    ASSERT_TRUE(opened.done);
+
+    form->tracks().replaceAll({});
+    form->undoStack().setClean();
+    dialogs.progressTexts.clear();
+    dialogs.Choose(tvl);
+    Click("LoadPlayLstBtn");
+    EXPECT_TRUE(dialogs.progressTexts.contains(QStringLiteral("Reading long.tvl...")))
+        << dialogs.progressTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->tracks().tracks(), alone.tracks().tracks());
+    EXPECT_EQ(form->statusMessage(), opened.status);
+    EXPECT_EQ(form->currentFile(), alone.file());
+
+    // Cancelled, the list stays as it was.
+    form->tracks().replaceAll({tracks.first()});
+    form->undoStack().setClean();
+    dialogs.cancelAt = 0;
+    dialogs.Choose(tvl);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().tracks(), TrackVector{tracks.first()});
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("Load cancelled: the list is as it was"));
 }
 
 TEST_F(MainWindow, FailuresOfTheBrowserAreReported)
