@@ -24,6 +24,7 @@ WINDOWS_DEPS := $(BUILD_DEPS) qt6-translations-l10n g++-mingw-w64-x86-64 ninja-b
 # The Debian package's own checks: Debian's rules, the software centres' metadata.
 PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool
 FUZZ_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
+TSAN_DEPS    := $(BUILD_DEPS) clang libclang-rt-14-dev
 # What a screen reader sees of the window, over AT-SPI on a virtual display.
 A11Y_DEPS    := $(BUILD_DEPS) xvfb xauth dbus at-spi2-core python3-pyatspi
 
@@ -35,7 +36,8 @@ FUZZ_TMPDIR ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || ec
 BENCH_PAIRS ?= 10
 BENCH_CPUS ?=
 BENCH_FILTER ?=
-FUZZ_TARGETS := tvl_reader tmms_reader m3u_import pls_import xspf_import wine_registry round_trip file_reader
+# Every fuzz/fuzz_NAME.cpp is a target (fuzz/CMakeLists.txt finds them the same way).
+FUZZ_TARGETS := $(sort $(patsubst fuzz/fuzz_%.cpp,%,$(wildcard fuzz/fuzz_*.cpp)))
 
 VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
@@ -52,7 +54,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build test run translations atspi windows test-windows test-sanitize bench fuzz package tidy format format-check layers spdx-check clean
+.PHONY: all deps build test run translations atspi windows test-windows test-sanitize test-tsan bench fuzz package tidy format format-check layers spdx-check clean
 
 all: build
 
@@ -111,6 +113,17 @@ test-sanitize: deps
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
+# The whole suite built with ThreadSanitizer, by clang: GCC 12's runtime breaks
+# inside Debian's Qt (QObject connections, QUndoStack). Any race the sanitizer
+# reports fails its test; tests/tsan.supp leaves out what the libraries without
+# the sanitizer (Qt, the sound stack) do among their own threads.
+test-tsan: deps
+	$(call install_missing,$(TSAN_DEPS))
+	CXX=clang++ cmake -S . -B $(BUILD)-tsan -DTVX_TSAN=ON -DTVX_BUILD_BENCH=OFF -DTVX_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(BUILD)-tsan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1" \
+	  ctest --test-dir $(BUILD)-tsan --output-on-failure -j $(JOBS)
+
 # Speed and memory at the track limit, each case against its floor or peer run
 # alternately with it; the table also goes to $(BUILD)/bench.tsv. BENCH_CPUS
 # (e.g. 0-3) pins the run to those cores.
@@ -166,4 +179,4 @@ layers:
 	python3 tools/check-layers.py
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz

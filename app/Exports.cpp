@@ -15,45 +15,63 @@
 
 namespace tvx {
 
-ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& gameBase)
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& gameBase)
+{
+    ExportedTrack exported;
+    ExportEntry& entry = exported.entry;
+    entry.title = SavedName(track);
+    const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
+    const QString host = webLink ? QString() : TrackHostPath(track.path, gameBase).text();
+    if (!host.isEmpty() && IsHostFile(HostPath(host))) {
+        entry.location = host;
+        const auto length = ReadTags(host).milliseconds;
+        if (length && *length > 0) {
+            entry.lengthMs = length;
+        }
+    } else {
+        // Still written, with the best path there is: another player may
+        // find what the game does not.
+        entry.location = host.isEmpty() ? track.path : host;
+        exported.notFound = true;
+    }
+    if (kind == FileKind::M3U && !M3uHolds(entry.location)) {
+        // Windows opens a file by its short name too, which is ASCII.
+        const QString shortPath = WindowsShortPath(entry.location);
+        if (!shortPath.isEmpty() && M3uHolds(shortPath)) {
+            entry.location = shortPath;
+        }
+    }
+    exported.notEncodable = kind == FileKind::M3U && !(M3uHolds(entry.location) && M3uHolds(entry.title));
+    return exported;
+}
+
+ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
+                                 const QList<ExportedTrack>& tracks)
 {
     ExportResult result;
     QList<ExportEntry> entries;
     entries.reserve(tracks.size());
-    // Tracks share their folders and drives: each is read once for the list.
-    const MappingMemory memory;
-    for (const Track& track : tracks) {
-        ExportEntry entry{{}, SavedName(track), std::nullopt};
-        const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
-        const QString host = webLink ? QString() : TrackHostPath(track.path, gameBase).text();
-        if (!host.isEmpty() && IsHostFile(HostPath(host))) {
-            entry.location = host;
-            const auto length = ReadTags(host).milliseconds;
-            if (length && *length > 0) {
-                entry.lengthMs = length;
-            }
-        } else {
-            // Still written, with the best path there is: another player may
-            // find what the game does not.
-            entry.location = host.isEmpty() ? track.path : host;
-            ++result.notFound;
-        }
-        if (kind == FileKind::M3U && !M3uHolds(entry.location)) {
-            // Windows opens a file by its short name too, which is ASCII.
-            const QString shortPath = WindowsShortPath(entry.location);
-            if (!shortPath.isEmpty() && M3uHolds(shortPath)) {
-                entry.location = shortPath;
-            }
-        }
-        if (kind == FileKind::M3U && !(M3uHolds(entry.location) && M3uHolds(entry.title))) {
-            ++result.notEncodable;
-        }
-        entries.append(std::move(entry));
+    for (const ExportedTrack& track : tracks) {
+        entries.append(track.entry);
+        result.notFound += track.notFound ? 1 : 0;
+        result.notEncodable += track.notEncodable ? 1 : 0;
     }
     WriteExport(fileSystem, fileName, kind, entries);
     result.tracks = tracks.size();
     return result;
+}
+
+ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
+                            const TrackVector& tracks, const QString& gameBase)
+{
+    // Tracks share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
+    QList<ExportedTrack> exported;
+    exported.reserve(tracks.size());
+    for (const Track& track : tracks) {
+        exported.append(ExportTrack(track, kind, gameBase));
+    }
+    return WriteExportedTracks(fileSystem, fileName, kind, exported);
 }
 
 QString ExportMessage(const QString& fileName, const ExportResult& result)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "playlists/Export.h"
 #include "playlists/FileKinds.h"
 #include "tracks/Track.h"
 
@@ -16,9 +17,22 @@ struct ExportResult {
     qsizetype notEncodable = 0;
 };
 
-// Writes the tracks as a playlist for other players on this machine: each
-// track's file where the game finds it (TrackHostPath), its saved name and its
-// length from the file's tags when known.
+// One track as an export writes it: its file where the game finds it
+// (TrackHostPath), its saved name and its length from the file's tags when
+// known. It reads the file, so many of them are work for another thread; it
+// touches nothing shared.
+struct ExportedTrack {
+    ExportEntry entry;
+    bool notFound = false;
+    bool notEncodable = false;
+};
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& gameBase);
+
+// Writes the tracks, each made by ExportTrack, as a playlist for other players.
+ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
+                                 const QList<ExportedTrack>& tracks);
+
+// Both steps at once: the tracks as a playlist for other players on this machine.
 ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
                             const TrackVector& tracks, const QString& gameBase);
 

@@ -42,8 +42,16 @@ Track TrackForGameFile(QString gameFile, const QString& gameBase)
     return TrackForFile(FolderPrefix(folder, gameBase), gameFile.mid(cut + 1));
 }
 
-Track PlayableEntry(const Track& entry, const QString& playListFolder, const QString& gameBase)
+Track TrackForHostFileIn(const QString& hostFile, const TrackLocator& locator)
 {
+    const QFileInfo info(hostFile);
+    return TrackForFile(FolderPrefix(locator.paths().ToGame(HostPath(info.absolutePath())).text(), locator.gameBase()),
+                        info.fileName());
+}
+
+Track PlayableEntry(const Track& entry, const QString& playListFolder, const TrackLocator& locator)
+{
+    const QString& gameBase = locator.gameBase();
     const QString& path = entry.path;
     Track track;
     if (HasUrlScheme(path)) {
@@ -51,20 +59,20 @@ Track PlayableEntry(const Track& entry, const QString& playListFolder, const QSt
         if (local.isEmpty()) {
             return entry;  // a web link: the game cannot play it, and it is marked so
         }
-        track = HasDriveLetter(local) ? TrackForGameFile(local, gameBase) : TrackForHostFile(local, gameBase);
+        track = HasDriveLetter(local) ? TrackForGameFile(local, gameBase) : TrackForHostFileIn(local, locator);
     } else if (path.startsWith(QLatin1Char('/')) || HasDriveLetter(path)) {
         // Players of this machine write its full paths; a file there is stored as
         // a picked file is, so a list exported by the editor comes back the same.
         // Any other full path is one the game may find as written.
-        const QString host = HasDriveLetter(path) ? ToHostPath(GamePath(path)).text() : path;
-        if (!IsHostFile(HostPath(host))) {
+        const QString host = HasDriveLetter(path) ? locator.paths().ToHost(GamePath(path)).text() : path;
+        if (!locator.paths().IsFile(HostPath(host))) {
             return entry;
         }
-        track = HasDriveLetter(path) ? TrackForGameFile(path, gameBase) : TrackForHostFile(host, gameBase);
+        track = HasDriveLetter(path) ? TrackForGameFile(path, gameBase) : TrackForHostFileIn(host, locator);
     } else if (path.isEmpty()) {
         return entry;
     } else {
-        track = TrackForHostFile(QDir::cleanPath(QDir(playListFolder).absoluteFilePath(path)), gameBase);
+        track = TrackForHostFileIn(QDir::cleanPath(QDir(playListFolder).absoluteFilePath(path)), locator);
     }
     if (entry.name != kUnnamedMarker) {
         track.name = entry.name;
@@ -94,13 +102,12 @@ bool HasUrlScheme(const QString& path)
 
 Track TrackForHostFile(const QString& hostFile, const QString& gameBase)
 {
-    const QFileInfo info(hostFile);
-    return TrackForFile(FolderPrefix(ToGamePath(HostPath(info.absolutePath())).text(), gameBase), info.fileName());
+    return TrackForHostFileIn(hostFile, TrackLocator(gameBase));
 }
 
-Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const QString& gameBase)
+Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const TrackLocator& locator)
 {
-    return PlayableEntry(entry, playlistFolder, gameBase);
+    return PlayableEntry(entry, playlistFolder, locator);
 }
 
 ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPath& file, FileKind kind,
@@ -110,8 +117,9 @@ ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPa
     const QString folder = QFileInfo(file.text()).absolutePath();
     // Entries share their folders and drives: each is read once for the list.
     const MappingMemory memory;
+    const TrackLocator locator(gameBase);
     for (Track& track : entries.tracks) {
-        track = PlayableEntry(track, folder, gameBase);
+        track = PlayableEntry(track, folder, locator);
     }
     return entries;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/TrackFiles.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "playlists/Import.h"
@@ -31,8 +32,9 @@ ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPa
 
 // One entry of such an import as ImportPlaylist makes it, for callers that read
 // the entries first (and turn many of them into tracks in a batch of their own);
-// playlistFolder is the folder of the playlist, a host path.
-Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const QString& gameBase);
+// playlistFolder is the folder of the playlist, a host path. It reads only its
+// arguments and the file system: a batch's worker may call it.
+Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const TrackLocator& locator);
 
 // The track for a file of this machine, as Add File makes it.
 Track TrackForHostFile(const QString& hostFile, const QString& gameBase);

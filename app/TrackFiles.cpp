@@ -12,27 +12,32 @@
 
 namespace tvx {
 
-HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
+HostPath TrackLocator::HostPathOf(const QString& trackPath) const
 {
     QString path = trackPath;
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
     // A track path is in the game's form, whatever its slashes.
     if (HasDriveLetter(path)) {
-        return ToHostPath(GamePath(path));
+        return paths_.ToHost(GamePath(path));
     }
-    if (gameBase.isEmpty()) {
+    if (gameBase_.isEmpty()) {
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return ToHostPath(GamePath(gameBase + kMusicFolder + QLatin1Char('\\') + path));
+        return paths_.ToHost(GamePath(gameBase_ + kMusicFolder + QLatin1Char('\\') + path));
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.
-        return ToHostPath(GamePath(HasDriveLetter(gameBase) ? gameBase.left(2) + path : path));
+        return paths_.ToHost(GamePath(HasDriveLetter(gameBase_) ? gameBase_.left(2) + path : path));
     }
     // The game runs in the folder that holds its base folder.
-    const qsizetype cut = gameBase.lastIndexOf(QLatin1Char('\\'));
-    return ToHostPath(GamePath((cut < 0 ? QString() : gameBase.left(cut + 1)) + path));
+    const qsizetype cut = gameBase_.lastIndexOf(QLatin1Char('\\'));
+    return paths_.ToHost(GamePath((cut < 0 ? QString() : gameBase_.left(cut + 1)) + path));
+}
+
+HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
+{
+    return TrackLocator(gameBase).HostPathOf(trackPath);
 }
 
 QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
@@ -88,21 +93,15 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QSt
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
-    const QFileInfo played(TrackHostPath(track.path, gameBase).text());
-    const QString stem = played.fileName().chopped(4);
-    if (stem.isEmpty() || !played.dir().exists()) {
-        return text;
-    }
-    // Listed whole: a name pattern would read "[" or "*" of the stem as wildcards.
-    const QStringList siblings = played.dir().entryList(QDir::Files | QDir::Hidden);
-    for (const QString& sibling : siblings) {
-        if (sibling.size() == stem.size() + 4 && !sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) &&
-            sibling.startsWith(stem, Qt::CaseInsensitive)) {
+    const HostPath played = TrackHostPath(track.path, gameBase);
+    const QString playedName = QFileInfo(played.text()).fileName();
+    for (const QString& sibling : NamesWithOtherEnding(played, 4)) {
+        if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
             const QString reason =
                 QCoreApplication::translate("tvx::TrackFiles",
                                             "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "
                                             "plays %2 instead")
-                    .arg(sibling, played.fileName());
+                    .arg(sibling, playedName);
             return text.isEmpty() ? reason : text + QLatin1String("; ") + reason;
         }
     }

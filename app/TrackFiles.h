@@ -1,18 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/GamePaths.h"
 #include "platform/Paths.h"
 #include "playlists/GameValues.h"
 #include "tracks/Track.h"
 
 #include <QString>
 
+#include <utility>
+
 namespace tvx {
 
-// Where the game looks for a track's file, as a path of this machine: a bare file
-// name in the game's music folder, a path from the drive root on the game's own
-// drive, a relative path from the folder the game runs in, a path with a drive as
-// it is. Empty when the game's folders are unknown and the path needs them.
+// Where the game looks for tracks' files, for one base folder of the game and the
+// Wine prefix in use when it is made. Once made it reads no environment, so a
+// batch's worker takes one made on the GUI thread before the batch starts; given
+// GamePathResolver::Remembering(), the worker reads each folder once for the
+// batch (see there for when that is right).
+class TrackLocator {
+public:
+    explicit TrackLocator(QString gameBase, GamePathResolver paths = {})
+        : gameBase_(std::move(gameBase)), paths_(std::move(paths))
+    { }
+
+    const QString& gameBase() const { return gameBase_; }
+    const GamePathResolver& paths() const { return paths_; }
+
+    // Where the game looks for a track's file, as a path of this machine: a bare
+    // file name in the game's music folder, a path from the drive root on the
+    // game's own drive, a relative path from the folder the game runs in, a path
+    // with a drive as it is. Empty when the game's folders are unknown and the
+    // path needs them.
+    HostPath HostPathOf(const QString& trackPath) const;
+
+private:
+    QString gameBase_;
+    GamePathResolver paths_;
+};
+
+// TrackLocator(gameBase).HostPathOf(trackPath): for the GUI thread.
 HostPath TrackHostPath(const QString& trackPath, const QString& gameBase);
 
 // Why the game cannot play the file of a track path, naming where it will look;

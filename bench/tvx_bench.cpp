@@ -7,6 +7,7 @@
 
 #include "app/Cli.h"
 #include "bench/BenchTable.h"
+#include "document/PlaylistDocument.h"
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
@@ -24,6 +25,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -229,12 +231,19 @@ int PlainListing(const QString& folder)
 // Answers every open dialog with one file; keeps the messages.
 class FixedDialogs : public DialogBackend {
 public:
-    bool RunOpen(FileDialogState& dialog) override
+    std::optional<ChosenFile> OpenFile(const FileRequest& request) override
     {
-        dialog.FileName = file;
-        return true;
+        // The filter of the file's kind, as a user picks it; else the first.
+        const QStringList filters = SplitFilters(request.filters);
+        const QString pattern = QStringLiteral("*.") + QFileInfo(file).suffix();
+        for (const QString& filter : filters) {
+            if (filter.contains(pattern, Qt::CaseInsensitive)) {
+                return ChosenFile{file, filter};
+            }
+        }
+        return ChosenFile{file, filters.value(0)};
     }
-    bool RunSave(FileDialogState& dialog) override { return RunOpen(dialog); }
+    std::optional<ChosenFile> SaveFile(const FileRequest& request) override { return OpenFile(request); }
     void Message(const QString& text) override { last = text; }
     SaveChoice AskToSave(const QString&) override { return SaveChoice::Discard; }
 
@@ -472,20 +481,29 @@ void AddEdits(std::vector<Case>& cases)
 {
     const TrackVector full = SampleTracks(kFull);
     const Side read = Timed([] { benchmark::DoNotOptimize(ReadTmmsPlaylist(FileSystem(), data->t3u)); });
+    // The document's commands, each one undo step as the window runs them; the
+    // undo is not timed.
+    auto document = std::make_shared<PlaylistDocument>();
+    document->tracks().append(full);
+    const auto edit = [document](DocumentResult (*command)(PlaylistDocument & edited)) {
+        return [document, command](std::string&) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(command(*document));
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            document->history().undo();
+            return seconds;
+        };
+    };
+    cases.push_back(RatioCase(Name("RemoveFile"), "reading a full list",
+                              edit([](PlaylistDocument& edited) { return edited.Remove({kFull / 2}); }), read, 0.01));
+    cases.push_back(RatioCase(Name("MoveUp"), "reading a full list",
+                              edit([](PlaylistDocument& edited) { return edited.Move({kFull / 2}, true); }), read,
+                              0.01));
+    cases.push_back(RatioCase(Name("MoveDown"), "reading a full list",
+                              edit([](PlaylistDocument& edited) { return edited.Move({kFull / 2}, false); }), read,
+                              0.01));
     auto list = std::make_shared<TrackList>();
     list->append(full);
-    const auto edit = [list](void (TrackList::*command)()) {
-        return Timed([list, command] {
-            list->setSelectedIndex(kFull / 2);
-            (*list.*command)();
-            if (list->count() < kFull) {
-                list->append(list->at(0));
-            }
-        });
-    };
-    cases.push_back(RatioCase(Name("RemoveFile"), "reading a full list", edit(&TrackList::RemoveFile), read, 0.01));
-    cases.push_back(RatioCase(Name("MoveUp"), "reading a full list", edit(&TrackList::MoveUp), read, 0.01));
-    cases.push_back(RatioCase(Name("MoveDown"), "reading a full list", edit(&TrackList::MoveDown), read, 0.01));
     auto history = std::make_shared<UndoHistory>();
     cases.push_back(RatioCase(
         Name("ClearList"), "reading a full list",
@@ -514,6 +532,19 @@ void AddEdits(std::vector<Case>& cases)
         100));
 }
 
+// The window whose batches the steps wait for.
+MainWindow* shownWindow = nullptr;
+
+// Runs the event loop until the window's batches (and those their ends start)
+// are over.
+void WaitForBatches()
+{
+    while (shownWindow != nullptr && shownWindow->batches().running()) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QApplication::processEvents();
+}
+
 // The longest the event loop of the GUI thread went without running while the
 // body ran, and the time the body took.
 struct Probe {
@@ -536,8 +567,10 @@ Probe ProbeEventLoop(Body body)
     tick.start();
     clock.start();
     body();
-    // What the command left queued for the loop (the views' layout) counts too.
+    // What the command left queued for the loop (the views' layout) counts too,
+    // and so do the batches it started: the loop runs while they do.
     QApplication::processEvents();
+    WaitForBatches();
     const qint64 done = clock.nsecsElapsed();
     longest = std::max(longest, done - last);
     tick.stop();
@@ -553,22 +586,30 @@ struct Editor {
 
     Editor()
     {
+        shownWindow = &window;
         window.show();
         QApplication::processEvents();
         view = window.findChild<QTreeView*>(QStringLiteral("trackList"));
     }
+    ~Editor() { shownWindow = nullptr; }
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
     void Fill(const TrackVector& tracks)
     {
+        WaitForBatches();  // a batch's end would apply its results to the new list
         window.tracks().replaceAll(tracks);
         window.undoStack().clear();
         QApplication::processEvents();
     }
+    // A step the user takes, to its end: the window's actions are disabled while
+    // a batch runs, as they are for the user.
     bool Trigger(const char* action)
     {
         auto* found = window.findChild<QAction*>(QLatin1String(action));
         if (found == nullptr) {
             return false;
         }
+        WaitForBatches();
         found->trigger();
         return true;
     }
@@ -591,6 +632,7 @@ Side EditorStep(std::function<void()> setUp, const char* action, bool stall, std
 {
     return [setUp, action, stall, check](std::string& error) {
         setUp();
+        WaitForBatches();
         bool found = true;
         const Probe probe = ProbeEventLoop([&] { found = editor->Trigger(action); });
         if (!found) {
@@ -799,7 +841,7 @@ void AddWindow(std::vector<Case>& cases)
             }
             const auto start = std::chrono::steady_clock::now();
             load->click();
-            QApplication::processEvents();
+            WaitForBatches();  // the lengths, read after a load
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         },
         Timed([] { benchmark::DoNotOptimize(ReadTvlPlaylist(FileSystem(), data->tvl)); }), 2));
@@ -887,19 +929,21 @@ int MeasureMemory(const QString& file)
     FixedDialogs dialogs;
     dialogs.file = file;
     MainWindow form(dialogs);
+    shownWindow = &form;
     form.show();
     QApplication::processEvents();
     const long empty = PeakKilobytes();
     auto* load = form.findChild<QAbstractButton*>(QStringLiteral("LoadPlayLstBtn"));
     load->click();
-    QApplication::processEvents();
+    WaitForBatches();  // the lengths, read after a load
     form.repaint();
     const long one = PeakKilobytes();
     for (int i = 1; i < kLoads; ++i) {
         load->click();
-        QApplication::processEvents();
+        WaitForBatches();
     }
     const long many = PeakKilobytes();
+    shownWindow = nullptr;
     std::printf("%ld %ld %lld\n", one - empty, many - one, static_cast<long long>(form.tracks().count()));
     return 0;
 }

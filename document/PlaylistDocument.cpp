@@ -142,19 +142,46 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
             ImportedEntries entries = ImportPlaylistEntries(fileSystem_, HostPath(absolute), kind, gameBase_);
             return WithNotTracks(OpenImported(std::move(entries.tracks), kind, hostPath), entries.notTracks);
         }
-        if (info.isDir()) {
+    } catch (const FileError& error) {
+        return Failed(error);
+    }
+    return OpenRead(ReadForOpen(hostPath));
+}
+
+PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath) const
+{
+    PlaylistRead read;
+    read.hostPath = hostPath;
+    read.absolute = QFileInfo(hostPath).absoluteFilePath();
+    try {
+        if (QFileInfo(read.absolute).isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
         }
         // Read into a list of its own: the document changes only after a whole read.
-        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem_, absolute);
-        TrackVector tracks = reading.Tracks();
-        const qsizetype count = tracks.size();
-        SetFileNotes(tracks, reading.TrackNotes());
-        Replace(std::move(tracks), std::make_shared<Identity>(Identity{absolute, reading.format}), tr("Open Playlist"));
+        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem_, read.absolute);
+        read.format = reading.format;
+        read.tracks = reading.Tracks();
+        read.notes = reading.TrackNotes();
+        read.verdict = ReadingSummary(reading);
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
+
+DocumentResult PlaylistDocument::OpenRead(PlaylistRead read)
+{
+    try {
+        if (read.failure) {
+            std::rethrow_exception(read.failure);
+        }
+        const qsizetype count = read.tracks.size();
+        SetFileNotes(read.tracks, std::move(read.notes));
+        Replace(std::move(read.tracks), std::make_shared<Identity>(Identity{read.absolute, read.format}),
+                tr("Open Playlist"));
         history_.setClean();
-        const QString verdict = ReadingSummary(reading);
-        return Status(tr("Loaded %1 from %2").arg(TrackCountText(count), FileName(absolute)) +
-                      (verdict.isEmpty() ? QString() : QStringLiteral("; ") + verdict));
+        return Status(tr("Loaded %1 from %2").arg(TrackCountText(count), FileName(read.absolute)) +
+                      (read.verdict.isEmpty() ? QString() : QStringLiteral("; ") + read.verdict));
     } catch (const FileError& error) {
         return Failed(error);
     }
@@ -186,14 +213,15 @@ TrackVector PlaylistDocument::ReadImportEntries(const QString& hostPath, FileKin
     return std::move(entries.tracks);
 }
 
-DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStringList& errors)
+DocumentResult PlaylistDocument::OpenStartupPaths(const QStringList& paths, QStringList& errors,
+                                                  const std::function<DocumentResult(const QString&)>& open)
 {
     DocumentResult result;
     if (paths.size() == 1) {
         const QFileInfo info(HostPathOfTyped(AbsoluteInput(paths.first())).text());
         const FileKind kind = PathKind(info);
         if (info.isFile() && (IsGamePlaylistKind(kind) || KindInfo(kind).imported)) {
-            result = Open(info.filePath());
+            result = open ? open(info.filePath()) : Open(info.filePath());
             if (!result.message.isEmpty()) {
                 errors.append(result.message);
             }
@@ -345,20 +373,51 @@ DocumentResult PlaylistDocument::SaveAs(const QString& hostPath)
     return Status(tr("Saved %1 to %2").arg(TrackCountText(tracks_.count()), FileName(absolute)));
 }
 
-DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
+std::optional<QString> PlaylistDocument::ExportTargetProblem(const QString& hostPath, FileKind kind) const
 {
     if (tracks_.isEmpty()) {
-        return {false, {}, EmptyListMessage()};
+        return EmptyListMessage();
     }
-    if (const std::optional<QString> problem = ReplaceProblem(fileSystem_, hostPath, kind)) {
+    return ReplaceProblem(fileSystem_, hostPath, kind);
+}
+
+DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
+{
+    if (const std::optional<QString> problem = ExportTargetProblem(hostPath, kind)) {
         return {false, {}, *problem};
     }
-    ExportResult result;
+    QList<ExportedTrack> tracks;
+    tracks.reserve(tracks_.count());
+    // Tracks share their folders and drives: each is read once for the list.
+    const MappingMemory memory;
+    for (const Track& track : tracks_.tracks()) {
+        tracks.append(ExportTrack(track, kind, gameBase_));
+    }
+    return ExportDone(hostPath, WriteExport(hostPath, kind, tracks));
+}
+
+PlaylistDocument::ExportWritten PlaylistDocument::WriteExport(const QString& hostPath, FileKind kind,
+                                                              const QList<ExportedTrack>& tracks) const
+{
+    ExportWritten written;
     try {
-        result = ExportPlaylist(fileSystem_, hostPath, kind, tracks_.tracks(), gameBase_);
+        written.result = WriteExportedTracks(fileSystem_, hostPath, kind, tracks);
+    } catch (...) {
+        written.failure = std::current_exception();
+    }
+    return written;
+}
+
+DocumentResult PlaylistDocument::ExportDone(const QString& hostPath, const ExportWritten& written)
+{
+    try {
+        if (written.failure) {
+            std::rethrow_exception(written.failure);
+        }
     } catch (const FileError& error) {
         return Failed(error);
     }
+    const ExportResult& result = written.result;
     const QString message = ExportMessage(hostPath, result);
     // Tracks another player may not find are worth more than a passing line.
     const bool warn = result.notFound > 0 || result.notEncodable > 0;

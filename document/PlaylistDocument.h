@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Exports.h"
 #include "app/FolderTrees.h"
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
@@ -12,6 +13,8 @@
 
 #include <QObject>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -66,9 +69,27 @@ public:
     // is imported into a new untitled document. Anything else is refused and
     // the list is left as it was.
     DocumentResult Open(const QString& hostPath);
+    // A game playlist as Open reads it before the document changes: plain data,
+    // so that a long list can be read on another thread (the read touches
+    // nothing of the document but its file system). OpenRead then makes it the
+    // document, as Open does.
+    struct PlaylistRead {
+        QString hostPath;
+        QString absolute;
+        PlaylistFormat format = PlaylistFormat::Tmms;
+        TrackVector tracks;
+        QStringList notes;
+        QString verdict;
+        std::exception_ptr failure;
+    };
+    PlaylistRead ReadForOpen(const QString& hostPath) const;
+    DocumentResult OpenRead(PlaylistRead read);
     // Paths given to the editor to start with: one playlist opens as Open does,
     // anything else is added to the untitled list, which stays unmodified.
-    DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors);
+    // open, when given, opens the one playlist in Open's place (the window reads
+    // a long one with its progress).
+    DocumentResult OpenStartupPaths(const QStringList& paths, QStringList& errors,
+                                    const std::function<DocumentResult(const QString&)>& open = {});
     // The entries of a playlist of another player appended to the list.
     DocumentResult Import(const QString& hostPath, FileKind kind);
     // The entries of a playlist of another player as it writes them, stopped at
@@ -93,6 +114,19 @@ public:
     std::optional<QString> SaveTargetProblem(const QString& hostPath) const;
     // The list for another player, in the kind given; the document is unchanged.
     DocumentResult Export(const QString& hostPath, FileKind kind);
+    // A long list's export in steps, the slow ones plain work for another thread
+    // (they touch nothing of the document but its file system): the target's
+    // ExportTargetProblem, ExportTrack for each track, WriteExport, then
+    // ExportDone for the user.
+    struct ExportWritten {
+        ExportResult result;
+        std::exception_ptr failure;
+    };
+    ExportWritten WriteExport(const QString& hostPath, FileKind kind, const QList<ExportedTrack>& tracks) const;
+    static DocumentResult ExportDone(const QString& hostPath, const ExportWritten& written);
+    // Why an export to the path would be refused without writing; nothing when
+    // it would go ahead.
+    std::optional<QString> ExportTargetProblem(const QString& hostPath, FileKind kind) const;
 
     DocumentResult Remove(const QList<int>& rows);
     DocumentResult Move(const QList<int>& rows, bool up);

@@ -21,7 +21,8 @@ private:
     QString message_;
 };
 
-// The text of the operating system's error number, as strerror gives it.
+// The text of the operating system's error number, as strerror gives it; safe
+// on any thread.
 QString SystemErrorText(int errorNumber);
 
 }  // namespace tvx

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -42,19 +43,52 @@ HostPath HostPathOfTyped(const QString& text)
     return IsGamePath(text) ? ToHostPath(GamePath(text)) : HostPath(text);
 }
 
-#ifdef Q_OS_WIN
-
 HostPath ToHostPath(const GamePath& path)
 {
-    return HostPath(path.text());
+    return GamePathResolver().ToHost(path);
 }
 
 GamePath ToGamePath(const HostPath& hostPath)
 {
+    return GamePathResolver().ToGame(hostPath);
+}
+
+#ifdef Q_OS_WIN
+
+// Windows maps nothing: there is nothing to remember.
+struct RememberedMapping { };
+
+GamePathResolver::GamePathResolver() = default;
+
+GamePathResolver GamePathResolver::Remembering()
+{
+    return {};
+}
+
+GamePathResolver::GamePathResolver(const GamePathResolver& other) : dosDevices_(other.dosDevices_)
+{ }
+
+GamePathResolver& GamePathResolver::operator=(const GamePathResolver& other)
+{
+    dosDevices_ = other.dosDevices_;
+    return *this;
+}
+
+HostPath GamePathResolver::ToHost(const GamePath& path) const
+{
+    return HostPath(path.text());
+}
+
+GamePath GamePathResolver::ToGame(const HostPath& hostPath) const
+{
     return GamePath(QDir::toNativeSeparators(hostPath.text()));
 }
 
-// Windows maps nothing: there is nothing to remember.
+bool GamePathResolver::IsFile(const HostPath& path) const
+{
+    return IsHostFile(path);
+}
+
 MappingMemory::MappingMemory() : outermost_(false)
 { }
 MappingMemory::~MappingMemory() = default;
@@ -64,14 +98,27 @@ bool IsHostFile(const HostPath& path)
     return QFileInfo(path.text()).isFile();
 }
 
+QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
+{
+    const QFileInfo info(file.text());
+    const QString name = info.fileName();
+    if (name.size() <= ending) {
+        return {};
+    }
+    const QStringView stem = QStringView(name).chopped(ending);
+    QStringList found;
+    for (const QString& other : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (other.size() == name.size() && other.compare(name, Qt::CaseInsensitive) != 0 &&
+            QStringView(other).startsWith(stem, Qt::CaseInsensitive)) {
+            found.append(other);
+        }
+    }
+    return found;
+}
+
 #else
 
 namespace {
-
-QString DosDevices()
-{
-    return QString::fromLocal8Bit(WinePrefix()) + QStringLiteral("/dosdevices");
-}
 
 // A folder as one read of it found it.
 struct FolderListing {
@@ -79,11 +126,18 @@ struct FolderListing {
     bool missing = false;                  // not there, or not a folder
     QHash<QString, unsigned char> types;   // each name with its dirent type
     QHash<QString, QString> byFoldedName;  // the first name of each case-folded form
+    // Names by their case-folded form less the last `stemEnding` characters,
+    // made when first asked for.
+    qsizetype stemEnding = -1;
+    QMultiHash<QString, QString> byFoldedStem;
 };
 
-// What a MappingMemory holds, for the prefix it was filled from.
-struct Remembered {
-    std::string prefix;
+}  // namespace
+
+// What a MappingMemory or a remembering resolver holds. The listings are the
+// host's own; the rest holds for the drive table it was filled from.
+struct RememberedMapping {
+    QString dosDevices;
     QHash<QChar, QString> driveFolders;                      // drive letter (lower case): its folder
     std::optional<QList<std::pair<QChar, QString>>> drives;  // upper-case letter and target
     // Node-based, so that a listing stays where it is while others are added.
@@ -101,25 +155,30 @@ struct Remembered {
     const FolderListing* lastListing = nullptr;
     QHash<QString, QString> gameTexts;
     QHash<QString, bool> files;  // paths the listing gave no type for
+
+    // What came of another drive table goes; what the folders held stays.
+    void UseDriveTable(const QString& links)
+    {
+        if (links == dosDevices) {
+            return;
+        }
+        dosDevices = links;
+        driveFolders.clear();
+        drives.reset();
+        folders.clear();
+        lastGameFolder.clear();
+        lastFolder = {};
+        gameTexts.clear();
+    }
 };
 
-thread_local Remembered* remembered = nullptr;
+namespace {
 
-Remembered* Memory()
-{
-    if (remembered != nullptr) {
-        std::string prefix = WinePrefix();
-        if (prefix != remembered->prefix) {
-            *remembered = Remembered{};
-            remembered->prefix = std::move(prefix);
-        }
-    }
-    return remembered;
-}
+thread_local RememberedMapping* remembered = nullptr;
 
 // True when a remembered listing of a folder above says the folder is not
 // there: nothing on the way down is asked about again.
-bool KnownMissing(const Remembered& memory, const QString& folder)
+bool KnownMissing(const RememberedMapping& memory, const QString& folder)
 {
     qsizetype end = folder.size();
     while (end > 0) {
@@ -141,7 +200,7 @@ bool KnownMissing(const Remembered& memory, const QString& folder)
 }
 
 // The folder "" is the root, as paths are joined below.
-const FolderListing& Listing(Remembered& memory, const QString& folder)
+const FolderListing& Listing(RememberedMapping& memory, const QString& folder)
 {
     const auto known = memory.listings.find(folder);
     if (known != memory.listings.end()) {
@@ -206,252 +265,10 @@ bool IsPlainAbsolute(QStringView path)
     return true;
 }
 
-// Wine tries a path as written, then matches each missing component without
-// regard to case. A component that matches nothing is kept as written, so a file
-// about to be created still gets its name.
-QString ResolveCaseInsensitively(const QString& base, const QStringList& components)
+// True when a regular file (or a link to one) is at the path, by the memory's
+// listings when there is one.
+bool IsFileIn(RememberedMapping* memory, const QString& text)
 {
-    Remembered* const memory = Memory();
-    QString resolved = base;
-    for (qsizetype i = 0; i < components.size(); ++i) {
-        const QString& component = components[i];
-        const QString exact = resolved + QLatin1Char('/') + component;
-        if (component == QLatin1String(".") || component == QLatin1String("..")) {
-            resolved = exact;
-            continue;
-        }
-        QString match;
-        if (memory != nullptr) {
-            // The listing answers for the exact name too; a folder that may be
-            // passed but not read is asked about the name itself.
-            const FolderListing& listing = Listing(*memory, resolved);
-            if (listing.listed) {
-                match = ListedName(listing, component);
-            } else if (!listing.missing && QFileInfo::exists(exact)) {
-                match = component;
-            }
-        } else if (QFileInfo::exists(exact)) {
-            match = component;
-        } else if (QFileInfo(resolved).isDir()) {
-            const QStringList entries =
-                QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& entry : entries) {
-                if (entry.compare(component, Qt::CaseInsensitive) == 0) {
-                    match = entry;
-                    break;
-                }
-            }
-        }
-        if (match.isEmpty()) {
-            for (qsizetype rest = i; rest < components.size(); ++rest) {
-                resolved += QLatin1Char('/') + components[rest];
-            }
-            return resolved;
-        }
-        resolved += QLatin1Char('/') + match;
-    }
-    return resolved;
-}
-
-// The folder a drive's link leads to, "" for the root (components are joined
-// with a leading "/"); the link's own path when it leads nowhere.
-QString DriveFolder(QChar letter)
-{
-    Remembered* const memory = Memory();
-    if (memory != nullptr) {
-        const auto known = memory->driveFolders.constFind(letter);
-        if (known != memory->driveFolders.constEnd()) {
-            return *known;
-        }
-    }
-    const QString link = DosDevices() + QLatin1Char('/') + letter + QLatin1Char(':');
-    QString folder = QFileInfo(link).canonicalFilePath();
-    if (folder.isEmpty()) {
-        folder = link;
-    }
-    if (folder == QLatin1String("/")) {
-        folder.clear();
-    }
-    if (memory != nullptr) {
-        memory->driveFolders.insert(letter, folder);
-    }
-    return folder;
-}
-
-QString HostTextOnDisk(const QString& path);
-
-// A file's host path by its folder's, which is worked out once for the files of
-// the folder; the name then by the folder's listing.
-QString RememberedHostText(Remembered& memory, const QString& path)
-{
-    qsizetype cut = path.size() - 1;
-    while (cut >= 0 && path[cut] != u'\\' && path[cut] != u'/') {
-        --cut;
-    }
-    const QStringView name = QStringView(path).mid(cut + 1);
-    if (cut <= 2 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-        return HostTextOnDisk(path);
-    }
-    const QStringView gameFolder = QStringView(path).left(cut);
-    if (memory.lastFolder.listing == nullptr || gameFolder != memory.lastGameFolder) {
-        memory.lastGameFolder = gameFolder.toString();
-        auto folder = memory.folders.constFind(memory.lastGameFolder);
-        if (folder == memory.folders.constEnd()) {
-            Remembered::Folder found;
-            found.host = HostTextOnDisk(memory.lastGameFolder);
-            found.listing = &Listing(memory, found.host);
-            folder = memory.folders.insert(memory.lastGameFolder, found);
-        }
-        memory.lastFolder = *folder;
-    }
-    const FolderListing& listing = *memory.lastFolder.listing;
-    const QString& hostFolder = memory.lastFolder.host;
-    QString file = name.toString();
-    if (listing.listed) {
-        if (QString match = ListedName(listing, file); !match.isEmpty()) {
-            file = std::move(match);
-        }
-    } else if (!listing.missing) {
-        return HostTextOnDisk(path);  // a folder that may be passed but not read
-    }
-    return (hostFolder == QLatin1String("/") ? QString() : hostFolder) + QLatin1Char('/') + file;
-}
-
-QString HostText(const QString& path)
-{
-    if (Remembered* const memory = Memory(); memory != nullptr && HasDriveLetter(path)) {
-        return RememberedHostText(*memory, path);
-    }
-    return HostTextOnDisk(path);
-}
-
-QString HostTextOnDisk(const QString& path)
-{
-    if (!HasDriveLetter(path)) {
-        if (!IsGamePath(path)) {
-            return path;
-        }
-        QString host = path;
-        host.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return host;
-    }
-    QString rest = path.mid(2);
-    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const QString base = DriveFolder(path[0].toLower());
-    if (components.isEmpty()) {
-        return base.isEmpty() ? QStringLiteral("/") : base;
-    }
-    if (Memory() == nullptr) {
-        const QString asWritten = base + QLatin1Char('/') + components.join(QLatin1Char('/'));
-        if (QFileInfo::exists(asWritten)) {
-            return asWritten;
-        }
-    }
-    return ResolveCaseInsensitively(base, components);
-}
-
-// Each drive of the prefix (upper-case letter) with the folder it leads to.
-QList<std::pair<QChar, QString>> Drives()
-{
-    Remembered* const memory = Memory();
-    if (memory != nullptr && memory->drives) {
-        return *memory->drives;
-    }
-    QList<std::pair<QChar, QString>> drives;
-    const QDir devices(DosDevices());
-    const QStringList names = devices.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (name.size() != 2 || name[1] != QLatin1Char(':') || !name[0].isLetter()) {
-            continue;  // "c::" and the like are raw devices, not drives
-        }
-        QString target = QFileInfo(devices.filePath(name)).canonicalFilePath();
-        if (!target.isEmpty()) {
-            drives.append({name[0].toUpper(), std::move(target)});
-        }
-    }
-    if (memory != nullptr) {
-        memory->drives = drives;
-    }
-    return drives;
-}
-
-QString GameTextOnDisk(const QString& hostPath)
-{
-    const QFileInfo info(hostPath);
-    QString absolute = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-    if (absolute.isEmpty()) {
-        absolute = QDir::cleanPath(info.absoluteFilePath());
-    }
-
-    QChar bestLetter;
-    qsizetype bestLength = -1;
-    for (const auto& [letter, target] : Drives()) {
-        const bool holds =
-            absolute == target || target == QLatin1String("/") || absolute.startsWith(target + QLatin1Char('/'));
-        if (holds && target.size() > bestLength) {
-            bestLength = target.size();
-            bestLetter = letter;
-        }
-    }
-    if (bestLength < 0) {
-        QString game = absolute;
-        game.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        return game;
-    }
-    QString rest = bestLength == 1 ? absolute.mid(1) : absolute.mid(bestLength + 1);
-    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QString(bestLetter) + QStringLiteral(":\\") + rest;
-}
-
-QString GameText(const QString& hostPath)
-{
-    if (HasDriveLetter(hostPath)) {
-        return hostPath;
-    }
-    Remembered* const memory = Memory();
-    if (memory == nullptr) {
-        return GameTextOnDisk(hostPath);
-    }
-    const auto known = memory->gameTexts.constFind(hostPath);
-    if (known != memory->gameTexts.constEnd()) {
-        return *known;
-    }
-    return *memory->gameTexts.insert(hostPath, GameTextOnDisk(hostPath));
-}
-
-}  // namespace
-
-HostPath ToHostPath(const GamePath& path)
-{
-    return HostPath(HostText(path.text()));
-}
-
-GamePath ToGamePath(const HostPath& hostPath)
-{
-    return GamePath(GameText(hostPath.text()));
-}
-
-MappingMemory::MappingMemory() : outermost_(remembered == nullptr)
-{
-    if (outermost_) {
-        remembered = new Remembered;
-        remembered->prefix = WinePrefix();
-    }
-}
-
-MappingMemory::~MappingMemory()
-{
-    if (outermost_) {
-        delete remembered;
-        remembered = nullptr;
-    }
-}
-
-bool IsHostFile(const HostPath& path)
-{
-    const QString& text = path.text();
-    Remembered* const memory = Memory();
     if (memory == nullptr || !IsPlainAbsolute(text)) {
         return QFileInfo(text).isFile();
     }
@@ -483,6 +300,331 @@ bool IsHostFile(const HostPath& path)
     return *memory->files.insert(text, QFileInfo(text).isFile());
 }
 
+// The mappings through one prefix's drive links, remembering in the memory when
+// there is one and reading the disk afresh each time when not.
+class Mapping {
+public:
+    Mapping(const QString& dosDevices, RememberedMapping* memory) : dosDevices_(dosDevices), memory_(memory)
+    {
+        if (memory_ != nullptr) {
+            memory_->UseDriveTable(dosDevices_);
+        }
+    }
+
+    QString HostText(const QString& path) const
+    {
+        if (memory_ != nullptr && HasDriveLetter(path)) {
+            return RememberedHostText(path);
+        }
+        return HostTextOnDisk(path);
+    }
+
+    QString GameText(const QString& hostPath) const
+    {
+        if (HasDriveLetter(hostPath)) {
+            return hostPath;
+        }
+        if (memory_ == nullptr) {
+            return GameTextOnDisk(hostPath);
+        }
+        const auto known = memory_->gameTexts.constFind(hostPath);
+        if (known != memory_->gameTexts.constEnd()) {
+            return *known;
+        }
+        return *memory_->gameTexts.insert(hostPath, GameTextOnDisk(hostPath));
+    }
+
+private:
+    // Wine tries a path as written, then matches each missing component without
+    // regard to case. A component that matches nothing is kept as written, so a
+    // file about to be created still gets its name.
+    QString ResolveCaseInsensitively(const QString& base, const QStringList& components) const
+    {
+        QString resolved = base;
+        for (qsizetype i = 0; i < components.size(); ++i) {
+            const QString& component = components[i];
+            const QString exact = resolved + QLatin1Char('/') + component;
+            if (component == QLatin1String(".") || component == QLatin1String("..")) {
+                resolved = exact;
+                continue;
+            }
+            QString match;
+            if (memory_ != nullptr) {
+                // The listing answers for the exact name too; a folder that may be
+                // passed but not read is asked about the name itself.
+                const FolderListing& listing = Listing(*memory_, resolved);
+                if (listing.listed) {
+                    match = ListedName(listing, component);
+                } else if (!listing.missing && QFileInfo::exists(exact)) {
+                    match = component;
+                }
+            } else if (QFileInfo::exists(exact)) {
+                match = component;
+            } else if (QFileInfo(resolved).isDir()) {
+                const QStringList entries =
+                    QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                for (const QString& entry : entries) {
+                    if (entry.compare(component, Qt::CaseInsensitive) == 0) {
+                        match = entry;
+                        break;
+                    }
+                }
+            }
+            if (match.isEmpty()) {
+                for (qsizetype rest = i; rest < components.size(); ++rest) {
+                    resolved += QLatin1Char('/') + components[rest];
+                }
+                return resolved;
+            }
+            resolved += QLatin1Char('/') + match;
+        }
+        return resolved;
+    }
+
+    // The folder a drive's link leads to, "" for the root (components are joined
+    // with a leading "/"); the link's own path when it leads nowhere.
+    QString DriveFolder(QChar letter) const
+    {
+        if (memory_ != nullptr) {
+            const auto known = memory_->driveFolders.constFind(letter);
+            if (known != memory_->driveFolders.constEnd()) {
+                return *known;
+            }
+        }
+        const QString link = dosDevices_ + QLatin1Char('/') + letter + QLatin1Char(':');
+        QString folder = QFileInfo(link).canonicalFilePath();
+        if (folder.isEmpty()) {
+            folder = link;
+        }
+        if (folder == QLatin1String("/")) {
+            folder.clear();
+        }
+        if (memory_ != nullptr) {
+            memory_->driveFolders.insert(letter, folder);
+        }
+        return folder;
+    }
+
+    // A file's host path by its folder's, which is worked out once for the files
+    // of the folder; the name then by the folder's listing.
+    QString RememberedHostText(const QString& path) const
+    {
+        RememberedMapping& memory = *memory_;
+        qsizetype cut = path.size() - 1;
+        while (cut >= 0 && path[cut] != u'\\' && path[cut] != u'/') {
+            --cut;
+        }
+        const QStringView name = QStringView(path).mid(cut + 1);
+        if (cut <= 2 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+            return HostTextOnDisk(path);
+        }
+        const QStringView gameFolder = QStringView(path).left(cut);
+        if (memory.lastFolder.listing == nullptr || gameFolder != memory.lastGameFolder) {
+            memory.lastGameFolder = gameFolder.toString();
+            auto folder = memory.folders.constFind(memory.lastGameFolder);
+            if (folder == memory.folders.constEnd()) {
+                RememberedMapping::Folder found;
+                found.host = HostTextOnDisk(memory.lastGameFolder);
+                found.listing = &Listing(memory, found.host);
+                folder = memory.folders.insert(memory.lastGameFolder, found);
+            }
+            memory.lastFolder = *folder;
+        }
+        const FolderListing& listing = *memory.lastFolder.listing;
+        const QString& hostFolder = memory.lastFolder.host;
+        QString file = name.toString();
+        if (listing.listed) {
+            if (QString match = ListedName(listing, file); !match.isEmpty()) {
+                file = std::move(match);
+            }
+        } else if (!listing.missing) {
+            return HostTextOnDisk(path);  // a folder that may be passed but not read
+        }
+        return (hostFolder == QLatin1String("/") ? QString() : hostFolder) + QLatin1Char('/') + file;
+    }
+
+    QString HostTextOnDisk(const QString& path) const
+    {
+        if (!HasDriveLetter(path)) {
+            if (!IsGamePath(path)) {
+                return path;
+            }
+            QString host = path;
+            host.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            return host;
+        }
+        QString rest = path.mid(2);
+        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QString base = DriveFolder(path[0].toLower());
+        if (components.isEmpty()) {
+            return base.isEmpty() ? QStringLiteral("/") : base;
+        }
+        if (memory_ == nullptr) {
+            const QString asWritten = base + QLatin1Char('/') + components.join(QLatin1Char('/'));
+            if (QFileInfo::exists(asWritten)) {
+                return asWritten;
+            }
+        }
+        return ResolveCaseInsensitively(base, components);
+    }
+
+    // Each drive of the prefix (upper-case letter) with the folder it leads to.
+    QList<std::pair<QChar, QString>> Drives() const
+    {
+        if (memory_ != nullptr && memory_->drives) {
+            return *memory_->drives;
+        }
+        QList<std::pair<QChar, QString>> drives;
+        const QDir devices(dosDevices_);
+        const QStringList names = devices.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            if (name.size() != 2 || name[1] != QLatin1Char(':') || !name[0].isLetter()) {
+                continue;  // "c::" and the like are raw devices, not drives
+            }
+            QString target = QFileInfo(devices.filePath(name)).canonicalFilePath();
+            if (!target.isEmpty()) {
+                drives.append({name[0].toUpper(), std::move(target)});
+            }
+        }
+        if (memory_ != nullptr) {
+            memory_->drives = drives;
+        }
+        return drives;
+    }
+
+    QString GameTextOnDisk(const QString& hostPath) const
+    {
+        const QFileInfo info(hostPath);
+        QString absolute = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+        if (absolute.isEmpty()) {
+            absolute = QDir::cleanPath(info.absoluteFilePath());
+        }
+
+        QChar bestLetter;
+        qsizetype bestLength = -1;
+        for (const auto& [letter, target] : Drives()) {
+            const bool holds =
+                absolute == target || target == QLatin1String("/") || absolute.startsWith(target + QLatin1Char('/'));
+            if (holds && target.size() > bestLength) {
+                bestLength = target.size();
+                bestLetter = letter;
+            }
+        }
+        if (bestLength < 0) {
+            QString game = absolute;
+            game.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            return game;
+        }
+        QString rest = bestLength == 1 ? absolute.mid(1) : absolute.mid(bestLength + 1);
+        rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        return QString(bestLetter) + QStringLiteral(":\\") + rest;
+    }
+
+    const QString& dosDevices_;
+    RememberedMapping* memory_;
+};
+
+}  // namespace
+
+GamePathResolver::GamePathResolver() : dosDevices_(QString::fromLocal8Bit(WinePrefix()) + QStringLiteral("/dosdevices"))
+{ }
+
+GamePathResolver GamePathResolver::Remembering()
+{
+    GamePathResolver resolver;
+    resolver.memory_ = std::make_unique<RememberedMapping>();
+    return resolver;
+}
+
+GamePathResolver::GamePathResolver(const GamePathResolver& other)
+    : dosDevices_(other.dosDevices_), memory_(other.memory_ ? std::make_unique<RememberedMapping>() : nullptr)
+{ }
+
+GamePathResolver& GamePathResolver::operator=(const GamePathResolver& other)
+{
+    if (this != &other) {
+        dosDevices_ = other.dosDevices_;
+        memory_ = other.memory_ ? std::make_unique<RememberedMapping>() : nullptr;
+    }
+    return *this;
+}
+
+HostPath GamePathResolver::ToHost(const GamePath& path) const
+{
+    return HostPath(Mapping(dosDevices_, memory_ ? memory_.get() : remembered).HostText(path.text()));
+}
+
+GamePath GamePathResolver::ToGame(const HostPath& hostPath) const
+{
+    return GamePath(Mapping(dosDevices_, memory_ ? memory_.get() : remembered).GameText(hostPath.text()));
+}
+
+bool GamePathResolver::IsFile(const HostPath& path) const
+{
+    return IsFileIn(memory_ ? memory_.get() : remembered, path.text());
+}
+
+MappingMemory::MappingMemory() : outermost_(remembered == nullptr)
+{
+    if (outermost_) {
+        remembered = new RememberedMapping;
+    }
+}
+
+MappingMemory::~MappingMemory()
+{
+    if (outermost_) {
+        delete remembered;
+        remembered = nullptr;
+    }
+}
+
+bool IsHostFile(const HostPath& path)
+{
+    return IsFileIn(remembered, path.text());
+}
+
+QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
+{
+    const QString& text = file.text();
+    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
+    const QString name = text.mid(cut + 1);
+    if (name.size() <= ending || cut < 0) {
+        return {};
+    }
+    const QString folder = text.left(cut);
+    std::optional<RememberedMapping> once;
+    RememberedMapping& memory = remembered != nullptr ? *remembered : once.emplace();
+    Listing(memory, folder);
+    FolderListing& listing = memory.listings.find(folder)->second;
+    if (listing.stemEnding != ending) {
+        listing.byFoldedStem.clear();
+        for (auto entry = listing.types.cbegin(); entry != listing.types.cend(); ++entry) {
+            if (entry.key().size() > ending) {
+                listing.byFoldedStem.insert(entry.key().chopped(ending).toCaseFolded(), entry.key());
+            }
+        }
+        listing.stemEnding = ending;
+    }
+    QStringList found;
+    const QString folded = name.chopped(ending).toCaseFolded();
+    for (auto other = listing.byFoldedStem.constFind(folded);
+         other != listing.byFoldedStem.cend() && other.key() == folded; ++other) {
+        const QString path = folder + QLatin1Char('/') + other.value();
+        if (other.value().size() == name.size() && other.value().compare(name, Qt::CaseInsensitive) != 0 &&
+            IsFileIn(remembered, path)) {
+            found.append(other.value());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 #endif
+
+GamePathResolver::~GamePathResolver() = default;
+GamePathResolver::GamePathResolver(GamePathResolver&& other) noexcept = default;
+GamePathResolver& GamePathResolver::operator=(GamePathResolver&& other) noexcept = default;
 
 }  // namespace tvx

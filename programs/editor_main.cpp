@@ -47,7 +47,8 @@ struct EditorOptions {
     QCommandLineOption quitWhenShown{
         QStringLiteral("quit-when-shown"),
         QCoreApplication::translate("tvx::EditorCommandLine",
-                                    "Quit once the window has first painted (install checks, timings).")};
+                                    "Quit once the window has first painted, before files given are read (install "
+                                    "checks, timings).")};
     QCommandLineOption verbose{
         QStringLiteral("verbose"),
         QCoreApplication::translate("tvx::EditorCommandLine",
@@ -150,9 +151,12 @@ int main(int argc, char* argv[])
     for (const QString& error : nameErrors) {
         dialogs.Message(error);
     }
-    form.OpenPaths(paths);
+    // The window is there before a list given to it is read: a long one shows
+    // its progress in it.
     if (parser.isSet(options.quitWhenShown)) {
         tvx::QuitAfterFirstPaint(form);
+    } else if (!paths.isEmpty()) {
+        tvx::AfterFirstPaint(form, [&form, paths] { form.OpenPaths(paths); });
     }
     form.show();
     return QApplication::exec();

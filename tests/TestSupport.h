@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,9 +23,13 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
 #endif
 
 QT_BEGIN_NAMESPACE
@@ -319,26 +322,28 @@ private:
 
 // A small tmpfs mounted on a folder of its own while the object lives, for
 // tests of full and read-only disks. Not mounted where the machine forbids it
-// (not root, no mount rights, Windows): such a test skips with SkipReason().
+// (not root, no mount rights, not Linux): such a test skips with SkipReason().
+// The system calls themselves, not the mount program: no child process, which
+// the thread sanitizer's runtime cannot follow through Qt's process start.
 class SmallDisk {
 public:
     explicit SmallDisk(const char* size = "64k")
     {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_LINUX
+        const std::string options = std::string("size=") + size;
         mounted_ = dir_.isValid() && geteuid() == 0 &&
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=") + QLatin1String(size), QStringLiteral("tmpfs"), dir_.path()}) ==
-                0;
+            ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.c_str()) == 0;
 #else
         Q_UNUSED(size)
 #endif
     }
     ~SmallDisk()
     {
+#ifdef Q_OS_LINUX
         if (mounted_) {
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
         }
+#endif
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -370,11 +375,17 @@ public:
         }
         filler.write("f", 1);  // the last bytes of a page
     }
+    // Mounts the disk again read-only ("ro") or writable ("rw").
     bool Remount(const char* options) const
     {
-        return QProcess::execute(
-                   QStringLiteral("mount"),
-                   {QStringLiteral("-o"), QStringLiteral("remount,") + QLatin1String(options), dir_.path()}) == 0;
+#ifdef Q_OS_LINUX
+        const unsigned long readOnly = std::string(options) == "ro" ? MS_RDONLY : 0;
+        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | readOnly, nullptr) ==
+            0;
+#else
+        Q_UNUSED(options)
+        return false;
+#endif
     }
 
 private:

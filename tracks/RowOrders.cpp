@@ -54,6 +54,13 @@ int NaturalCompare(QStringView a, QStringView b)
             j = endB;
             continue;
         }
+        // The same letter needs no folding: most neighbours in a list share a
+        // long start.
+        if (a[i] == b[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
         const int compared = a.sliced(i, 1).compare(b.sliced(j, 1), Qt::CaseInsensitive);
         if (compared != 0) {
             return compared;

@@ -133,24 +133,6 @@ int TrackList::DraggedRow(const QMimeData* data) const
     return rows.isEmpty() ? -1 : rows.first();
 }
 
-void TrackList::setSelectedIndex(int index)
-{
-    if (index < -1 || index >= tracks_.size()) {
-        index = -1;
-    }
-    if (index != selected_) {
-        selected_ = index;
-        emit selectedIndexChanged(selected_);
-    }
-}
-
-void TrackList::select(int index)
-{
-    // Views may have moved their own selection with the rows: always tell them.
-    selected_ = index;
-    emit selectedIndexChanged(selected_);
-}
-
 void TrackList::append(const Track& track)
 {
     append(TrackVector{track});
@@ -178,89 +160,6 @@ void TrackList::replaceAll(TrackVector tracks)
     beginResetModel();
     tracks_ = std::move(tracks);
     endResetModel();
-    select(-1);
-}
-
-void TrackList::RemoveFile()
-{
-    const int index = selected_;
-    if (index < 0) {
-        return;
-    }
-    const int next = index > 0 ? index - 1 : 0;
-    beginRemoveRows({}, index, index);
-    tracks_.removeAt(index);
-    endRemoveRows();
-    select(tracks_.isEmpty() ? -1 : next);
-}
-
-void TrackList::swapWithNext(int index)
-{
-    // Moving row index below row index + 1: Qt names the destination as the row
-    // before which it lands.
-    beginMoveRows({}, index, index, {}, index + 2);
-    tracks_.swapItemsAt(index, index + 1);
-    endMoveRows();
-}
-
-void TrackList::MoveUp()
-{
-    const int index = selected_;
-    if (index <= 0) {
-        return;
-    }
-    swapWithNext(index - 1);
-    select(index - 1);
-}
-
-void TrackList::MoveDown()
-{
-    const int index = selected_;
-    if (index < 0 || index >= tracks_.size() - 1) {
-        return;
-    }
-    swapWithNext(index);
-    select(index + 1);
-}
-
-void TrackList::insert(int row, const Track& track)
-{
-    if (tracks_.size() >= kMaxTracks) {
-        throw TrackLimitError();
-    }
-    row = std::clamp(row, 0, static_cast<int>(tracks_.size()));
-    beginInsertRows({}, row, row);
-    tracks_.insert(row, track);
-    endInsertRows();
-    select(row);
-}
-
-void TrackList::removeLast(int count)
-{
-    count = std::min(count, static_cast<int>(tracks_.size()));
-    if (count <= 0) {
-        return;
-    }
-    const auto first = static_cast<int>(tracks_.size()) - count;
-    beginRemoveRows({}, first, first + count - 1);
-    tracks_.remove(first, count);
-    endRemoveRows();
-    if (selected_ >= first) {
-        select(-1);
-    }
-}
-
-void TrackList::moveTrack(int from, int to)
-{
-    const auto size = static_cast<int>(tracks_.size());
-    if (from < 0 || from >= size || to < 0 || to >= size || from == to) {
-        return;
-    }
-    // Qt names the destination as the row before which the moved row lands.
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    tracks_.move(from, to);
-    endMoveRows();
-    select(to);
 }
 
 void TrackList::setName(int row, const QString& name)
@@ -312,24 +211,35 @@ void TrackList::insertAt(const QList<int>& rows, const TrackVector& tracks)
     }
     const QList<std::pair<int, int>> runs = Runs(rows);
     if (runs.size() > kMostRunsSignalled) {
+        // One pass puts every track in its place: an insert per run would move
+        // the tracks below it each time.
         beginResetModel();
+        TrackVector merged;
+        merged.reserve(tracks_.size() + tracks.size());
+        qsizetype taken = 0;
+        qsizetype kept = 0;
+        for (const int row : rows) {
+            while (merged.size() < row && kept < tracks_.size()) {
+                merged.append(tracks_.at(kept++));
+            }
+            merged.append(tracks.at(taken++));
+        }
+        while (kept < tracks_.size()) {
+            merged.append(tracks_.at(kept++));
+        }
+        tracks_ = std::move(merged);
+        endResetModel();
+        return;
     }
     qsizetype taken = 0;
     for (const auto& [first, last] : runs) {
         const int at = std::min(first, static_cast<int>(tracks_.size()));
         const int length = last - first + 1;
-        if (runs.size() <= kMostRunsSignalled) {
-            beginInsertRows({}, at, at + length - 1);
-        }
+        beginInsertRows({}, at, at + length - 1);
         tracks_.insert(at, length, Track{});
         std::copy(tracks.cbegin() + taken, tracks.cbegin() + taken + length, tracks_.begin() + at);
         taken += length;
-        if (runs.size() <= kMostRunsSignalled) {
-            endInsertRows();
-        }
-    }
-    if (runs.size() > kMostRunsSignalled) {
-        endResetModel();
+        endInsertRows();
     }
 }
 
@@ -365,9 +275,6 @@ TrackVector TrackList::removeAt(const QList<int>& rows)
             endRemoveRows();
         }
     }
-    if (selected_ >= tracks_.size()) {
-        selected_ = -1;
-    }
     return removed;
 }
 
@@ -392,14 +299,6 @@ void TrackList::reorder(const QList<int>& order)
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void TrackList::ClearList()
-{
-    if (tracks_.isEmpty()) {
-        return;
-    }
-    replaceAll({});
 }
 
 }  // namespace tvx

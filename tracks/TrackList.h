@@ -7,11 +7,11 @@
 
 namespace tvx {
 
-// The editor's document: the ordered tracks with the selected one. Views watch it
-// as a Qt item model of two columns, the path and the name the track is saved
-// with; every change is announced as rows inserted, removed, moved or a reset,
-// never by copying the list. Views cannot write to it through the item model:
-// the editor changes it only by its undo commands.
+// The ordered tracks of a playlist. Views watch it as a Qt item model of the
+// path and the name each track is saved with; every change is announced as rows
+// inserted, removed, a layout change or a reset, never by copying the list. Views
+// cannot write to it through the item model: the playlist document changes it
+// only by its undo commands, and the views keep the selection.
 class TrackList : public QAbstractTableModel {
     Q_OBJECT
 
@@ -51,28 +51,13 @@ public:
     const Track& at(qsizetype index) const { return tracks_.at(index); }
     const TrackVector& tracks() const { return tracks_; }
 
-    // -1 when no track is selected.
-    int selectedIndex() const { return selected_; }
-    void setSelectedIndex(int index);
-
-    // Appends at the end; the selection does not change. An append that would
-    // pass the track limit appends nothing and throws TrackLimitError.
+    // Appends at the end. An append that would pass the track limit appends
+    // nothing and throws TrackLimitError.
     void append(const Track& track);
     void append(const TrackVector& tracks);
-    // Replaces the whole list, as a playlist load does; nothing is selected.
+    // Replaces the whole list, as a playlist load does.
     void replaceAll(TrackVector tracks);
 
-    // The editor's commands, with their selection rules.
-    void RemoveFile();
-    void MoveUp();
-    void MoveDown();
-    void ClearList();
-
-    // Building blocks for undoing the commands above and for renames and drags.
-    void insert(int row, const Track& track);
-    void removeLast(int count);
-    // Moves one track so that it stands at row to; it stays selected.
-    void moveTrack(int from, int to);
     // An empty name gives the track back the unnamed marker.
     void setName(int row, const QString& name);
     // Path and name at once.
@@ -81,22 +66,14 @@ public:
     // Explicit rows for edits of many tracks, each announced to views as it
     // happens. Row lists are ascending. insertAt puts the tracks so that they
     // stand at the rows afterwards; removeAt gives back what it took out.
-    // Neither touches the selection.
     void insertAt(const QList<int>& rows, const TrackVector& tracks);
     TrackVector removeAt(const QList<int>& rows);
     // Row i gets the track that stood at row order[i] (see RowOrders.h); views
     // keep their selection on the tracks as they move.
     void reorder(const QList<int>& order);
 
-signals:
-    void selectedIndexChanged(int index);
-
 private:
-    void swapWithNext(int index);
-    void select(int index);
-
     TrackVector tracks_;
-    int selected_ = -1;
 };
 
 }  // namespace tvx

@@ -260,10 +260,6 @@ Optionen:
         <translation>CODE</translation>
     </message>
     <message>
-        <source>Quit once the window has first painted (install checks, timings).</source>
-        <translation>Beenden, sobald das Fenster zum ersten Mal gezeichnet ist (Installationsprüfungen, Zeitmessungen).</translation>
-    </message>
-    <message>
         <source>Playlist editor for the MP3 player scripts of Tribes 2.</source>
         <translation>Playlist-Editor für die MP3-Player-Skripte von Tribes 2.</translation>
     </message>
@@ -278,6 +274,10 @@ Optionen:
     <message>
         <source>Show Qt's notes about the desktop (sound server, runtime folder).</source>
         <translation>Qts Hinweise zum Desktop zeigen (Soundserver, Laufzeitordner).</translation>
+    </message>
+    <message>
+        <source>Quit once the window has first painted, before files given are read (install checks, timings).</source>
+        <translation>Beenden, sobald das Fenster zum ersten Mal gezeichnet ist, bevor angegebene Dateien gelesen werden (Installationsprüfungen, Zeitmessungen).</translation>
     </message>
 </context>
 <context>
@@ -956,10 +956,6 @@ Möchtest du sie ersetzen?</translation>
         <translation>Tarvex' MP3-Playlist-Editor</translation>
     </message>
     <message>
-        <source>Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
-        <translation>Tarvex-Playlist (*.tvl)|*.tvl|TMMS-Playlist (*.t3u)|*.t3u</translation>
-    </message>
-    <message>
         <source>%1 Playlist (%2)</source>
         <translation>%1-Playlist (%2)</translation>
     </message>
@@ -1079,6 +1075,30 @@ Möchtest du sie ersetzen?</translation>
         <source>length</source>
         <comment>sorted by</comment>
         <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Tarvex's PlayList (*.tvl)</source>
+        <translation>Tarvex-Playlist (*.tvl)</translation>
+    </message>
+    <message>
+        <source>TMMS PlayList (*.t3u)</source>
+        <translation>TMMS-Playlist (*.t3u)</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>%1 wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Export abgebrochen: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Load cancelled: the list is as it was</source>
+        <translation>Laden abgebrochen: die Liste ist wie zuvor</translation>
     </message>
 </context>
 <context>

@@ -259,10 +259,6 @@ Options :
         <translation>CODE</translation>
     </message>
     <message>
-        <source>Quit once the window has first painted (install checks, timings).</source>
-        <translation>Quitter dès que la fenêtre s'est affichée une première fois (vérifications d'installation, mesures).</translation>
-    </message>
-    <message>
         <source>Playlist editor for the MP3 player scripts of Tribes 2.</source>
         <translation>Éditeur de listes de lecture pour les scripts de lecteur MP3 de Tribes 2.</translation>
     </message>
@@ -277,6 +273,10 @@ Options :
     <message>
         <source>Show Qt's notes about the desktop (sound server, runtime folder).</source>
         <translation>Afficher les remarques de Qt sur le bureau (serveur de son, dossier d'exécution).</translation>
+    </message>
+    <message>
+        <source>Quit once the window has first painted, before files given are read (install checks, timings).</source>
+        <translation>Quitter dès que la fenêtre s'est affichée une première fois, avant la lecture des fichiers donnés (vérifications d'installation, mesures).</translation>
     </message>
 </context>
 <context>
@@ -955,10 +955,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Éditeur de listes de lecture MP3 de Tarvex</translation>
     </message>
     <message>
-        <source>Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u</source>
-        <translation>Liste de lecture Tarvex (*.tvl)|*.tvl|Liste de lecture TMMS (*.t3u)|*.t3u</translation>
-    </message>
-    <message>
         <source>%1 Playlist (%2)</source>
         <translation>Liste de lecture %1 (%2)</translation>
     </message>
@@ -1078,6 +1074,30 @@ Voulez-vous le remplacer ?</translation>
         <source>length</source>
         <comment>sorted by</comment>
         <translation>durée</translation>
+    </message>
+    <message>
+        <source>Tarvex's PlayList (*.tvl)</source>
+        <translation>Liste de lecture Tarvex (*.tvl)</translation>
+    </message>
+    <message>
+        <source>TMMS PlayList (*.t3u)</source>
+        <translation>Liste de lecture TMMS (*.t3u)</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportation de %1...</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Exportation annulée : rien n'a été écrit</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Load cancelled: the list is as it was</source>
+        <translation>Chargement annulé : la liste est restée telle quelle</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BatchRunner.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
-#include <memory>
+#include <utility>
 
 namespace tvx {
 
@@ -18,115 +13,174 @@ namespace {
 // How often the GUI thread looks at the worker's count and the dialog's cancel.
 constexpr std::chrono::milliseconds kPollInterval{40};
 
-// Swallows what the user does to the window while a batch runs; the progress
-// dialog is a window of its own and stays usable.
-class InputHold : public QObject {
+}  // namespace
+
+// What the GUI thread and the worker share. The worker reads the fields set
+// before it starts and writes only through the work and the atomics; its last act
+// is the store to `over`, which the GUI thread loads before it touches the
+// results or frees the batch.
+struct BatchRunner::Batch {
+    QString text;
+    qsizetype count = 0;
+    Work work;
+    Done onDone;
+    quint64 serial = 0;
+    std::atomic<qsizetype> done{0};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> over{false};
+    std::unique_ptr<ProgressDialog> progress;
+    QElapsedTimer clock;
+    std::unique_ptr<QThread> thread;
+};
+
+class BatchRunner::Worker : public QThread {
 public:
-    explicit InputHold(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
-    ~InputHold() override { qApp->removeEventFilter(this); }
-    InputHold(const InputHold&) = delete;
-    InputHold& operator=(const InputHold&) = delete;
+    explicit Worker(Batch& batch) : batch_(batch) { }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void run() override
     {
-        switch (event->type()) {
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            // Shortcuts go to actions, not widgets: none may start a command now.
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Drop:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::ContextMenu:
-        case QEvent::Close: return InWindow(watched);
-        default: return false;
+        for (qsizetype item = 0; item < batch_.count && !batch_.stop.load(std::memory_order_relaxed); ++item) {
+            batch_.work(item);
+            batch_.done.store(item + 1, std::memory_order_release);
         }
+        batch_.over.store(true, std::memory_order_release);
     }
 
 private:
-    bool InWindow(QObject* watched) const
-    {
-        if (window_.isNull() || !watched->isWidgetType()) {
-            return false;
-        }
-        auto* widget = static_cast<QWidget*>(watched);
-        return widget == window_ || window_->isAncestorOf(widget);
-    }
-
-    QPointer<QWidget> window_;
+    Batch& batch_;
 };
 
-}  // namespace
-
-BatchRunner::BatchRunner(DialogBackend& dialogs, QWidget* window) : dialogs_(dialogs), window_(window)
-{ }
-
-BatchRunner::Outcome BatchRunner::Run(const QString& text, qsizetype count, const std::function<void(qsizetype)>& work)
+BatchRunner::BatchRunner(DialogBackend& dialogs, QObject* parent) : QObject(parent), dialogs_(dialogs)
 {
-    Outcome outcome;
-    if (count <= 0 || running_) {
-        outcome.cancelled = running_;
-        return outcome;
-    }
-    running_ = true;
-    std::atomic<qsizetype> done{0};
-    stopping_ = false;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (qsizetype item = 0; item < count; ++item) {
-            if (beforeItem_) {
-                beforeItem_(item);
-            }
-            if (stopping_.load(std::memory_order_acquire)) {
-                break;
-            }
-            work(item);
-            done.store(item + 1, std::memory_order_release);
-        }
-    }));
+    poll_.setInterval(kPollInterval);
+    connect(&poll_, &QTimer::timeout, this, &BatchRunner::Poll);
+}
 
-    const InputHold hold(window_);
-    std::unique_ptr<ProgressDialog> progress;
-    QElapsedTimer clock;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(kPollInterval);
-    const auto look = [&] {
-        if (progress == nullptr && std::chrono::milliseconds(clock.elapsed()) < showDelay_) {
-            return;
+BatchRunner::~BatchRunner()
+{
+    if (batch_ != nullptr) {
+        batch_->stop = true;
+        Join(*batch_);
+    }
+}
+
+void BatchRunner::Join(Batch& batch)
+{
+    if (batch.thread != nullptr) {
+        batch.thread->wait();
+    }
+    // The worker's last store: what it wrote is this thread's from here on (the
+    // thread's own wait is made of locks the sanitizers cannot see).
+    const bool over = batch.over.load(std::memory_order_acquire);
+    Q_ASSERT(over);
+    static_cast<void>(over);
+}
+
+bool BatchRunner::Start(const QString& text, qsizetype count, Work work, Done onDone)
+{
+    if (running()) {
+        return false;
+    }
+    if (count <= 0) {
+        if (onDone) {
+            onDone(Outcome{});
         }
-        if (progress == nullptr) {
-            progress = dialogs_.ShowProgress(text);
-        }
-        if (progress != nullptr && !progress->Update(done.load(std::memory_order_acquire), count)) {
-            stopping_.store(true, std::memory_order_release);
-        }
-    };
-    QObject::connect(&poll, &QTimer::timeout, &loop, look);
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    clock.start();
-    worker->start();
-    poll.start();
+        return true;
+    }
+    batch_ = std::make_unique<Batch>();
+    batch_->text = text;
+    batch_->count = count;
+    batch_->work = std::move(work);
+    batch_->onDone = std::move(onDone);
+    batch_->serial = ++serial_;
+    emit runningChanged(true);
+    batch_->clock.start();
     if (showDelay_.count() <= 0) {
-        look();
+        Poll();  // the dialog at once; a Cancel there stops the batch before its first item
     }
-    if (!worker->isFinished()) {
-        loop.exec();
+    if (inline_) {
+        RunInline();
+        return true;
     }
-    worker->wait();
-    poll.stop();
-    progress.reset();
+    batch_->thread = std::make_unique<Worker>(*batch_);
+    connect(
+        batch_->thread.get(), &QThread::finished, this, [this, serial = batch_->serial] { Finish(serial); },
+        Qt::QueuedConnection);
+    batch_->thread->start();
+    poll_.start();
+    return true;
+}
 
-    outcome.done = done.load(std::memory_order_acquire);
-    outcome.cancelled = stopping_;
-    running_ = false;
-    return outcome;
+void BatchRunner::Cancel()
+{
+    if (batch_ != nullptr) {
+        batch_->stop = true;
+    }
+}
+
+void BatchRunner::Wait()
+{
+    if (batch_ == nullptr) {
+        return;
+    }
+    Join(*batch_);
+    Finish(batch_->serial);
+}
+
+void BatchRunner::Poll()
+{
+    // A modal progress dialog runs the event loop as it updates: the end of the
+    // batch waits until the update is over.
+    if (batch_ == nullptr || polling_) {
+        return;
+    }
+    polling_ = true;
+    if (batch_->progress == nullptr && std::chrono::milliseconds(batch_->clock.elapsed()) >= showDelay_) {
+        batch_->progress = dialogs_.ShowProgress(batch_->text);
+    }
+    if (batch_->progress != nullptr &&
+        !batch_->progress->Update(batch_->done.load(std::memory_order_acquire), batch_->count)) {
+        batch_->stop = true;
+    }
+    polling_ = false;
+    if (finishPending_) {
+        finishPending_ = false;
+        Finish(batch_->serial);
+    }
+}
+
+void BatchRunner::RunInline()
+{
+    Batch& batch = *batch_;
+    for (qsizetype item = 0; item < batch.count && !batch.stop; ++item) {
+        batch.work(item);
+        batch.done.store(item + 1, std::memory_order_release);
+        Poll();
+    }
+    batch.over = true;
+    Finish(batch.serial);
+}
+
+void BatchRunner::Finish(quint64 serial)
+{
+    if (batch_ == nullptr || batch_->serial != serial) {
+        return;  // a batch Wait has ended already
+    }
+    if (polling_) {
+        finishPending_ = true;
+        return;
+    }
+    const std::unique_ptr<Batch> batch = std::move(batch_);
+    poll_.stop();
+    Join(*batch);
+    batch->progress.reset();
+    const Outcome outcome{batch->done.load(std::memory_order_acquire), batch->stop.load()};
+    emit runningChanged(false);
+    if (batch->onDone) {
+        batch->onDone(outcome);
+    }
+    emit finished();
 }
 
 }  // namespace tvx

@@ -1,62 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "ui/Dialogs.h"
 
-#include <QPointer>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
-#include <QWidget>
+#include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace tvx {
 
 // Runs a long batch of work over many items (files, mostly) on a worker thread
-// while the window keeps painting. Use it for anything that touches many files:
+// and hands the outcome back on the GUI thread. Use it for anything that touches
+// many files:
 //
-//     QList<Result> results(items.size());
-//     const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Naming tracks"), items.size(),
-//         [&](qsizetype i) { results[i] = Work(items[i]); });
-//     // results[0 .. outcome.done) are filled: apply them here, on the GUI thread, as one undo step.
+//     auto results = std::make_shared<std::vector<Result>>(items.size());
+//     runner.Start(QStringLiteral("Naming tracks"), items.size(),
+//         [results, items, locator = TrackLocator(gameBase)](qsizetype i) { (*results)[i] = Work(items[i], locator); },
+//         [this, results](const BatchRunner::Outcome& outcome) {
+//             // (*results)[0 .. outcome.done) are filled: apply them here, as one undo step.
+//         });
 //
-// The work gets item numbers 0 .. count-1 in order and must touch only plain data
-// (no widgets, no models); each number is given once, so writing results[i] needs
-// no lock. Run returns when every item is done or, after a cancel, when the item in
-// hand is done. Until then the window's input (clicks, keys, shortcuts, close) is
-// held back, so nothing changes the data under the work. A progress dialog from the
-// dialogs seam appears once the batch has run showDelay() and shows the count.
-class BatchRunner {
+// The work gets item numbers 0 .. count-1 in order, once each (so writing
+// results[i] needs no lock), and must touch only plain data it owns or shares
+// read-only: no widgets, no models, and nothing that reads the environment (make
+// a TrackLocator or GamePathResolver before the batch and hand it over). Start
+// returns at once; onDone runs on the GUI thread when every item is done or,
+// after a cancel, when the item in hand is. While a batch runs, runningChanged
+// has told the window to disable what would change the data under the work. A
+// progress dialog from the dialogs seam appears once the batch has run
+// showDelay() and shows the count; its Cancel stops the batch.
+class BatchRunner : public QObject {
+    Q_OBJECT
+
 public:
     struct Outcome {
         qsizetype done = 0;      // items finished: 0 .. done-1
         bool cancelled = false;  // the user cancelled (late cancels may find every item done)
     };
+    using Work = std::function<void(qsizetype item)>;
+    using Done = std::function<void(const Outcome& outcome)>;
 
     static constexpr std::chrono::milliseconds kShowDelay{500};
 
-    BatchRunner(DialogBackend& dialogs, QWidget* window);
+    explicit BatchRunner(DialogBackend& dialogs, QObject* parent = nullptr);
+    // A batch still running is cancelled and waited for; its onDone does not run.
+    ~BatchRunner() override;
+    BatchRunner(const BatchRunner&) = delete;
+    BatchRunner& operator=(const BatchRunner&) = delete;
 
-    Outcome Run(const QString& text, qsizetype count, const std::function<void(qsizetype)>& work);
+    // Starts the work; false, and nothing runs, while another batch runs. With
+    // nothing to do, onDone runs at once.
+    bool Start(const QString& text, qsizetype count, Work work, Done onDone);
 
-    bool running() const { return running_; }
-    // True from the moment a cancel is taken until the next batch starts.
-    bool stopping() const { return stopping_.load(std::memory_order_acquire); }
-    // Called on the worker before each item, ahead of its look at the cancel:
-    // a test holds the worker at a chosen item there until the cancel it gives
-    // is taken, so what was done before a cancel never depends on timing.
-    void setBeforeItem(std::function<void(qsizetype)> hook) { beforeItem_ = std::move(hook); }
+    bool running() const { return batch_ != nullptr; }
+    // Stops the running batch after the item in hand, as the progress dialog's Cancel does.
+    void Cancel();
+    // Blocks until the running batch has ended and its onDone has run: for a
+    // window that must not go on without the results, and for tests.
+    void Wait();
+
     std::chrono::milliseconds showDelay() const { return showDelay_; }
     void setShowDelay(std::chrono::milliseconds delay) { showDelay_ = delay; }
+    // Runs each batch inside Start on the calling thread, with the same progress
+    // and cancel: for tests that drive a window step by step.
+    void setInline(bool runInline) { inline_ = runInline; }
+
+signals:
+    // True when a batch starts, false when it has ended, just before its onDone.
+    void runningChanged(bool running);
+    // After a batch's onDone has run.
+    void finished();
 
 private:
+    struct Batch;
+    class Worker;
+
+    void Poll();
+    void RunInline();
+    void Finish(quint64 serial);
+    static void Join(Batch& batch);
+
     DialogBackend& dialogs_;
-    QPointer<QWidget> window_;
     std::chrono::milliseconds showDelay_ = kShowDelay;
-    bool running_ = false;
-    std::atomic<bool> stopping_{false};
-    std::function<void(qsizetype)> beforeItem_;
+    bool inline_ = false;
+    bool polling_ = false;
+    bool finishPending_ = false;
+    quint64 serial_ = 0;
+    std::unique_ptr<Batch> batch_;
+    QTimer poll_;
 };
 
 }  // namespace tvx

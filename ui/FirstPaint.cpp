@@ -4,22 +4,30 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+
+#include <vector>
 
 namespace tvx {
 
 namespace {
 class FirstPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    explicit FirstPaintWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    std::vector<std::function<void()>> steps;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // Posted, so the quit comes after this paint has finished.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // Posted, so they come after this paint has finished.
+            for (std::function<void()>& step : steps) {
+                QTimer::singleShot(0, QCoreApplication::instance(), std::move(step));
+            }
+            steps.clear();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -27,11 +35,31 @@ protected:
 private:
     bool seen_ = false;
 };
+
+FirstPaintWatch& Watch(QWidget& window)
+{
+    // One watch a window, so that its steps keep their order.
+    constexpr const char* kWatch = "tvxFirstPaintWatch";
+    if (auto* watch = static_cast<FirstPaintWatch*>(window.property(kWatch).value<QObject*>())) {
+        return *watch;
+    }
+    auto* watch = new FirstPaintWatch(window);
+    window.setProperty(kWatch, QVariant::fromValue<QObject*>(watch));
+    return *watch;
+}
 }  // namespace
+
+void AfterFirstPaint(QWidget& window, std::function<void()> step)
+{
+    Watch(window).steps.push_back(std::move(step));
+}
 
 void QuitAfterFirstPaint(QWidget& window)
 {
-    window.installEventFilter(new FirstPaintWatch(&window));
+    // Not quit(): that asks the windows to close, and the editor's window refuses
+    // while a batch (a given list's lengths) runs, which would leave the program
+    // running; the window's destructor cancels the batch.
+    AfterFirstPaint(window, [] { QCoreApplication::exit(0); });
 }
 
 }  // namespace tvx

@@ -72,10 +72,19 @@ QString WindowTitle()
     return QCoreApplication::translate("tvx::MainWindow", "Tarvex's MP3 PlayList Editor");
 }
 
-QString PlaylistFilter()
+QString TvlFilter()
 {
-    return QCoreApplication::translate("tvx::MainWindow",
-                                       "Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u");
+    return QCoreApplication::translate("tvx::MainWindow", "Tarvex's PlayList (*.tvl)");
+}
+
+QString TmmsFilter()
+{
+    return QCoreApplication::translate("tvx::MainWindow", "TMMS PlayList (*.t3u)");
+}
+
+QString PlaylistFilters()
+{
+    return TvlFilter() + QStringLiteral(";;") + TmmsFilter();
 }
 
 // The design placement in twips stays with the control, so the design can be
@@ -83,18 +92,17 @@ QString PlaylistFilter()
 const char* const kDesignGeometryKey = "designTwips";
 
 // One filter for each format other players read, in the order of the kinds.
-QString ExportFilter(QList<FileKind>& kinds)
+QStringList ExportFilters(QList<FileKind>& kinds)
 {
-    QStringList parts;
+    QStringList filters;
     for (const FileKindInfo& info : FileKinds()) {
         if (info.exported) {
             const QString pattern = QStringLiteral("*.") + QString(info.extension).toLower();
-            parts << QCoreApplication::translate("tvx::MainWindow", "%1 Playlist (%2)").arg(info.extension, pattern)
-                  << pattern;
+            filters << QCoreApplication::translate("tvx::MainWindow", "%1 Playlist (%2)").arg(info.extension, pattern);
             kinds.append(info.kind);
         }
     }
-    return parts.join(QLatin1Char('|'));
+    return filters;
 }
 
 template <typename T>
@@ -130,8 +138,7 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& ico
 
 }  // namespace
 
-MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), batches_(dialogs, this)
+MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs), batches_(dialogs)
 {
     InitUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -185,7 +192,75 @@ MainWindow::MainWindow(DialogBackend& dialogs, QWidget* parent)
     connect(&document_.tracks(), &QAbstractItemModel::modelReset, this, changed);
     connect(&document_.tracks(), &QAbstractItemModel::dataChanged, this, changed);
     connect(presentation_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(presentation_, &TrackListPresentation::problemsFound, this, changed);
     UpdateSummary();
+
+    connect(&batches_, &BatchRunner::runningChanged, this, &MainWindow::SetBusy);
+    connect(&batches_, &BatchRunner::finished, this, &MainWindow::BatchFinished);
+}
+
+void MainWindow::SetBusy(bool busy)
+{
+    // While a batch works on the list's data, nothing may change the list or its
+    // file: the actions (their keys and menu items), the buttons, the game folder
+    // line and the track list's editing and drops wait. Moving about the folders,
+    // the preview and About stay.
+    if (!busy) {
+        for (const QPointer<QObject>& held : heldWhileBusy_) {
+            if (auto* action = qobject_cast<QAction*>(held.data())) {
+                action->setEnabled(true);
+            } else if (auto* widget = qobject_cast<QWidget*>(held.data())) {
+                widget->setEnabled(true);
+            }
+        }
+        heldWhileBusy_.clear();
+        trackList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        trackList_->setAcceptDrops(true);
+        return;
+    }
+    const QList<QAction*> staying = {actions_.about,   actions_.preview,    actions_.goUp,        actions_.goHome,
+                                     actions_.goMusic, actions_.goGameBase, actions_.goGameMusic, actions_.goLocation};
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->menu() == nullptr && !staying.contains(action)) {
+            action->setEnabled(false);
+            heldWhileBusy_.append(action);
+        }
+    }
+    QList<QAbstractButton*> buttons = designArea_->findChildren<QAbstractButton*>();
+    buttons += gameLine_->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->isEnabled() && button != showAboutButton_) {
+            button->setEnabled(false);
+            heldWhileBusy_.append(button);
+        }
+    }
+    trackList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trackList_->setAcceptDrops(false);
+}
+
+void MainWindow::BatchFinished()
+{
+    if (batches_.running()) {
+        return;  // the next batch started from the last one's end
+    }
+    // What timers and the preview had to say while the batch ran.
+    const QStringList messages = std::exchange(heldMessages_, {});
+    for (const QString& message : messages) {
+        dialogs_.Message(message);
+    }
+    if (std::exchange(lengthsWanted_, false)) {
+        ReadLengths();
+    }
+}
+
+void MainWindow::ShowMessage(const QString& text)
+{
+    // No dialog of its own inside a batch: the batch's progress is the one dialog.
+    if (batches_.running()) {
+        heldMessages_.append(text);
+    } else {
+        dialogs_.Message(text);
+    }
 }
 
 void MainWindow::BuildControls()
@@ -225,8 +300,11 @@ void MainWindow::BuildControls()
     filter_->setSourceModel(presentation_);
     trackList_->setModel(filter_);
     connect(trackList_, &TrackListView::filesDropped, this, &MainWindow::FilesDropped);
-    connect(trackList_, &TrackListView::moveRequested, this,
-            [this](const QList<int>& rows, int before) { document_.MoveTo(rows, before); });
+    connect(trackList_, &TrackListView::moveRequested, this, [this](const QList<int>& rows, int before) {
+        if (!batches_.running()) {
+            document_.MoveTo(rows, before);
+        }
+    });
     trackList_->header()->setSectionsClickable(true);
     trackList_->header()->setSortIndicatorShown(true);
     trackList_->header()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -369,21 +447,20 @@ void MainWindow::UseStartup(const StartupResult& startup)
 
 void MainWindow::GameFolderClicked()
 {
-    FileDialogState dialog;
-    dialog.Title = tr("Game folder: the folder that holds the game's base folder");
-    dialog.InitDir =
-        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath();
-    if (!dialogs_.RunFolder(dialog)) {
+    const std::optional<QString> folder = dialogs_.ChooseFolder(
+        tr("Game folder: the folder that holds the game's base folder"),
+        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath());
+    if (!folder) {
         return;
     }
-    if (BaseFolderOf(dialog.FileName).isEmpty()) {
-        dialogs_.Message(FileError(dialog.FileName,
+    if (BaseFolderOf(*folder).isEmpty()) {
+        dialogs_.Message(FileError(*folder,
                                    tr("holds no base folder of the game; pick the folder "
                                       "that holds base and the game's program"))
                              .message());
         return;
     }
-    SetChosenGameFolder(dialog.FileName);
+    SetChosenGameFolder(*folder);
     UseStartup(RunStartup(fileSystem_));
 }
 
@@ -586,7 +663,8 @@ bool MainWindow::GoTo(const QString& typed)
 void MainWindow::OpenPaths(const QStringList& paths)
 {
     QStringList errors;
-    const DocumentResult result = document_.OpenStartupPaths(paths, errors);
+    const DocumentResult result =
+        document_.OpenStartupPaths(paths, errors, [this](const QString& file) { return document_.Open(file); });
     for (const QString& error : errors) {
         dialogs_.Message(error);
     }
@@ -667,7 +745,7 @@ void MainWindow::ShowFolder(const QString& hostPath)
     fileList_->clear();
     fileList_->addItems(dirList_->files());
     if (!dirList_->listError().isEmpty()) {
-        dialogs_.Message(dirList_->listError());
+        ShowMessage(dirList_->listError());
     }
 }
 
@@ -694,7 +772,7 @@ QString MainWindow::GameFolder() const
 
 QString MainWindow::DialogFolder(const QString& gameFolder) const
 {
-    return gameBase_.isEmpty() ? QDir::homePath() : gameFolder;
+    return gameBase_.isEmpty() ? QDir::homePath() : ToHostPath(GamePath(gameFolder)).text();
 }
 
 void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
@@ -718,11 +796,14 @@ bool MainWindow::Report(const DocumentResult& result)
 
 QList<int> MainWindow::selectedRows() const
 {
-    // Only shown tracks can be selected: with the filter on, commands act on
-    // what the user sees.
+    // From the selection's ranges: asking row by row whether it is selected looks
+    // through every range for every row. Only shown tracks can be selected: with
+    // the filter on, commands act on what the user sees.
     QList<int> rows;
-    for (const QModelIndex& index : trackList_->selectionModel()->selectedRows()) {
-        rows.append(filter_->mapToSource(index).row());
+    for (const QItemSelectionRange& range : trackList_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.append(filter_->mapToSource(filter_->index(row, 0)).row());
+        }
     }
     return CleanRows(rows, document_.tracks().count());
 }
@@ -742,14 +823,18 @@ void MainWindow::selectRows(const QList<int>& rows)
         selection->clear();
         return;
     }
+    // The selection model compares every range with every other one as it
+    // changes: rows scattered all over a full list would take seconds. Past a
+    // bound only the first runs are shown selected.
+    constexpr qsizetype kMostRanges = 256;
     QItemSelection selected;
     const int lastColumn = filter_->columnCount() - 1;
-    for (qsizetype i = 0; i < shown.size();) {
+    for (qsizetype i = 0; i < shown.size() && selected.size() < kMostRanges;) {
         qsizetype end = i;
         while (end + 1 < shown.size() && shown[end + 1] == shown[end] + 1) {
             ++end;
         }
-        selected.select(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn));
+        selected.append(QItemSelectionRange(filter_->index(shown[i], 0), filter_->index(shown[end], lastColumn)));
         i = end + 1;
     }
     selection->setCurrentIndex(filter_->index(shown.first(), 0), QItemSelectionModel::NoUpdate);
@@ -782,16 +867,16 @@ QString MainWindow::statusMessage() const
 
 QString MainWindow::summary()
 {
-    if (summaryTimer_->isActive()) {
-        summaryTimer_->stop();
-        UpdateSummary();
-    }
+    presentation_->FinishProblemChecks();
+    summaryTimer_->stop();
+    UpdateSummary();
     return summary_->text();
 }
 
 void MainWindow::ReadLengths()
 {
     if (batches_.running()) {
+        lengthsWanted_ = true;  // once the batch is over
         return;
     }
     QStringList paths;
@@ -805,12 +890,13 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(
-        tr("Reading the tracks' lengths..."), paths.size(), [&paths, &tags, home = gameBase_](qsizetype i) {
-            tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
-        });
-    TakeTags(paths, tags, outcome.done);
+    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    batches_.Start(
+        tr("Reading the tracks' lengths..."), paths.size(),
+        [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
+            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+        },
+        [this, paths, tags](const BatchRunner::Outcome& outcome) { TakeTags(paths, *tags, outcome.done); });
 }
 
 void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
@@ -828,14 +914,13 @@ void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& 
 
 void MainWindow::UpdateSummary()
 {
-    qsizetype unplayable = 0;
     qint64 seconds = 0;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->ShownProblem(row).isEmpty()) {
-            ++unplayable;
-        }
         seconds += presentation_->Length(row).value_or(0);
     }
+    // Until every file has been looked at, the count is left out rather than
+    // shown too small.
+    const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();
     QString text = TrackCountText(document_.tracks().count());
     if (filter_->active()) {
         text = EnglishPlural(tr("%n shown of %1", "the tracks the filter shows, of all tracks", filter_->rowCount()),
@@ -845,10 +930,10 @@ void MainWindow::UpdateSummary()
     if (seconds > 0) {
         text = tr("%1, %2", "the track count, the playing time").arg(text, FormatLength(seconds));
     }
-    if (unplayable > 0) {
+    if (unplayable.value_or(0) > 0) {
         text = EnglishPlural(tr("%1, %n the game cannot play", "the track count and time, then the tracks' count",
-                                static_cast<int>(unplayable)),
-                             unplayable)
+                                static_cast<int>(*unplayable)),
+                             *unplayable)
                    .arg(text);
     }
     summary_->setText(text);
@@ -1003,31 +1088,29 @@ void MainWindow::AddDirClicked()
         AppendTracks(tracks, tr("Add Dir"));
         return;
     }
-    const QString shown = QDir::toNativeSeparators(shownFolder_);
+    const QString root = shownFolder_;
+    const QString shown = QDir::toNativeSeparators(root);
     // An artist's folder holds its albums, not songs of its own.
-    if (!QDir(shownFolder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
-        const std::optional<FolderTree> tree = WalkFolders(shownFolder_);
-        if (!tree) {
-            return;
-        }
-        const qsizetype below = tree->fileCount();
-        if (below > 0) {
-            if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?", nullptr,
-                                    static_cast<int>(below))
-                                     .arg(shown))) {
-                AddFolderTree(*tree, shownFolder_);
-            }
-            return;
-        }
+    if (QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        Tell(tr("No MP3 files to add in %1").arg(shown));
+        return;
     }
-    Tell(tr("No MP3 files to add in %1").arg(shown));
+    WalkFolders({root}, [this, root, shown](const QList<FolderTree>& trees) {
+        const FolderTree& tree = trees.first();
+        const qsizetype below = tree.fileCount();
+        if (below == 0) {
+            Tell(tr("No MP3 files to add in %1").arg(shown));
+        } else if (dialogs_.Confirm(tr("%1 holds no MP3 files of its own, but its subfolders hold %n. Add them?",
+                                       nullptr, static_cast<int>(below))
+                                        .arg(shown))) {
+            AddFolderTree(tree, root);
+        }
+    });
 }
 
 void MainWindow::AddDirWithSubfolders(const QString& folder)
 {
-    if (const std::optional<FolderTree> tree = WalkFolders(folder)) {
-        AddFolderTree(*tree, folder);
-    }
+    WalkFolders({folder}, [this, folder](const QList<FolderTree>& trees) { AddFolderTree(trees.first(), folder); });
 }
 
 void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
@@ -1038,25 +1121,52 @@ void MainWindow::AddFolderTree(const FolderTree& tree, const QString& root)
     }
 }
 
-std::optional<FolderTree> MainWindow::WalkFolders(const QString& root)
+// The folder trees a walk has found, the one it is walking, and what gets them.
+struct MainWindow::FolderWalk {
+    QStringList roots;
+    QList<FolderTree> trees;
+    std::unique_ptr<FolderTreeWalk> walk;
+    std::function<void(const QList<FolderTree>&)> then;
+};
+
+void MainWindow::WalkFolders(const QStringList& roots, const std::function<void(const QList<FolderTree>&)>& then)
 {
     if (batches_.running()) {
-        return std::nullopt;
+        return;
     }
+    auto state = std::make_shared<FolderWalk>();
+    state->roots = roots;
+    state->then = then;
+    WalkNextLevel(state);
+}
+
+void MainWindow::WalkNextLevel(const std::shared_ptr<FolderWalk>& state)
+{
     // One batch a level: the folders of a level are its items, so a cancel comes
     // between two folders.
-    FolderTreeWalk walk(root);
-    const FileSystem& files = fileSystem_;
-    do {
-        const BatchRunner::Outcome outcome =
-            batches_.Run(tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk.level().size(),
-                         [&walk, &files](qsizetype i) { walk.List(files, i); });
-        if (outcome.cancelled) {
-            Tell(tr("Adding cancelled: the list is as it was"));
-            return std::nullopt;
+    if (state->walk == nullptr) {
+        if (state->trees.size() == state->roots.size()) {
+            state->then(state->trees);
+            return;
         }
-    } while (walk.NextLevel());
-    return walk.Result();
+        state->walk = std::make_unique<FolderTreeWalk>(state->roots.at(state->trees.size()));
+    }
+    FolderTreeWalk* walk = state->walk.get();
+    const QString root = state->roots.at(state->trees.size());
+    batches_.Start(
+        tr("Looking for MP3 files in %1...").arg(QFileInfo(root).fileName()), walk->level().size(),
+        [walk, files = FileSystem()](qsizetype i) { walk->List(files, i); },
+        [this, state](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled) {
+                Tell(tr("Adding cancelled: the list is as it was"));
+                return;
+            }
+            if (!state->walk->NextLevel()) {
+                state->trees.append(state->walk->Result());
+                state->walk.reset();
+            }
+            WalkNextLevel(state);
+        });
 }
 
 void MainWindow::ImportClicked(FileKind kind)
@@ -1065,55 +1175,61 @@ void MainWindow::ImportClicked(FileKind kind)
     if (name.isEmpty() || InputKind(name) != kind) {
         return;
     }
-    qsizetype notTracks = 0;
-    const std::optional<TrackVector> tracks = ImportTracks(QDir(shownFolder_).filePath(name), kind, &notTracks);
-    if (!tracks) {
-        return;
-    }
-    if (tracks->isEmpty()) {
-        Tell(tr("No tracks in %1").arg(name));
-        TellNotTracks(notTracks);
-        return;
-    }
-    if (Report(document_.Append(*tracks, tr("Import %1").arg(QString(KindInfo(kind).extension)), name))) {
-        TellNotTracks(notTracks);
-        ReadLengths();
-        trackList_->setFocus();
-    }
+    ImportTracks(
+        QDir(shownFolder_).filePath(name), kind, [this, name, kind](const TrackVector& tracks, qsizetype notTracks) {
+            if (tracks.isEmpty()) {
+                Tell(tr("No tracks in %1").arg(name));
+                TellNotTracks(notTracks);
+                return;
+            }
+            if (Report(document_.Append(tracks, tr("Import %1").arg(QString(KindInfo(kind).extension)), name))) {
+                TellNotTracks(notTracks);
+                ReadLengths();
+                trackList_->setFocus();
+            }
+        });
 }
 
-std::optional<TrackVector> MainWindow::ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks)
+void MainWindow::ImportTracks(const QString& file, FileKind kind,
+                              const std::function<void(const TrackVector& tracks, qsizetype notTracks)>& then)
 {
     // Finding each entry's file takes a while for many: past a few thousand the
     // batch runner does it, with its progress and its Cancel.
     constexpr qsizetype kBatchedImport = 2000;
-    TrackVector entries;
-    if (!ReportFileErrors(dialogs_, [&] { entries = document_.ReadImportEntries(file, kind, notTracks); })) {
-        return std::nullopt;
+    auto entries = std::make_shared<TrackVector>();
+    qsizetype notTracks = 0;
+    if (!ReportFileErrors(dialogs_, [&] { *entries = document_.ReadImportEntries(file, kind, &notTracks); })) {
+        return;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    if (entries.size() <= kBatchedImport || batches_.running()) {
-        for (Track& entry : entries) {
-            entry = PlayableImportEntry(entry, folder, gameBase_);
+    // The entries share their folders: each is read once for the import (the
+    // batch's copy of the locator remembers on its own).
+    const TrackLocator locator(gameBase_, GamePathResolver::Remembering());
+    if (entries->size() <= kBatchedImport || batches_.running()) {
+        for (Track& entry : *entries) {
+            entry = PlayableImportEntry(entry, folder, locator);
         }
-        return entries;
+        then(*entries, notTracks);
+        return;
     }
-    const BatchRunner::Outcome outcome =
-        batches_.Run(tr("Importing %1...").arg(QFileInfo(file).fileName()), entries.size(),
-                     [&entries, &folder, home = gameBase_](qsizetype i) {
-                         entries[i] = PlayableImportEntry(entries[i], folder, home);
-                     });
-    if (outcome.cancelled) {
-        Tell(tr("Import cancelled: the list is as it was"));
-        return std::nullopt;
-    }
-    return entries;
+    batches_.Start(
+        tr("Importing %1...").arg(QFileInfo(file).fileName()), entries->size(),
+        [entries, folder, locator](qsizetype i) {
+            (*entries)[i] = PlayableImportEntry((*entries)[i], folder, locator);
+        },
+        [this, entries, notTracks, then](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled) {
+                Tell(tr("Import cancelled: the list is as it was"));
+                return;
+            }
+            then(*entries, notTracks);
+        });
 }
 
 void MainWindow::FileListDoubleClicked()
 {
     const QString name = SelectedFileName();
-    if (name.isEmpty()) {
+    if (name.isEmpty() || batches_.running()) {
         return;
     }
     const FileKind kind = InputKind(name);
@@ -1131,34 +1247,74 @@ void MainWindow::ExportClicked()
         return;
     }
     QList<FileKind> kinds;
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = tr("Export Playlist");
-    dialog.Filter = ExportFilter(kinds);
-    dialog.InitDir = shownFolder_;
-    dialog.FileName.clear();
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
+    const QStringList filters = ExportFilters(kinds);
+    const std::optional<ChosenFile> chosen =
+        dialogs_.SaveFile({tr("Export Playlist"), filters.join(QStringLiteral(";;")), shownFolder_});
+    if (!chosen) {
         return;
     }
-    QString file = dialog.FileName;
+    QString file = chosen->path;
     FileKind kind = OutputKind(file);
     if (!KindInfo(kind).exported) {
         // The format follows the name; a name without one gets the filter's.
-        kind = kinds.value(dialog.FilterIndex - 1, kinds.first());
+        kind = kinds.value(std::max<qsizetype>(filters.indexOf(chosen->filter), 0));
         file += QLatin1Char('.') + QString(KindInfo(kind).extension).toLower();
         if (!MayWriteAddedName(file)) {
             return;
         }
     }
-    if (!Report(document_.Export(file, kind))) {
+    // Each file's length is read from its tags: past a few thousand the batch
+    // runner does it, with its progress and its Cancel.
+    constexpr qsizetype kBatchedExport = 2000;
+    const auto exported = [this, file](const DocumentResult& result) {
+        if (!Report(result)) {
+            return;
+        }
+        // A list exported into the shown folder shows up there.
+        if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
+            setDirPath(shownFolder_);
+        }
+    };
+    if (document_.tracks().count() <= kBatchedExport || batches_.running()) {
+        exported(document_.Export(file, kind));
         return;
     }
-    // A list exported into the shown folder shows up there.
-    if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
-        setDirPath(shownFolder_);
+    if (const std::optional<QString> problem = document_.ExportTargetProblem(file, kind)) {
+        dialogs_.Message(*problem);
+        return;
     }
+    // The tracks in parts, each looking through the folders and drives it
+    // shares once; one item more writes the file, after all the others and
+    // only if nobody cancelled before.
+    constexpr qsizetype kPart = 256;
+    struct Work {
+        TrackVector tracks;
+        QList<ExportedTrack> exported;
+        PlaylistDocument::ExportWritten written;
+    };
+    auto work = std::make_shared<Work>();
+    work->tracks = document_.tracks().tracks();
+    work->exported.resize(work->tracks.size());
+    const qsizetype parts = (work->tracks.size() + kPart - 1) / kPart;
+    batches_.Start(
+        tr("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
+        [work, file, parts, kind, home = gameBase_, this](qsizetype part) {
+            if (part == parts) {
+                work->written = document_.WriteExport(file, kind, work->exported);
+                return;
+            }
+            const MappingMemory memory;
+            for (qsizetype i = part * kPart; i < std::min(work->tracks.size(), (part + 1) * kPart); ++i) {
+                work->exported[i] = ExportTrack(work->tracks[i], kind, home);
+            }
+        },
+        [this, work, file, parts, exported](const BatchRunner::Outcome& outcome) {
+            if (outcome.done <= parts) {
+                Tell(tr("Export cancelled: nothing was written"));
+                return;
+            }
+            exported(PlaylistDocument::ExportDone(file, work->written));
+        });
 }
 
 void MainWindow::LoadPlaylistClicked()
@@ -1166,42 +1322,63 @@ void MainWindow::LoadPlaylistClicked()
     if (!MaybeSave()) {
         return;
     }
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = tr("Load PlayList");
-    dialog.Filter = PlaylistFilter();
-    dialog.InitDir = DialogFolder(gameBase_ + kPlayerScriptFolder);
-    dialog.FileName.clear();
-    dialog.DefaultExt.clear();
-    try {
-        dialog.ShowOpen();
-    } catch (const DialogCancelled&) {
-        return;
+    const std::optional<ChosenFile> chosen =
+        dialogs_.OpenFile({tr("Load PlayList"), PlaylistFilters(), DialogFolder(gameBase_ + kPlayerScriptFolder)});
+    if (chosen) {
+        OpenFile(chosen->path);
     }
-    OpenFile(dialog.FileName);
 }
 
-bool MainWindow::OpenFile(const QString& file)
+void MainWindow::OpenGamePlaylist(const QString& file, const std::function<void(const DocumentResult&)>& opened)
+{
+    // A long list takes a while to read: past a few thousand tracks' worth of
+    // bytes the batch runner reads it, with its progress.
+    constexpr qint64 kBatchedBytes = 256 * 1024;
+    if (batches_.running() || QFileInfo(file).size() <= kBatchedBytes) {
+        opened(document_.Open(file));
+        return;
+    }
+    auto read = std::make_shared<PlaylistDocument::PlaylistRead>();
+    batches_.Start(
+        tr("Reading %1...").arg(QFileInfo(file).fileName()), 1,
+        [read, file, this](qsizetype) { *read = document_.ReadForOpen(file); },
+        [read, opened, this](const BatchRunner::Outcome& outcome) {
+            if (outcome.cancelled || outcome.done == 0) {
+                Tell(tr("Load cancelled: the list is as it was"));
+                return;
+            }
+            opened(document_.OpenRead(std::move(*read)));
+        });
+}
+
+void MainWindow::OpenFile(const QString& file)
 {
     const FileKind kind = PathKind(QFileInfo(file));
     if (KindInfo(kind).imported) {
         // Another player's playlist becomes a new untitled list.
-        qsizetype notTracks = 0;
-        const std::optional<TrackVector> tracks = ImportTracks(file, kind, &notTracks);
-        if (!tracks || !Report(document_.OpenImported(*tracks, kind, file))) {
-            return false;
-        }
-        TellNotTracks(notTracks);
-    } else if (!Report(document_.Open(file))) {
-        return false;
+        ImportTracks(file, kind, [this, file, kind](const TrackVector& tracks, qsizetype notTracks) {
+            if (Report(document_.OpenImported(tracks, kind, file))) {
+                TellNotTracks(notTracks);
+                Opened();
+            }
+        });
+    } else {
+        OpenGamePlaylist(file, [this](const DocumentResult& result) {
+            if (Report(result)) {
+                Opened();
+            }
+        });
     }
+}
+
+void MainWindow::Opened()
+{
     if (!document_.untitled()) {
         RecentFiles(settings_).Add(document_.file());
         UpdateRecentMenu();
     }
     ReadLengths();
     trackList_->setFocus();
-    return true;
 }
 
 bool MainWindow::Save()
@@ -1222,12 +1399,12 @@ bool MainWindow::AskAboutLosses(PlaylistFormat format)
     if (report.isEmpty()) {
         return true;
     }
-    const int choice =
+    const std::optional<int> choice =
         dialogs_.Choose(LossReportText(report, tracks), {UseClosestLettersChoice(), SaveWithQuestionMarksChoice()});
-    if (choice < 0) {
+    if (!choice) {
         return false;
     }
-    if (choice == 0) {
+    if (*choice == 0) {
         Report(document_.UseClosestNames());
     }
     return true;
@@ -1239,45 +1416,42 @@ bool MainWindow::SaveAs()
         dialogs_.Message(EmptyListMessage());
         return false;
     }
-    CommonDialog dialog(dialogs_);
-    dialog.CancelError = true;
-    dialog.Title = tr("Save Playlist");
-    dialog.Filter = PlaylistFilter();
-    dialog.InitDir = DialogFolder(saveDir_);
+    FileRequest request{tr("Save Playlist"), PlaylistFilters(), DialogFolder(saveDir_)};
     // The folder each format's script reads its playlists from.
     if (!gameBase_.isEmpty()) {
-        dialog.FilterDirs = {gameBase_ + kPlayerScriptFolder, gameBase_ + kTmmsFolder};
+        request.filterFolders = {ToHostPath(GamePath(gameBase_ + kPlayerScriptFolder)).text(),
+                                 ToHostPath(GamePath(gameBase_ + kTmmsFolder)).text()};
         // It opens with the filter of the folder it opens in.
-        dialog.FilterIndex = saveDir_ == gameBase_ + kTmmsFolder ? 2 : 1;
+        request.selectedFilter = saveDir_ == gameBase_ + kTmmsFolder ? TmmsFilter() : TvlFilter();
     }
-    dialog.FileName.clear();
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
+    const std::optional<ChosenFile> chosen = dialogs_.SaveFile(request);
+    if (!chosen) {
         return false;
     }
+    const bool tmms = chosen->filter == TmmsFilter();
+    QString file = chosen->path;
     // A name typed without an extension gets the chosen filter's, so that the
     // game and the Load dialog see the file.
-    const bool added = !HasFileExtension(dialog.FileName);
+    const bool added = !HasFileExtension(file);
     if (added) {
-        dialog.FileName += dialog.FilterIndex == 1 ? QLatin1String(".tvl") : QLatin1String(".t3u");
+        file += tmms ? QLatin1String(".t3u") : QLatin1String(".tvl");
     }
     // Only a game playlist is replaced: an MP3 file or another player's playlist
     // of that name is kept whatever the dialog was told.
-    if (const std::optional<QString> problem = document_.SaveTargetProblem(dialog.FileName)) {
+    if (const std::optional<QString> problem = document_.SaveTargetProblem(file)) {
         dialogs_.Message(*problem);
         return false;
     }
-    if (added && !MayWriteAddedName(dialog.FileName)) {
+    if (added && !MayWriteAddedName(file)) {
         return false;
     }
-    if (!AskAboutLosses(FormatOfName(dialog.FileName)) || !Report(document_.SaveAs(dialog.FileName))) {
+    if (!AskAboutLosses(FormatOfName(file)) || !Report(document_.SaveAs(file))) {
         return false;
     }
     RecentFiles(settings_).Add(document_.file());
     UpdateRecentMenu();
     if (!gameBase_.isEmpty()) {
-        saveDir_ = gameBase_ + (dialog.FilterIndex == 1 ? kPlayerScriptFolder : kTmmsFolder);
+        saveDir_ = gameBase_ + (tmms ? kTmmsFolder : kPlayerScriptFolder);
     }
     return true;
 }
@@ -1316,7 +1490,9 @@ bool MainWindow::MaybeSave()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (MaybeSave()) {
+    // The window stays while a batch works on its list; the progress dialog's
+    // Cancel ends the batch.
+    if (!batches_.running() && MaybeSave()) {
         SaveSettings();
         event->accept();
     } else {
@@ -1326,28 +1502,39 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::FilesDropped(const QStringList& paths)
 {
+    if (batches_.running()) {
+        return;
+    }
     // A dropped folder comes whole, its subfolders with it; the drop is one step.
-    TrackVector tracks;
-    FolderTree skipped;
-    qsizetype notTracks = 0;
+    QStringList folders;
+    QList<bool> isFolder;
     for (const QString& path : paths) {
-        if (!QFileInfo(path).isDir()) {
-            tracks.append(ReadInputs({path}, &notTracks));
-            continue;
+        isFolder.append(QFileInfo(path).isDir());
+        if (isFolder.last()) {
+            folders.append(path);
         }
-        const std::optional<FolderTree> tree = WalkFolders(path);
-        if (!tree) {
-            return;
+    }
+    WalkFolders(folders, [this, paths, isFolder](const QList<FolderTree>& trees) {
+        TrackVector tracks;
+        FolderTree skipped;
+        qsizetype notTracks = 0;
+        qsizetype nextTree = 0;
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (!isFolder[i]) {
+                tracks.append(ReadInputs({paths[i]}, &notTracks));
+                continue;
+            }
+            const FolderTree& tree = trees.at(nextTree++);
+            tracks.append(TreeTracks(tree, gameBase_));
+            skipped.loops += tree.loops;
+            skipped.unreadable.append(tree.unreadable);
         }
-        tracks.append(TreeTracks(*tree, gameBase_));
-        skipped.loops += tree->loops;
-        skipped.unreadable.append(tree->unreadable);
-    }
-    AppendTracks(tracks, tr("Drop Files"));
-    if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
-        Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
-    }
-    TellNotTracks(notTracks);
+        AppendTracks(tracks, tr("Drop Files"));
+        if (const QString more = PlaylistDocument::SkippedInTree(skipped); !more.isEmpty()) {
+            Tell(statusMessage().isEmpty() ? more.mid(2) : statusMessage() + more);
+        }
+        TellNotTracks(notTracks);
+    });
 }
 
 void MainWindow::NameSelectedFromTags()
@@ -1380,11 +1567,18 @@ void MainWindow::NameFromTags(const QList<int>& rows)
     for (const int row : rows) {
         paths.append(document_.tracks().at(row).path);
     }
-    std::vector<TagInfo> tags(static_cast<size_t>(paths.size()));
-    const BatchRunner::Outcome outcome = batches_.Run(
-        tr("Naming tracks from their tags..."), paths.size(), [&paths, &tags, home = gameBase_](qsizetype i) {
-            tags[static_cast<size_t>(i)] = ReadTags(TrackHostPath(paths.at(i), home).text());
-        });
+    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    batches_.Start(
+        tr("Naming tracks from their tags..."), paths.size(),
+        [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
+            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+        },
+        [this, rows, paths, tags](const BatchRunner::Outcome& outcome) { NamedFromTags(rows, paths, *tags, outcome); });
+}
+
+void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
+                               const BatchRunner::Outcome& outcome)
+{
     // The same read gives the lengths and the tags' columns.
     TakeTags(paths, tags, outcome.done);
     QList<RenameCommand::Rename> renames;
@@ -1419,7 +1613,7 @@ void MainWindow::CopyUnplayableIntoMusicFolder()
 {
     QList<int> rows;
     for (int row = 0; row < document_.tracks().count(); ++row) {
-        if (!presentation_->PlayProblem(row).isEmpty()) {
+        if (presentation_->Unplayable(row)) {
             rows.append(row);
         }
     }
@@ -1464,22 +1658,33 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     MusicCopyKind kind = MusicCopyKind::Copy;
 #ifndef Q_OS_WIN
     // Wine follows a symbolic link, and a link takes no room.
-    const int choice = dialogs_.Choose(EnglishPlural(tr("Put %n file(s) into the game's music folder %1 as symbolic "
-                                                        "links (the files stay where they are) or as copies?",
-                                                        nullptr, static_cast<int>(sources.size())),
-                                                     sources.size())
-                                           .arg(music),
-                                       {tr("&Link"), tr("&Copy")});
-    if (choice < 0) {
+    const std::optional<int> choice =
+        dialogs_.Choose(EnglishPlural(tr("Put %n file(s) into the game's music folder %1 as symbolic links (the "
+                                         "files stay where they are) or as copies?",
+                                         nullptr, static_cast<int>(sources.size())),
+                                      sources.size())
+                            .arg(music),
+                        {tr("&Link"), tr("&Copy")});
+    if (!choice) {
         return;
     }
-    kind = choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
+    kind = *choice == 0 ? MusicCopyKind::Link : MusicCopyKind::Copy;
 #endif
-    std::vector<MusicCopyResult> results(static_cast<size_t>(sources.size()));
-    const BatchRunner::Outcome outcome =
-        batches_.Run(tr("Putting files into the game's music folder..."), sources.size(), [&](qsizetype i) {
-            results[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+    auto results = std::make_shared<std::vector<MusicCopyResult>>(static_cast<size_t>(sources.size()));
+    batches_.Start(
+        tr("Putting files into the game's music folder..."), sources.size(),
+        [sources, music, kind, results](qsizetype i) {
+            (*results)[static_cast<size_t>(i)] = tvx::CopyIntoMusicFolder(sources[i], music, kind);
+        },
+        [this, copied, reasons, files = sources.size(), music, results](const BatchRunner::Outcome& outcome) {
+            CopiedIntoMusicFolder(copied, reasons, files, music, *results, outcome);
         });
+}
+
+void MainWindow::CopiedIntoMusicFolder(const QList<int>& copied, const QList<MusicCopyReason>& reasons, qsizetype files,
+                                       const QString& music, const std::vector<MusicCopyResult>& results,
+                                       const BatchRunner::Outcome& outcome)
+{
     QList<ChangeTracksCommand::Change> changes;
     QStringList errors;
     std::array<int, 4> done{};  // by MusicCopyReason
@@ -1496,8 +1701,8 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
     document_.ChangeTracks(changes, tr("Put into Music Folder"));
     QString text = EnglishPlural(tr("%1 of %n file(s) put into the game's music folder %2; their tracks name them "
                                     "there now. Undo takes the tracks back, but the files stay in the music folder.",
-                                    nullptr, static_cast<int>(sources.size())),
-                                 sources.size())
+                                    nullptr, static_cast<int>(files)),
+                                 files)
                        .arg(changes.size())
                        .arg(music);
     // What was done for each reason the game could not open a file where it was.
@@ -1752,7 +1957,7 @@ void MainWindow::BuildActions()
         preview->setText(playing ? tr("Stop &Preview") : tr("&Play Preview"));
         preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
     });
-    connect(preview_, &TrackPreview::failed, this, [this](const QString& message) { dialogs_.Message(message); });
+    connect(preview_, &TrackPreview::failed, this, &MainWindow::ShowMessage);
     auto* previewButton = new QToolButton(statusBar_);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setDefaultAction(preview);

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/MusicCopy.h"
 #include "document/PlaylistDocument.h"
-#include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
 #include "tracks/TagNames.h"
 #include "tracks/TrackList.h"
 #include "ui/BatchRunner.h"
+#include "ui/Dialogs.h"
 #include "ui/EditorSettings.h"
 #include "ui/ProportionalLayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -107,8 +111,10 @@ public:
     // player's into a new untitled list); anything else, MP3 files and folders,
     // is added to the untitled list.
     void OpenPaths(const QStringList& paths);
-    // Open: a game playlist becomes the document; false when refused.
-    bool OpenFile(const QString& file);
+    // Open: a game playlist becomes the document; another player's playlist a new
+    // untitled list (a large one through the batch runner, so later). A refusal
+    // is reported.
+    void OpenFile(const QString& file);
 
     const QString& gameBase() const { return gameBase_; }
     const QString& saveDir() const { return saveDir_; }
@@ -176,6 +182,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Open of a game playlist, a long one read through the batch runner.
+    // Opens a game playlist, a long one through the batch runner; opened gets
+    // the result once it is there.
+    void OpenGamePlaylist(const QString& file, const std::function<void(const DocumentResult&)>& opened);
     void BuildControls();
     void ShowFolder(const QString& hostPath);
     QStringList ShownFiles() const;
@@ -219,12 +229,23 @@ private:
     void SortByColumn(int column);
     void ShowSortIndicator(int column, bool ascending, const DocumentResult& result);
     void NameFromTags(const QList<int>& rows);
+    void NamedFromTags(const QList<int>& rows, const QStringList& paths, const std::vector<TagInfo>& tags,
+                       const BatchRunner::Outcome& outcome);
+    void CopiedIntoMusicFolder(const QList<int>& copied, const QList<MusicCopyReason>& reasons, qsizetype files,
+                               const QString& music, const std::vector<MusicCopyResult>& results,
+                               const BatchRunner::Outcome& outcome);
+    // Disables what would change the list while a batch runs, and enables it again.
+    void SetBusy(bool busy);
+    void BatchFinished();
+    // A message box, or, while a batch runs, one shown once it is over.
+    void ShowMessage(const QString& text);
     void FilesDropped(const QStringList& paths);
     // The tracks the paths stand for; a path that fails is reported and skipped.
     TrackVector ReadInputs(const QStringList& paths, qsizetype* notTracks = nullptr);
     // Adds to the status bar's message how many entries of an import were not tracks.
     void TellNotTracks(qsizetype notTracks);
-    // The folder dialogs start in: a game folder, or the user's home without a game.
+    // The folder dialogs start in, a host path: a game folder, or the user's home
+    // without a game.
     QString DialogFolder(const QString& gameFolder) const;
 
     // Takes over the game folders start-up found, and points the browser at them.
@@ -237,13 +258,21 @@ private:
     // Every MP3 file of the folder and of all its subfolders, in path order.
     void AddDirWithSubfolders(const QString& folder);
     void AddFolderTree(const FolderTree& tree, const QString& root);
-    // The walk through a folder tree, level by level through the batch runner;
-    // none when cancelled.
-    std::optional<FolderTree> WalkFolders(const QString& root);
+    // Walks the folder trees one after the other, level by level through the
+    // batch runner, and hands what they hold to then (one tree for each root, in
+    // their order); a cancel is told and does not call then.
+    struct FolderWalk;
+    void WalkFolders(const QStringList& roots, const std::function<void(const QList<FolderTree>&)>& then);
+    void WalkNextLevel(const std::shared_ptr<FolderWalk>& state);
     void ImportClicked(FileKind kind);
-    // The tracks of another player's playlist, many of them through the batch
-    // runner; none when the read failed (reported) or was cancelled.
-    std::optional<TrackVector> ImportTracks(const QString& file, FileKind kind, qsizetype* notTracks = nullptr);
+    // Reads another player's playlist and hands its tracks, with how many of its
+    // entries were no tracks, to then: at once or, for many, once the batch runner
+    // has found their files. A read that failed is reported, a cancelled one told;
+    // neither calls then.
+    void ImportTracks(const QString& file, FileKind kind,
+                      const std::function<void(const TrackVector& tracks, qsizetype notTracks)>& then);
+    // What Open does once the document holds the playlist.
+    void Opened();
     void FileListDoubleClicked();
     void ExportClicked();
     void LoadPlaylistClicked();
@@ -260,6 +289,9 @@ private:
     PlaylistDocument document_;
     EditorSettings settings_;
     BatchRunner batches_;
+    QList<QPointer<QObject>> heldWhileBusy_;
+    QStringList heldMessages_;
+    bool lengthsWanted_ = false;
     TrackListPresentation* presentation_ = nullptr;
     QString gameBase_;
     QString saveDir_;

@@ -2,7 +2,6 @@
 #include "ui/QtDialogBackend.h"
 
 #include "app/AppInfo.h"
-#include "platform/GamePaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,97 +13,61 @@
 
 namespace tvx {
 
-QStringList QtNameFilters(const QString& pipeFilter)
+std::optional<ChosenFile> QtDialogBackend::OpenFile(const FileRequest& request)
 {
-    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // Qt takes the patterns from the last parentheses of a filter.
-        const QString& description = parts[i];
-        filters.append(description.endsWith(QLatin1Char(')')) && description.contains(patterns)
-                           ? description
-                           : QStringLiteral("%1 (%2)").arg(description, patterns));
-    }
-    return filters;
+    return Run(request, false);
 }
 
-int FilterIndexOf(const QStringList& nameFilters, const QString& chosen)
+std::optional<ChosenFile> QtDialogBackend::SaveFile(const FileRequest& request)
 {
-    const qsizetype index = nameFilters.indexOf(chosen);
-    return index < 0 ? 1 : static_cast<int>(index) + 1;
+    return Run(request, true);
 }
 
-bool QtDialogBackend::RunOpen(FileDialogState& dialog)
+std::optional<ChosenFile> QtDialogBackend::Run(const FileRequest& request, bool save)
 {
-    return Run(dialog, false);
-}
-
-bool QtDialogBackend::RunSave(FileDialogState& dialog)
-{
-    return Run(dialog, true);
-}
-
-bool QtDialogBackend::Run(FileDialogState& dialog, bool save)
-{
-    QFileDialog fileDialog(parent_, dialog.Title);
+    QFileDialog fileDialog(parent_, request.title);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = QtNameFilters(dialog.Filter);
+    const QStringList filters = SplitFilters(request.filters);
     if (!filters.isEmpty()) {
         fileDialog.setNameFilters(filters);
-        fileDialog.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.first()));
+        fileDialog.selectNameFilter(filters.contains(request.selectedFilter) ? request.selectedFilter
+                                                                             : filters.first());
     }
-    // The form takes the start folder as the game names it or as the host does.
-    const QString folder = HostPathOfTyped(dialog.InitDir).text();
-    fileDialog.setDirectory(!dialog.InitDir.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath());
-    if (!dialog.FileName.isEmpty()) {
-        fileDialog.selectFile(dialog.FileName);
-    }
-    if (!dialog.DefaultExt.isEmpty()) {
-        fileDialog.setDefaultSuffix(dialog.DefaultExt);
-    }
+    fileDialog.setDirectory(!request.folder.isEmpty() && QFileInfo(request.folder).isDir() ? request.folder
+                                                                                           : QDir::homePath());
     // Each format has its folder: a filter chosen moves the dialog there, unless
     // the user has browsed elsewhere.
-    // The dialog shows host paths; the folders may be given as the game names them.
-    FileDialogState hostForm = dialog;
-    hostForm.InitDir = fileDialog.directory().absolutePath();
-    for (QString& filterDir : hostForm.FilterDirs) {
-        filterDir = HostPathOfTyped(filterDir).text();
-    }
-    int shownFilter = FilterIndexOf(filters, fileDialog.selectedNameFilter());
+    FileRequest shown = request;
+    shown.folder = fileDialog.directory().absolutePath();
+    QString shownFilter = fileDialog.selectedNameFilter();
     QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog, [&](const QString& chosen) {
-        const int index = FilterIndexOf(filters, chosen);
-        const QString target =
-            FolderOnFilterChange(hostForm, shownFilter, index, fileDialog.directory().absolutePath());
-        shownFilter = index;
+        const QString target = FolderOnFilterChange(shown, shownFilter, chosen, fileDialog.directory().absolutePath());
+        shownFilter = chosen;
         if (!target.isEmpty() && QFileInfo(target).isDir()) {
             fileDialog.setDirectory(target);
         }
     });
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
-        return false;
+        return std::nullopt;
     }
-    dialog.FileName = QDir::toNativeSeparators(fileDialog.selectedFiles().constFirst());
-    dialog.FilterIndex = FilterIndexOf(filters, fileDialog.selectedNameFilter());
-    return true;
+    return ChosenFile{QDir::toNativeSeparators(fileDialog.selectedFiles().constFirst()),
+                      filters.isEmpty() ? QString() : fileDialog.selectedNameFilter()};
 }
 
-bool QtDialogBackend::RunFolder(FileDialogState& dialog)
+std::optional<QString> QtDialogBackend::ChooseFolder(const QString& title, const QString& folder)
 {
-    QFileDialog folderDialog(parent_, dialog.Title);
+    QFileDialog folderDialog(parent_, title);
     folderDialog.setFileMode(QFileDialog::Directory);
     folderDialog.setOption(QFileDialog::ShowDirsOnly);
-    folderDialog.setDirectory(QFileInfo(dialog.InitDir).isDir() ? dialog.InitDir : QDir::homePath());
+    folderDialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
     if (folderDialog.exec() != QDialog::Accepted || folderDialog.selectedFiles().isEmpty()) {
-        return false;
+        return std::nullopt;
     }
-    dialog.FileName = folderDialog.selectedFiles().constFirst();
-    return true;
+    return folderDialog.selectedFiles().constFirst();
 }
 
-int QtDialogBackend::Choose(const QString& text, const QStringList& choices)
+std::optional<int> QtDialogBackend::Choose(const QString& text, const QStringList& choices)
 {
     QMessageBox box(QMessageBox::Question, kAppTitle, text, QMessageBox::Cancel, parent_);
     QList<QAbstractButton*> buttons;
@@ -116,7 +79,8 @@ int QtDialogBackend::Choose(const QString& text, const QStringList& choices)
         buttons.append(button);
     }
     box.exec();
-    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? std::nullopt : std::optional<int>(static_cast<int>(chosen));
 }
 
 void QtDialogBackend::Message(const QString& text)

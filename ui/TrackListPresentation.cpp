@@ -3,6 +3,7 @@
 
 #include "app/TrackFiles.h"
 #include "document/PlaylistDocument.h"
+#include "platform/GamePaths.h"
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
@@ -13,22 +14,49 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <atomic>
+
 namespace tvx {
+
+namespace {
+
+QString TrackProblem(const Track& track, const QString& gameBase)
+{
+    const QString gameProblem = GameReadProblem(track);
+    return gameProblem.isEmpty() ? TrackFileProblem(track.path, gameBase) : gameProblem;
+}
+
+}  // namespace
+
+// Tracks looked at on the checker's thread: what it was given, what it found.
+struct TrackListPresentation::ProblemCheck {
+    TrackVector tracks;
+    QString gameBase;
+    QList<bool> unplayable;
+    std::atomic<bool> cancelled{false};
+};
 
 TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject* parent)
     : QIdentityProxyModel(parent), document_(document), tracks_(document.tracks()),
       warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
 {
+    checker_.setMaxThreadCount(1);
     setSourceModel(&tracks_);
-    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { fileProblem_.clear(); });
+    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { ForgetProblems(); });
     connect(&document_, &PlaylistDocument::fileNotesChanged, this,
             [this] { setFileNotes(document_.noteTracks(), document_.fileNotes()); });
+}
+
+TrackListPresentation::~TrackListPresentation()
+{
+    ForgetProblems();
+    checker_.waitForDone();
 }
 
 void TrackListPresentation::setHomeDir(const QString& gameBase)
 {
     gameBase_ = gameBase;
-    fileProblem_.clear();
+    ForgetProblems();
     lengths_.clear();
     tags_.clear();
 }
@@ -41,18 +69,103 @@ void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
     }
 }
 
-QString TrackListPresentation::PlayProblem(int row) const
+void TrackListPresentation::ForgetProblems()
+{
+    unplayable_.clear();
+    if (check_) {
+        check_->cancelled = true;
+        check_.reset();
+    }
+}
+
+std::optional<qsizetype> TrackListPresentation::UnplayableCount()
+{
+    qsizetype unplayable = 0;
+    // A track that stands twice is looked at twice: cheaper than finding out.
+    TrackVector unknown;
+    for (const Track& track : tracks_.tracks()) {
+        std::pair<QString, QString> key{track.path, track.name};
+        if (!fileNotes_.isEmpty() && fileNotes_.contains(key)) {
+            ++unplayable;
+            continue;
+        }
+        const auto found = unplayable_.constFind(key);
+        if (found == unplayable_.cend()) {
+            unknown.append(track);
+        } else if (*found) {
+            ++unplayable;
+        }
+    }
+    if (unknown.isEmpty()) {
+        return unplayable;
+    }
+    if (!check_) {
+        StartProblemCheck(std::move(unknown));
+    }
+    return std::nullopt;
+}
+
+void TrackListPresentation::StartProblemCheck(TrackVector tracks)
+{
+    auto check = std::make_shared<ProblemCheck>();
+    check->tracks = std::move(tracks);
+    check->gameBase = gameBase_;
+    check_ = check;
+    checker_.start([this, check] {
+        check->unplayable.reserve(check->tracks.size());
+        // Tracks share their folders and drives: each is read once for the list.
+        const MappingMemory memory;
+        for (const Track& track : check->tracks) {
+            if (check->cancelled) {
+                return;
+            }
+            check->unplayable.append(!TrackProblem(track, check->gameBase).isEmpty());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
+    });
+}
+
+void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
+{
+    // A check the list or the game folder has overtaken is of no use.
+    if (check != check_ || check->unplayable.size() != check->tracks.size()) {
+        return;
+    }
+    check_.reset();
+    for (qsizetype i = 0; i < check->tracks.size(); ++i) {
+        unplayable_.insert({check->tracks[i].path, check->tracks[i].name}, check->unplayable[i]);
+    }
+    emit problemsFound();
+}
+
+void TrackListPresentation::FinishProblemChecks()
+{
+    UnplayableCount();
+    while (check_) {
+        checker_.waitForDone();
+        const std::shared_ptr<ProblemCheck> check = check_;
+        TakeProblems(check);
+        UnplayableCount();
+    }
+}
+
+bool TrackListPresentation::Unplayable(int row) const
 {
     const Track& track = tracks_.at(row);
-    const QString gameProblem = GameReadProblem(track);
-    if (!gameProblem.isEmpty()) {
-        return gameProblem;
-    }
-    auto found = fileProblem_.constFind(track.path);
-    if (found == fileProblem_.cend()) {
-        found = fileProblem_.insert(track.path, TrackFileProblem(track.path, gameBase_));
+    const std::pair<QString, QString> key{track.path, track.name};
+    auto found = unplayable_.constFind(key);
+    if (found == unplayable_.cend()) {
+        found = unplayable_.insert(key, !TrackProblem(track, gameBase_).isEmpty());
     }
     return *found;
+}
+
+QString TrackListPresentation::PlayProblem(int row) const
+{
+    // Only whether there is one is kept: most reasons name the track's file, and
+    // a text for every track of a long list would weigh more than the list.
+    return Unplayable(row) ? TrackProblem(tracks_.at(row), gameBase_) : QString();
 }
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
@@ -66,6 +179,17 @@ void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStrin
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
+}
+
+bool TrackListPresentation::ShownUnplayable(int row) const
+{
+    if (!fileNotes_.isEmpty()) {
+        const Track& track = tracks_.at(row);
+        if (fileNotes_.contains({track.path, track.name})) {
+            return true;
+        }
+    }
+    return Unplayable(row);
 }
 
 QString TrackListPresentation::ShownProblem(int row) const
@@ -155,7 +279,7 @@ QVariant TrackListPresentation::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::DecorationRole:
-        if (index.column() == TrackList::PathColumn && !ShownProblem(index.row()).isEmpty()) {
+        if (index.column() == TrackList::PathColumn && ShownUnplayable(index.row())) {
             return warning_;
         }
         break;

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QIdentityProxyModel>
+#include <QThreadPool>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -30,19 +32,30 @@ public:
     static constexpr int SortValueRole = Qt::UserRole + 1;
 
     explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
+    ~TrackListPresentation() override;
 
     void setHomeDir(const QString& gameBase);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // Why the game cannot play the track in the row; empty when it can.
+    // Why the game cannot play the track in the row; empty when it can. A file
+    // not looked at yet is looked at now: meant for the rows in sight.
     QString PlayProblem(int row) const;
+    // Whether PlayProblem has one, from what is known (looked at now if not).
+    bool Unplayable(int row) const;
+    // How many tracks the game cannot play (by ShownProblem), or nothing while
+    // some files are still being looked at: those are looked at away from the
+    // GUI thread, and problemsFound() tells when they are known.
+    std::optional<qsizetype> UnplayableCount();
+    // Waits for the files being looked at, so the count is known.
+    void FinishProblemChecks();
     // What the game does with the loaded playlist's tracks as the file stands
     // (the reader's verdict, beside each track), until the list is saved.
     void setFileNotes(const TrackVector& tracks, const QStringList& notes);
     // The file's note on the track, else its PlayProblem: what the marks show.
     QString ShownProblem(int row) const;
+    bool ShownUnplayable(int row) const;
 
     // Playing times in seconds, by track path, as read from the files; a file
     // without an audio stream (or none at all) counts as read. Views hear of new
@@ -58,15 +71,26 @@ public:
     void setTags(const QHash<QString, Tags>& tags);
     std::optional<int> Length(int row) const;
 
+signals:
+    void problemsFound();
+
 private:
+    struct ProblemCheck;
+    void StartProblemCheck(TrackVector tracks);
+    void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
+    void ForgetProblems();
+
     PlaylistDocument& document_;
     TrackList& tracks_;
     QString gameBase_;
-    mutable QHash<QString, QString> fileProblem_;            // by track path
+    // Whether there is a PlayProblem, by track path and name.
+    mutable QHash<std::pair<QString, QString>, bool> unplayable_;
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
     QHash<QString, Tags> tags_;                              // by track path
     QIcon warning_;
+    std::shared_ptr<ProblemCheck> check_;
+    QThreadPool checker_;
 };
 
 }  // namespace tvx

@@ -4,6 +4,11 @@
 #include "platform/FileSystem.h"
 #include "tests/TestSupport.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
 namespace tvx {
 namespace {
 
@@ -132,18 +137,72 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
         gameFolders.append(ToGamePath(HostPath(folder)).text());
     }
 
-    const MappingMemory memory;
-    for (int pass = 0; pass < 2; ++pass) {  // asked for the first time, then remembered
-        for (qsizetype i = 0; i < gamePaths.size(); ++i) {
-            EXPECT_EQ(ToHostPath(GamePath(gamePaths[i])).text(), hostPaths[i]) << qPrintable(gamePaths[i]);
-            EXPECT_EQ(IsHostFile(HostPath(hostPaths[i])), files[i]) << qPrintable(hostPaths[i]);
-        }
-        for (qsizetype i = 0; i < hostFolders.size(); ++i) {
-            EXPECT_EQ(ToGamePath(HostPath(hostFolders[i])).text(), gameFolders[i]) << qPrintable(hostFolders[i]);
+    {
+        const MappingMemory memory;
+        for (int pass = 0; pass < 2; ++pass) {  // asked for the first time, then remembered
+            for (qsizetype i = 0; i < gamePaths.size(); ++i) {
+                EXPECT_EQ(ToHostPath(GamePath(gamePaths[i])).text(), hostPaths[i]) << qPrintable(gamePaths[i]);
+                EXPECT_EQ(IsHostFile(HostPath(hostPaths[i])), files[i]) << qPrintable(hostPaths[i]);
+            }
+            for (qsizetype i = 0; i < hostFolders.size(); ++i) {
+                EXPECT_EQ(ToGamePath(HostPath(hostFolders[i])).text(), gameFolders[i]) << qPrintable(hostFolders[i]);
+            }
         }
     }
     EXPECT_EQ(files,
               (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false}));
+
+    // A resolver with a memory of its own, made here and used on a thread with no
+    // MappingMemory, as a batch's worker uses one: the same answers, for the
+    // prefix it was made with even once another is in use.
+    const GamePathResolver remembering = GamePathResolver::Remembering();
+    const test::TempWinePrefix other;
+    QStringList workerHosts;
+    QList<bool> workerFiles;
+    QStringList workerGames;
+    // The worker's last store, loaded after the wait: Qt's own join is not seen by
+    // the thread sanitizer.
+    std::atomic<bool> over{false};
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString& path : gamePaths) {
+                workerHosts.append(remembering.ToHost(GamePath(path)).text());
+                workerFiles.append(remembering.IsFile(HostPath(workerHosts.last())));
+            }
+            for (const QString& folder : hostFolders) {
+                workerGames.append(remembering.ToGame(HostPath(folder)).text());
+            }
+        }
+        over.store(true, std::memory_order_release);
+    }));
+    worker->start();
+    worker->wait();
+    ASSERT_TRUE(over.load(std::memory_order_acquire));
+    EXPECT_EQ(workerHosts, hostPaths + hostPaths);
+    EXPECT_EQ(workerFiles, files + files);
+    EXPECT_EQ(workerGames, gameFolders + gameFolders);
+}
+
+// A remembering resolver takes the folders as they stood when it first read
+// them; a copy of it remembers afresh, and a plain one reads the disk.
+TEST(GamePaths, RememberingResolverCopiesRememberAfresh)
+{
+    const test::TempWinePrefix prefix;
+    const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
+    QDir(driveC).mkpath(QStringLiteral("Music"));
+    const GamePath game(QStringLiteral("C:\\MUSIC\\New.mp3"));
+    const HostPath host(driveC + QStringLiteral("/Music/new.mp3"));
+    const GamePathResolver remembering = GamePathResolver::Remembering();
+    EXPECT_EQ(remembering.ToHost(game).text(), driveC + QStringLiteral("/Music/New.mp3"));  // kept as written
+    EXPECT_FALSE(remembering.IsFile(host));
+    QFile(host.text()).open(QIODevice::WriteOnly);
+    EXPECT_EQ(remembering.ToHost(game).text(), driveC + QStringLiteral("/Music/New.mp3"));
+    EXPECT_FALSE(remembering.IsFile(host));
+    const GamePathResolver copy = remembering;  // NOLINT(performance-unnecessary-copy-initialization)
+    EXPECT_EQ(copy.ToHost(game), host);
+    EXPECT_TRUE(copy.IsFile(host));
+    EXPECT_EQ(GamePathResolver().ToHost(game), host);
+    EXPECT_TRUE(GamePathResolver().IsFile(host));
 }
 
 // What was remembered goes with the memory: a file made later is found once it

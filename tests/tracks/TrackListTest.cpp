@@ -32,91 +32,20 @@ QStringList Paths(const TrackList& list)
     return paths;
 }
 
-struct EditCase {
-    const char* name;
-    int count;
-    int selected;
-    void (TrackList::*command)();
-    QStringList paths;
-    int selectedAfter;
-
-    friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class TrackListEdits : public ::testing::TestWithParam<EditCase> { };
-
-TEST_P(TrackListEdits, SelectionAndNamesFollowTheRules)
-{
-    const EditCase& c = GetParam();
-    TrackList list;
-    list.append(Sample(c.count));
-    list.setSelectedIndex(c.selected);
-    (list.*c.command)();
-    EXPECT_EQ(Paths(list), c.paths);
-    EXPECT_EQ(list.selectedIndex(), c.selectedAfter);
-    // Every path keeps the name it had, the unnamed marker included.
-    const TrackVector original = Sample(c.count);
-    for (const Track& track : list.tracks()) {
-        EXPECT_TRUE(original.contains(track)) << track.path.toStdString();
-    }
-}
-
 const QString p0 = QStringLiteral("p0");
 const QString p1 = QStringLiteral("p1");
-const QString p2 = QStringLiteral("p2");
-
-INSTANTIATE_TEST_SUITE_P(
-    Commands, TrackListEdits,
-    ::testing::Values(EditCase{"removeNothingSelected", 3, -1, &TrackList::RemoveFile, {p0, p1, p2}, -1},
-                      EditCase{"removeOnly", 1, 0, &TrackList::RemoveFile, {}, -1},
-                      EditCase{"removeFirst", 3, 0, &TrackList::RemoveFile, {p1, p2}, 0},
-                      EditCase{"removeMiddle", 3, 1, &TrackList::RemoveFile, {p0, p2}, 0},
-                      EditCase{"removeLast", 3, 2, &TrackList::RemoveFile, {p0, p1}, 1},
-                      EditCase{"removeEmpty", 0, -1, &TrackList::RemoveFile, {}, -1},
-                      EditCase{"upFirst", 3, 0, &TrackList::MoveUp, {p0, p1, p2}, 0},
-                      EditCase{"upMiddle", 3, 1, &TrackList::MoveUp, {p1, p0, p2}, 0},
-                      EditCase{"upNothingSelected", 3, -1, &TrackList::MoveUp, {p0, p1, p2}, -1},
-                      EditCase{"downLast", 3, 2, &TrackList::MoveDown, {p0, p1, p2}, 2},
-                      EditCase{"downFirst", 3, 0, &TrackList::MoveDown, {p1, p0, p2}, 1},
-                      EditCase{"downNothingSelected", 3, -1, &TrackList::MoveDown, {p0, p1, p2}, -1},
-                      EditCase{"clear", 3, 1, &TrackList::ClearList, {}, -1},
-                      EditCase{"clearEmpty", 0, -1, &TrackList::ClearList, {}, -1}),
-    [](const ::testing::TestParamInfo<EditCase>& tested) { return tested.param.name; });
-
-TEST(TrackList, UpThenDownRestoresOrderAndSelection)
-{
-    TrackList list;
-    list.append(Sample(4));
-    list.setSelectedIndex(2);
-    list.MoveUp();
-    list.MoveDown();
-    EXPECT_EQ(list.tracks(), Sample(4));
-    EXPECT_EQ(list.selectedIndex(), 2);
-}
-
-TEST(TrackList, RemovesOnlyTheSelectedCopyOfADuplicate)
-{
-    TrackList list;
-    list.append(Track{QStringLiteral("same"), QStringLiteral("first")});
-    list.append(Track{QStringLiteral("same"), QStringLiteral("second")});
-    list.setSelectedIndex(1);
-    list.RemoveFile();
-    ASSERT_EQ(list.count(), 1);
-    EXPECT_EQ(list.at(0).name, QStringLiteral("first"));
-}
 
 TEST(TrackList, TellsViewsWhatChanged)
 {
     TrackList list;
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
-    QSignalSpy moved(&list, &QAbstractItemModel::rowsMoved);
+    QSignalSpy moved(&list, &QAbstractItemModel::layoutChanged);
     QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
     list.append(Sample(3));
-    list.setSelectedIndex(1);
-    list.MoveDown();
-    list.RemoveFile();
-    list.ClearList();
+    list.reorder({1, 0, 2});
+    list.removeAt({1});
+    list.replaceAll({});
     EXPECT_EQ(inserted.size(), 1);
     EXPECT_EQ(moved.size(), 1);
     EXPECT_EQ(removed.size(), 1);

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The background batch runner: work off the GUI thread, the delayed progress
-// dialog, cancel, and the window's input held while the work runs.
+// The background batch runner: work off the GUI thread with the outcome handed
+// back on it, the progress dialog, cancel, one batch at a time, and the window's
+// commands held while a batch runs. The worker waits on gates the test opens, so
+// nothing depends on how fast either thread is.
 
 #include "ui/BatchRunner.h"
 
-#include "tests/ui/ScriptedDialogs.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/FirstPaint.h"
+#include "ui/TrackPreview.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <QTest>
+#include <QAction>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
+#include <memory>
 #include <vector>
 
 namespace tvx {
@@ -22,144 +24,310 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Opened once by one thread and waited for by another, like std::latch (which
+// the Windows build's standard library lacks); the wait gives its time away.
+class Gate {
+public:
+    void Open() { open_.store(true, std::memory_order_release); }
+    void Wait() const
+    {
+        while (!open_.load(std::memory_order_acquire)) {
+            QThread::yieldCurrentThread();
+        }
+    }
+
+private:
+    std::atomic<bool> open_{false};
+};
+
 class BatchRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        button = new QPushButton(QStringLiteral("Press"), &window);
-        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QObject::connect(&runner, &BatchRunner::runningChanged, [this](bool running) { changes.push_back(running); });
     }
 
-    // Blocks the worker until the flag is set, failing rather than hanging.
-    static void WaitFor(const std::atomic<bool>& flag)
+    // Runs the event loop until the batch has ended the way the window sees it end.
+    void RunUntilFinished()
     {
-        WaitUntil([&] { return flag.load(); });
-    }
-    template <typename Condition>
-    static void WaitUntil(const Condition& condition)
-    {
-        // A deadline, not a count of sleeps: a busy machine oversleeps each one.
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(1ms);
+        QEventLoop loop;
+        QObject::connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
+        if (runner.running()) {
+            loop.exec();
         }
-        EXPECT_TRUE(condition()) << "the GUI thread never got to run";
     }
 
     test::ScriptedDialogs dialogs;
-    QWidget window;
-    QPushButton* button = nullptr;
-    int clicks = 0;
-    BatchRunner runner{dialogs, &window};
+    BatchRunner runner{dialogs};
+    std::vector<bool> changes;
 };
 
-TEST_F(BatchRunnerTest, WorksOffTheGuiThreadWhileTheWindowRuns)
+TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
 {
-    // The GUI thread must keep running while the work waits on it: a timer of the
-    // window's event loop releases the worker, and a click on the window is held.
-    std::atomic<bool> released{false};
-    QTimer::singleShot(10ms, &window, [&] {
-        QTest::mouseClick(button, Qt::LeftButton);
-        released = true;
-    });
+    Gate release;
     const Qt::HANDLE gui = QThread::currentThreadId();
-    std::vector<qsizetype> order;
-    std::atomic<bool> onGuiThread{false};
-    const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 5, [&](qsizetype item) {
-        onGuiThread = onGuiThread || QThread::currentThreadId() == gui;
-        if (item == 2) {
-            WaitFor(released);
-        }
-        order.push_back(item);
-    });
-    EXPECT_EQ(outcome.done, 5);
-    EXPECT_FALSE(outcome.cancelled);
-    EXPECT_EQ(order, (std::vector<qsizetype>{0, 1, 2, 3, 4}));
-    EXPECT_FALSE(onGuiThread);
-    EXPECT_EQ(clicks, 0) << "input to the window is held while the batch runs";
-    EXPECT_TRUE(dialogs.progressTexts.isEmpty()) << "no dialog for a batch shorter than the delay";
-    EXPECT_FALSE(runner.running());
+    auto order = std::make_shared<std::vector<qsizetype>>();
+    std::atomic<bool> workOnGui{false};
+    std::optional<BatchRunner::Outcome> outcome;
+    bool doneOnGui = false;
+    ASSERT_TRUE(runner.Start(
+        QStringLiteral("Working"), 5,
+        [&, order](qsizetype item) {
+            workOnGui = workOnGui || QThread::currentThreadId() == gui;
+            if (item == 2) {
+                release.Wait();
+            }
+            order->push_back(item);
+        },
+        [&](const BatchRunner::Outcome& result) {
+            outcome = result;
+            doneOnGui = QThread::currentThreadId() == gui;
+        }));
+    // Start has returned with the worker held at item 2: the GUI thread is free.
+    EXPECT_TRUE(runner.running());
+    EXPECT_EQ(changes, std::vector<bool>{true});
+    EXPECT_FALSE(outcome.has_value());
 
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1) << "and given back afterwards";
+    release.Open();
+    RunUntilFinished();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->done, 5);
+    EXPECT_FALSE(outcome->cancelled);
+    EXPECT_TRUE(doneOnGui);
+    EXPECT_FALSE(workOnGui);
+    EXPECT_EQ(*order, (std::vector<qsizetype>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(runner.running());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(dialogs.progressTexts.isEmpty()) << "no dialog for a batch shorter than the delay";
 }
 
-TEST_F(BatchRunnerTest, ProgressAppearsAfterTheDelayAndCounts)
+TEST_F(BatchRunnerTest, ProgressShowsTheCountOnceTheDelayHasPassed)
 {
-    runner.setShowDelay(30ms);
-    std::atomic<bool> shown{false};
-    dialogs.cancelAt = -1;
-    const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 3, [&](qsizetype item) {
-        if (item == 1) {
-            // Holds the batch until the dialog has shown a count.
-            const auto deadline = std::chrono::steady_clock::now() + 60s;
-            while (!shown && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(1ms);
-                QMetaObject::invokeMethod(&window, [&] { shown = !dialogs.progressCounts.isEmpty(); });
-            }
-        }
-    });
-    EXPECT_EQ(outcome.done, 3);
+    runner.setShowDelay(0ms);
+    Gate release;
+    Gate inHand;
+    ASSERT_TRUE(runner.Start(QStringLiteral("Working"), 3,
+                             [&](qsizetype item) {
+                                 if (item == 1) {
+                                     inHand.Open();
+                                     release.Wait();
+                                 }
+                             },
+                             {}));
     ASSERT_EQ(dialogs.progressTexts, QStringList{QStringLiteral("Working")});
     ASSERT_FALSE(dialogs.progressCounts.isEmpty());
-    EXPECT_EQ(dialogs.progressCounts.first(), (std::pair<qsizetype, qsizetype>{1, 3}));
+    EXPECT_EQ(dialogs.progressCounts.first(), (std::pair<qsizetype, qsizetype>{0, 3}));
+    inHand.Wait();
+    // The count the dialog shows comes from the GUI thread's own timer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.progressCounts.last().first == 1; }, 60000));
+    release.Open();
+    runner.Wait();
+
+    // A batch that ends before its delay shows no dialog at all.
+    dialogs.progressTexts.clear();
+    runner.setShowDelay(std::chrono::hours(1));
+    ASSERT_TRUE(runner.Start(QStringLiteral("Quick"), 3, [](qsizetype) {}, {}));
+    runner.Wait();
+    EXPECT_TRUE(dialogs.progressTexts.isEmpty());
 }
 
 TEST_F(BatchRunnerTest, CancelStopsAfterTheItemInHand)
 {
-    runner.setShowDelay(0ms);
-    dialogs.cancelAt = 3;
-    std::vector<qsizetype> ran;
-    const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 100, [&](qsizetype item) {
-        if (item == 3) {
-            // Until the cancel is taken, not merely given: the worker looks at
-            // it next.
-            WaitUntil([&] { return runner.stopping(); });
-        }
-        ran.push_back(item);
-    });
-    EXPECT_TRUE(outcome.cancelled);
-    EXPECT_EQ(outcome.done, 4) << "items 0..2, and 3 that was in hand";
-    EXPECT_EQ(ran.size(), 4U);
-}
-
-TEST_F(BatchRunnerTest, ACancelTakenBeforeAnItemStopsThere)
-{
-    // Held before each item's look at the cancel, the worker stops at exactly
-    // the item where the cancel came, whatever the machine's speed.
-    for (const qsizetype at : {qsizetype{0}, qsizetype{5}}) {
-        runner.setShowDelay(0ms);
-        dialogs.cancelAt = at;
-        runner.setBeforeItem([&](qsizetype item) {
-            if (item == at) {
-                WaitUntil([&] { return runner.stopping(); });
+    Gate release;
+    Gate inHand;
+    auto ran = std::make_shared<std::vector<qsizetype>>();
+    std::optional<BatchRunner::Outcome> outcome;
+    ASSERT_TRUE(runner.Start(
+        QStringLiteral("Working"), 100,
+        [&, ran](qsizetype item) {
+            if (item == 3) {
+                inHand.Open();
+                release.Wait();
             }
-        });
-        qsizetype ran = 0;
-        const BatchRunner::Outcome outcome = runner.Run(QStringLiteral("Working"), 100, [&](qsizetype) { ++ran; });
-        EXPECT_TRUE(outcome.cancelled);
-        EXPECT_EQ(outcome.done, at);
-        EXPECT_EQ(ran, at);
-    }
-    runner.setBeforeItem({});
+            ran->push_back(item);
+        },
+        [&](const BatchRunner::Outcome& result) { outcome = result; }));
+    inHand.Wait();
+    runner.Cancel();
+    release.Open();
+    runner.Wait();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->cancelled);
+    EXPECT_EQ(outcome->done, 4) << "items 0..2, and 3 that was in hand";
+    EXPECT_EQ(ran->size(), 4U);
+
+    // The dialog's Cancel at its first look: not one item runs.
+    runner.setShowDelay(0ms);
+    dialogs.cancelAt = 0;
+    outcome.reset();
+    ASSERT_TRUE(runner.Start(
+        QStringLiteral("Working"), 100, [](qsizetype) { ADD_FAILURE() << "an item ran"; },
+        [&](const BatchRunner::Outcome& result) { outcome = result; }));
+    runner.Wait();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->cancelled);
+    EXPECT_EQ(outcome->done, 0);
 }
 
-TEST_F(BatchRunnerTest, NothingToDoAndNoNesting)
+TEST_F(BatchRunnerTest, OneBatchAtATime)
 {
-    EXPECT_EQ(runner.Run(QStringLiteral("Working"), 0, [](qsizetype) { ADD_FAILURE(); }).done, 0);
-    BatchRunner::Outcome inner;
-    runner.Run(QStringLiteral("Outer"), 1, [&](qsizetype) {
-        std::atomic<bool> asked{false};
-        QMetaObject::invokeMethod(&window, [&] {
-            inner = runner.Run(QStringLiteral("Inner"), 1, [](qsizetype) { ADD_FAILURE() << "nested batch ran"; });
-            asked = true;
-        });
-        WaitFor(asked);
-    });
-    EXPECT_EQ(inner.done, 0);
-    EXPECT_TRUE(inner.cancelled) << "a batch asked for while one runs does not run";
+    Gate release;
+    ASSERT_TRUE(runner.Start(QStringLiteral("Outer"), 1, [&](qsizetype) { release.Wait(); }, {}));
+    EXPECT_FALSE(runner.Start(
+        QStringLiteral("Inner"), 1, [](qsizetype) { ADD_FAILURE() << "a second batch ran"; },
+        [](const BatchRunner::Outcome&) { ADD_FAILURE() << "a second batch ended"; }));
+    release.Open();
+    EXPECT_FALSE(runner.Start(QStringLiteral("Inner"), 1, [](qsizetype) { ADD_FAILURE() << "a second batch ran"; }, {}))
+        << "a batch runs until its end is handed back";
+    RunUntilFinished();
+    EXPECT_FALSE(runner.running());
+
+    // The next batch may start from the end of the last one.
+    std::optional<BatchRunner::Outcome> next;
+    bool startedNext = false;
+    ASSERT_TRUE(runner.Start(
+        QStringLiteral("Second"), 1, [](qsizetype) {},
+        [&](const BatchRunner::Outcome&) {
+            startedNext = runner.Start(
+                QStringLiteral("Third"), 2, [](qsizetype) {},
+                [&](const BatchRunner::Outcome& outcome) { next = outcome; });
+        }));
+    runner.Wait();
+    EXPECT_TRUE(startedNext);
+    runner.Wait();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->done, 2);
+
+    // Nothing to do: the outcome at once.
+    std::optional<BatchRunner::Outcome> none;
+    EXPECT_TRUE(runner.Start(
+        QStringLiteral("Working"), 0, [](qsizetype) { ADD_FAILURE(); },
+        [&](const BatchRunner::Outcome& outcome) { none = outcome; }));
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(none->done, 0);
+    EXPECT_FALSE(runner.running());
+}
+
+TEST_F(BatchRunnerTest, EndingTheRunnerWaitsForTheItemInHandWithoutTheOutcome)
+{
+    // The work refers to this frame: were the worker left running, the sanitizer
+    // builds would catch it here.
+    Gate inHand;
+    Gate release;
+    std::atomic<qsizetype> ran{0};
+    {
+        BatchRunner doomed(dialogs);
+        ASSERT_TRUE(doomed.Start(
+            QStringLiteral("Working"), 1000000,
+            [&](qsizetype item) {
+                if (item == 0) {
+                    inHand.Open();
+                    release.Wait();
+                }
+                ++ran;
+            },
+            [](const BatchRunner::Outcome&) { ADD_FAILURE() << "the outcome of a batch no one waits for"; }));
+        inHand.Wait();
+        release.Open();
+    }
+    const qsizetype after = ran.load();
+    EXPECT_GE(after, 1);
+    EXPECT_EQ(ran.load(), after) << "no item runs once the runner is gone";
+}
+
+TEST_F(BatchRunnerTest, InlineRunsInsideStartWithTheSameProgressAndCancel)
+{
+    runner.setInline(true);
+    runner.setShowDelay(0ms);
+    dialogs.cancelAt = 2;
+    const Qt::HANDLE gui = QThread::currentThreadId();
+    std::vector<qsizetype> ran;
+    std::optional<BatchRunner::Outcome> outcome;
+    ASSERT_TRUE(runner.Start(
+        QStringLiteral("Working"), 10,
+        [&](qsizetype item) {
+            EXPECT_EQ(QThread::currentThreadId(), gui);
+            ran.push_back(item);
+        },
+        [&](const BatchRunner::Outcome& result) { outcome = result; }));
+    ASSERT_TRUE(outcome.has_value()) << "done before Start returns";
+    EXPECT_TRUE(outcome->cancelled);
+    EXPECT_EQ(outcome->done, 2);
+    EXPECT_EQ(ran, (std::vector<qsizetype>{0, 1}));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+// The window while a batch works on its list: nothing may change the list, no
+// dialog opens but the batch's own, the window stays; all of it comes back after.
+class BusyWindow : public test::WindowFixture { };
+
+TEST_F(BusyWindow, HoldsItsCommandsAndMessagesUntilTheBatchIsOver)
+{
+    test::WriteMp3(music + QStringLiteral("/Tagged.mp3"), "The Band", "Song Title");
+    ASSERT_TRUE(Open());
+    form->batches().setInline(false);
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    form->batches().Wait();
+    form->tracks().append({Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}});
+    const qsizetype rows = form->tracks().count();
+
+    form->NameUnnamedFromTags();
+    // Until the outcome is handed back on this thread, the batch runs.
+    ASSERT_TRUE(form->batches().running());
+    EXPECT_FALSE(form->actions().nameUnnamedFromTags->isEnabled());
+    EXPECT_FALSE(form->actions().save->isEnabled());
+    EXPECT_FALSE(form->actions().removeFile->isEnabled());
+    EXPECT_FALSE(form->actions().undo->isEnabled());
+    EXPECT_TRUE(form->actions().about->isEnabled());
+    EXPECT_TRUE(form->actions().goHome->isEnabled()) << "moving about the folders changes no list";
+    Click("AddDirBtn");
+    Click("ClearListBtn");
+    EXPECT_EQ(form->tracks().count(), rows);
+    EXPECT_FALSE(form->close()) << "the window stays while its list is worked on";
+    auto* preview = form->findChild<TrackPreview*>();
+    ASSERT_NE(preview, nullptr);
+    emit preview->failed(QStringLiteral("gone.mp3: cannot play"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "no message box inside a batch";
+
+    form->batches().Wait();
+    EXPECT_FALSE(form->batches().running());
+    EXPECT_EQ(form->tracks().tracks().last().name, QStringLiteral("The Band - Song Title"));
+    EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("Named 1 of 3")))
+        << form->statusMessage().toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("gone.mp3: cannot play")});
+    EXPECT_TRUE(form->actions().nameUnnamedFromTags->isEnabled());
+    EXPECT_TRUE(form->actions().save->isEnabled());
+    EXPECT_TRUE(form->actions().undo->isEnabled());
+    EXPECT_TRUE(Find("AddDirBtn")->isEnabled());
+    Click("ClearListBtn");
+    EXPECT_EQ(form->tracks().count(), 0);
+    dialogs.saveChoices.append(SaveChoice::Discard);
+}
+
+// A program told to quit once its window has painted (install checks, start-up
+// timings) quits although the window refuses to close while a batch runs; the
+// batch is cancelled as the window goes.
+TEST_F(BusyWindow, QuitsAfterTheFirstPaintWhileABatchRuns)
+{
+    ASSERT_TRUE(Open());
+    form->batches().setInline(false);
+    Gate release;
+    form->batches().Start(QStringLiteral("Waiting"), 2, [&release](qsizetype) { release.Wait(); }, {});
+    ASSERT_TRUE(form->batches().running());
+    QuitAfterFirstPaint(*form);
+    form->update();
+    // Only reached when the quit was refused: a failure rather than a hang.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(60s);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(form->batches().running());
+    release.Open();
+    form->batches().Cancel();
+    form->batches().Wait();
+    dialogs.saveChoices.append(SaveChoice::Discard);
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(Editing, SaveGoesBackToThePlaylistSaveAsAsks)
     dialogs.Cancel();
     Key(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     const QString second = base + QStringLiteral("/mp3/Other.t3u");
-    dialogs.Choose(second, 2);
+    dialogs.Choose(second, 1);
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.asked.size(), 3);
     EXPECT_EQ(form->currentFile(), second);

@@ -127,25 +127,18 @@ TEST_F(EditorExtras, NamingFromTagsOpensOnlyFilesAndCancels)
     form->undoStack().undo();
 
     // Cancelled: whatever was named before the cancel stays, as one step. The
-    // worker is held before the chosen track until the cancel is taken, so the
-    // count named does not depend on which thread runs first.
+    // window's batches run inline here, so the cancel is taken at the chosen
+    // track and the count named does not depend on which thread runs first.
     const int count = 2000;
     form->batches().setShowDelay(std::chrono::milliseconds(0));
     for (const int cancelAt : {0, 5}) {
         SCOPED_TRACE(cancelAt);
         form->tracks().replaceAll(TrackVector(count, Track{QStringLiteral("Tagged.mp3"), kUnnamedMarker}));
         const int steps = form->undoStack().index();
-        form->batches().setBeforeItem([&](qsizetype item) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (item == cancelAt && !form->batches().stopping() && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
         dialogs.cancelAt = cancelAt;
         dialogs.messages.clear();
         dialogs.progressTexts.clear();
         form->NameUnnamedFromTags();
-        form->batches().setBeforeItem({});
         ASSERT_EQ(dialogs.progressTexts.size(), 1);
         EXPECT_TRUE(dialogs.messages.isEmpty());
         const QString said = form->statusMessage();

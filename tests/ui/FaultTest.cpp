@@ -139,7 +139,7 @@ TEST_F(Faults, FullDiskLeavesTheOldPlaylist)
     disk.Fill();
     form->tracks().replaceAll(
         TrackVector(5000, Track{QStringLiteral("/a/long/path/to/some/song.mp3"), QStringLiteral("!")}));
-    dialogs.Choose(playlist, 2);
+    dialogs.Choose(playlist, 1);
     Click("SavePlayListBtn");
     const QByteArray after = test::ReadBytes(playlist);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -160,7 +160,7 @@ TEST_F(Faults, SmallSaveOnAFullDiskIsReportedAndLeavesTheListUnsaved)
     const QByteArray old = test::ReadBytes(playlist);
     disk.Fill();
     form->undoStack().resetClean();  // changed since the last save
-    dialogs.Choose(playlist, 1);
+    dialogs.Choose(playlist, 0);
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], playlist + QStringLiteral(": ") + SystemErrorText(ENOSPC));

@@ -42,18 +42,32 @@ protected:
     QMap<QString, QRect> design;
 };
 
-TEST_F(Layout, DesignPlacementsAtLoad)
+TEST_F(Layout, EveryControlInsideTheWindowAtEverySize)
 {
-    // At the design font the twips map to pixels one to one; a larger desktop
-    // font scales them all, and so does a font too wide for the captions.
-    const double scale = form->designScale();
-    EXPECT_GE(scale, DesignScale(QApplication::font()));
-    EXPECT_EQ(area->size(), ScaledDesignUnitsRect(scale, 0, 0, 8025, 6330).size()) << "the bars come on top of it";
+    // The design is placed at the desktop font's scale or larger (a font too wide
+    // for the captions grows it), across the whole width, between the bars.
+    EXPECT_GE(form->designScale(), DesignScale(QApplication::font()));
     EXPECT_EQ(area->width(), loadSize.width());
-    EXPECT_EQ(design.value(QStringLiteral("trackList")), ScaledDesignUnitsRect(scale, 240, 3240, 7095, 2010));
-    EXPECT_EQ(design.value(QStringLiteral("MoveTrackUpBtn")), ScaledDesignUnitsRect(scale, 7320, 480, 375, 375))
-        << "relative to Frame1";
-    EXPECT_EQ(design.size(), 18);
+    for (const char* name : {"trackList", "MoveTrackUpBtn", "LoadPlayLstBtn", "SavePlayListBtn", "dirList"}) {
+        EXPECT_TRUE(design.contains(QLatin1String(name))) << name;
+    }
+    const auto expectInside = [this](const char* when) {
+        EXPECT_TRUE(form->rect().contains(area->geometry())) << when;
+        EXPECT_GT(area->geometry().top(), 0) << when << ": the menu bar above";
+        for (auto it = design.cbegin(); it != design.cend(); ++it) {
+            const QWidget* control = form->findChild<QWidget*>(it.key());
+            EXPECT_FALSE(control->geometry().isEmpty()) << when << ": " << it.key().toStdString();
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+                << when << ": " << it.key().toStdString();
+        }
+    };
+    expectInside("at load");
+    form->resize(loadSize * 2);
+    expectInside("twice the size");
+    form->resize(loadSize.width() * 3, loadSize.height());
+    expectInside("three times as wide");
+    form->resize(1, 1);
+    expectInside("at the smallest");
 }
 
 TEST_F(Layout, DoubleWidthDoublesLeftsAndWidthsOnly)

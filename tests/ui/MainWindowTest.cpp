@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Exports.h"
+#include "document/PlaylistDocument.h"
 #include "platform/FileSystem.h"
 #include "platform/Transliteration.h"
 #include "playlists/PlaylistFiles.h"
@@ -105,26 +107,26 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     form->setDirPath(rock);
     Click("AddDirBtn");
     const QString tvl = base + QStringLiteral("/tvxMP3/list.tvl");
-    dialogs.Choose(tvl, 2);  // the TMMS filter, a player-script name
+    dialogs.Choose(tvl, 1);  // the TMMS filter, a player-script name
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.askedSave.first());
-    EXPECT_EQ(dialogs.asked[0].Title, QStringLiteral("Save Playlist"));
-    EXPECT_EQ(dialogs.asked[0].Filter, QStringLiteral("Tarvex's PlayList (*.tvl)|*.tvl|TMMS PlayList (*.t3u)|*.t3u"));
-    EXPECT_EQ(dialogs.asked[0].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
-    EXPECT_TRUE(dialogs.asked[0].CancelError);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Save Playlist"));
+    EXPECT_EQ(dialogs.asked[0].filters, QStringLiteral("Tarvex's PlayList (*.tvl);;TMMS PlayList (*.t3u)"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked[0].folder), base + QStringLiteral("/tvxMP3"));
     // Choosing the TMMS filter took the dialog to the folder TMMS reads.
-    EXPECT_EQ(dialogs.asked[0].FilterIndex, 1);
-    EXPECT_EQ(dialogs.filterFolders[0], QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
+    EXPECT_EQ(dialogs.asked[0].selectedFilter, QStringLiteral("Tarvex's PlayList (*.tvl)"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[0]), base + QStringLiteral("/mp3"));
     EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
 
     const QString upper = base + QStringLiteral("/mp3/LIST.TVL");
-    dialogs.Choose(upper, 1);
+    dialogs.Choose(upper, 0);
     Click("SavePlayListBtn");
-    EXPECT_EQ(dialogs.asked[1].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
-    EXPECT_EQ(dialogs.asked[1].FilterIndex, 2) << "opened in the TMMS folder, with its filter";
-    EXPECT_EQ(dialogs.filterFolders[1], QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked[1].folder), base + QStringLiteral("/mp3"));
+    EXPECT_EQ(dialogs.asked[1].selectedFilter, QStringLiteral("TMMS PlayList (*.t3u)"))
+        << "opened in the TMMS folder, with its filter";
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[1]), base + QStringLiteral("/tvxMP3"));
     EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
     EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
@@ -134,9 +136,9 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
         int filter;
         const char* written;
         const char* header;
-    } names[] = {{"/tvxMP3/Rock Mix", 1, "/tvxMP3/Rock Mix.tvl", "// #name"},
-                 {"/mp3/Rock Mix", 2, "/mp3/Rock Mix.t3u", "//---"},
-                 {"/mp3/Rock.Mix", 1, "/mp3/Rock.Mix", "//---"}};
+    } names[] = {{"/tvxMP3/Rock Mix", 0, "/tvxMP3/Rock Mix.tvl", "// #name"},
+                 {"/mp3/Rock Mix", 1, "/mp3/Rock Mix.t3u", "//---"},
+                 {"/mp3/Rock.Mix", 0, "/mp3/Rock.Mix", "//---"}};
     for (const auto& name : names) {
         dialogs.Choose(base + QString::fromUtf8(name.typed), name.filter);
         Click("SavePlayListBtn");
@@ -152,7 +154,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     const QByteArray before = ReadBytes(kept);
     form->tracks().append({Track{QStringLiteral("new.mp3"), QStringLiteral("N")}});
     for (const bool replace : {false, true}) {
-        dialogs.Choose(base + QStringLiteral("/tvxMP3/Rock Mix"), 1);
+        dialogs.Choose(base + QStringLiteral("/tvxMP3/Rock Mix"), 0);
         dialogs.confirmAnswers.append(replace);
         Click("SavePlayListBtn");
         ASSERT_EQ(dialogs.confirmations.size(), replace ? 2 : 1);
@@ -184,7 +186,7 @@ TEST_F(MainWindow, SaveAsksAboutWhatTheGameWillNotGet)
     form->tracks().append(library);
     const QString tvl = base + QStringLiteral("/tvxMP3/mix.tvl");
 
-    dialogs.Choose(tvl, 1);
+    dialogs.Choose(tvl);
     dialogs.choices = {-1};
     Click("SavePlayListBtn");
     EXPECT_FALSE(QFileInfo::exists(tvl)) << "cancelled";
@@ -197,14 +199,14 @@ TEST_F(MainWindow, SaveAsksAboutWhatTheGameWillNotGet)
     EXPECT_TRUE(question.endsWith(QStringLiteral("Use the closest letters the game can show/Save with \"?\"")));
     EXPECT_EQ(form->tracks().tracks(), library);
 
-    dialogs.Choose(tvl, 1);
+    dialogs.Choose(tvl);
     dialogs.choices = {1};
     Click("SavePlayListBtn");
     EXPECT_EQ(form->tracks().tracks(), library) << "saved as it is";
     EXPECT_TRUE(ReadBytes(tvl).contains("\"YOASOBI - ?????\""));
 
     const int steps = form->undoStack().count();
-    dialogs.Choose(tvl, 1);
+    dialogs.Choose(tvl);
     dialogs.choices = {0};
     Click("SavePlayListBtn");
     EXPECT_EQ(form->undoStack().count(), steps + 1);
@@ -236,7 +238,7 @@ TEST_F(MainWindow, SaveAsksAboutWhatTheGameWillNotGet)
 
     // A list the game gets whole asks nothing.
     form->tracks().replaceAll({library[0], library[1]});
-    dialogs.Choose(tvl, 1);
+    dialogs.Choose(tvl);
     Click("SavePlayListBtn");
     EXPECT_EQ(dialogs.questions.size(), 4);
 }
@@ -247,7 +249,7 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
     form->setDirPath(rock);
     Click("AddDirBtn");
     const QString missing = base + QStringLiteral("/gone/list.t3u");
-    dialogs.Choose(missing, 2);
+    dialogs.Choose(missing, 1);
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(missing + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
@@ -255,7 +257,7 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
 
     // A file in the way of the folder: writing fails, nothing is created.
     WriteBytes(base + QStringLiteral("/file"), "x");
-    dialogs.Choose(base + QStringLiteral("/file/list.t3u"), 2);
+    dialogs.Choose(base + QStringLiteral("/file/list.t3u"), 1);
     Click("SavePlayListBtn");
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(ReadBytes(base + QStringLiteral("/file")), QByteArray("x"));
@@ -265,7 +267,7 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
     const Track tooLong{QStringLiteral("/MP3/Rock/long.mp3"), QString(4095, QLatin1Char('n'))};
     form->tracks().append({tooLong, tooLong});
     const QString list = base + QStringLiteral("/mp3/long.t3u");
-    dialogs.Choose(list, 2);
+    dialogs.Choose(list, 1);
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.messages.size(), 3);
     const qsizetype first = form->tracks().count() - 1;
@@ -294,7 +296,7 @@ TEST_F(MainWindow, UpperCaseNamesLoadAndSaveAsThePlayerScript)
     EXPECT_EQ(ReadPlaylist(FileSystem(), shipped).size(), 3);
 
     const QString upperRock = base + QStringLiteral("/tvxMP3/Rock.TVL");
-    dialogs.Choose(upperRock, 1);
+    dialogs.Choose(upperRock, 0);
     ASSERT_TRUE(form->SaveAs());
     EXPECT_TRUE(ReadBytes(upperRock).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
     dialogs.Choose(upperRock);
@@ -315,8 +317,8 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
     dialogs.Cancel();
     Click("LoadPlayLstBtn");
     EXPECT_EQ(form->tracks().count(), 2);
-    EXPECT_EQ(dialogs.asked[0].Title, QStringLiteral("Load PlayList"));
-    EXPECT_EQ(dialogs.asked[0].InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Load PlayList"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked[0].folder), base + QStringLiteral("/tvxMP3"));
     EXPECT_FALSE(dialogs.askedSave[0]);
 
     for (const QString& bad : {base + QStringLiteral("/tvxMP3/gone.tvl"), base}) {
@@ -332,11 +334,11 @@ TEST_F(MainWindow, LoadReplacesTheListOnlyAfterAWholeRead)
     EXPECT_EQ(form->tracks().tracks(), (TrackVector{Track{QStringLiteral("x.mp3"), QStringLiteral("X")}}));
 
     // Even after a save in the TMMS folder the load dialog opens in tvxMP3.
-    dialogs.Choose(base + QStringLiteral("/mp3/a.t3u"), 2);
+    dialogs.Choose(base + QStringLiteral("/mp3/a.t3u"), 1);
     Click("SavePlayListBtn");
     dialogs.Choose(saved);
     Click("LoadPlayLstBtn");
-    EXPECT_EQ(dialogs.asked.last().InitDir, QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialogs.asked.last().folder), base + QStringLiteral("/tvxMP3"));
 }
 
 // M3U8 and XSPF are shown and taken like M3U and PLS; the original buttons keep
@@ -403,14 +405,14 @@ TEST_F(MainWindow, ExportsForOtherPlayers)
     exportList->trigger();
     ASSERT_EQ(dialogs.asked.size(), 2);
     EXPECT_TRUE(dialogs.askedSave[1]);
-    EXPECT_EQ(dialogs.asked[1].Title, QStringLiteral("Export Playlist"));
-    EXPECT_EQ(dialogs.asked[1].Filter,
-              QStringLiteral("M3U Playlist (*.m3u)|*.m3u|M3U8 Playlist (*.m3u8)|*.m3u8|"
-                             "PLS Playlist (*.pls)|*.pls|XSPF Playlist (*.xspf)|*.xspf"));
+    EXPECT_EQ(dialogs.asked[1].title, QStringLiteral("Export Playlist"));
+    EXPECT_EQ(dialogs.asked[1].filters,
+              QStringLiteral("M3U Playlist (*.m3u);;M3U8 Playlist (*.m3u8);;"
+                             "PLS Playlist (*.pls);;XSPF Playlist (*.xspf)"));
 
     // A name without an export extension gets the filter's; one with it keeps its own.
-    dialogs.Choose(rock + QStringLiteral("/out"), 4);
-    dialogs.Choose(rock + QStringLiteral("/out.PLS"), 1);
+    dialogs.Choose(rock + QStringLiteral("/out"), 3);
+    dialogs.Choose(rock + QStringLiteral("/out.PLS"), 0);
     exportList->trigger();
     exportList->trigger();
     EXPECT_TRUE(ReadBytes(rock + QStringLiteral("/out.xspf")).startsWith("<?xml"));
@@ -429,6 +431,66 @@ TEST_F(MainWindow, ExportsForOtherPlayers)
     exportList->trigger();
     ASSERT_EQ(dialogs.messages.size(), 4);
     EXPECT_TRUE(dialogs.messages[3].startsWith(rock + QStringLiteral("/no/such/folder/x.m3u: ")));
+}
+
+// A long list is read and written through the batch runner, with its
+// progress, and comes out as a short one does.
+TEST_F(MainWindow, LongListsLoadAndExportThroughTheBatchRunner)
+{
+    ASSERT_TRUE(Open());
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    form->setDirPath(rock);
+    Click("AddDirBtn");
+    TrackVector tracks = form->tracks().tracks();
+    for (int i = 0; tracks.size() < 2600; ++i) {
+        tracks.append(Track{QStringLiteral("/MP3/A folder with a long name, for a list of many bytes/Disc %1/%2 - "
+                                           "Somewhere Else Entirely.mp3")
+                                .arg(i / 20)
+                                .arg(i),
+                            i % 2 == 0 ? kUnnamedMarker : QStringLiteral("Name %1").arg(i)});
+    }
+    form->tracks().replaceAll(tracks);
+
+    for (const FileKind kind : {FileKind::XSPF, FileKind::M3U}) {
+        const QString extension = QString(KindInfo(kind).extension).toLower();
+        const QString batched = rock + QStringLiteral("/long.") + extension;
+        const QString direct = rock + QStringLiteral("/direct.") + extension;
+        dialogs.Choose(batched);
+        dialogs.progressTexts.clear();
+        Find<QAction>("actionExportPlayList")->trigger();
+        EXPECT_EQ(dialogs.progressTexts.size(), 1) << extension.toStdString();
+        const ExportResult result = ExportPlaylist(FileSystem(), direct, kind, tracks, form->gameBase());
+        EXPECT_EQ(ReadBytes(batched), ReadBytes(direct)) << extension.toStdString();
+        EXPECT_EQ(dialogs.messages.last(), ExportMessage(batched, result));
+    }
+
+    const QString tvl = rock + QStringLiteral("/long.tvl");
+    WriteTvlPlaylist(FileSystem(), tvl, tracks);
+    ASSERT_GT(QFileInfo(tvl).size(), 256 * 1024);
+    PlaylistDocument alone;
+    alone.setGameBase(form->gameBase());
+    const DocumentResult opened = alone.Open(tvl);
+    ASSERT_TRUE(opened.done);
+
+    form->tracks().replaceAll({});
+    form->undoStack().setClean();
+    dialogs.progressTexts.clear();
+    dialogs.Choose(tvl);
+    Click("LoadPlayLstBtn");
+    EXPECT_TRUE(dialogs.progressTexts.contains(QStringLiteral("Reading long.tvl...")))
+        << dialogs.progressTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->tracks().tracks(), alone.tracks().tracks());
+    EXPECT_EQ(form->statusMessage(), opened.status);
+    EXPECT_EQ(form->currentFile(), alone.file());
+
+    // Cancelled, the list stays as it was.
+    form->tracks().replaceAll({tracks.first()});
+    form->undoStack().setClean();
+    dialogs.cancelAt = 0;
+    dialogs.Choose(tvl);
+    Click("LoadPlayLstBtn");
+    EXPECT_EQ(form->tracks().tracks(), TrackVector{tracks.first()});
+    EXPECT_EQ(form->statusMessage(), QStringLiteral("Load cancelled: the list is as it was"));
 }
 
 TEST_F(MainWindow, FailuresOfTheBrowserAreReported)
@@ -472,7 +534,7 @@ TEST_F(MainWindow, WithoutTheGameEverythingStartsAtHome)
     EXPECT_EQ(form->dirPath(), QDir::homePath());
     dialogs.Cancel();
     Click("LoadPlayLstBtn");
-    EXPECT_EQ(dialogs.asked[0].InitDir, QDir::homePath());
+    EXPECT_EQ(dialogs.asked[0].folder, QDir::homePath());
 }
 
 // Without a game a line of the window, not a message box, says so and where the
@@ -499,7 +561,7 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
 
     dialogs.Choose(gameData);
     Click("GameFolderBtn");
-    EXPECT_EQ(dialogs.asked.last().InitDir, QDir::homePath());
+    EXPECT_EQ(dialogs.asked.last().folder, QDir::homePath());
     EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
     EXPECT_EQ(form->saveDir(), form->gameBase() + QStringLiteral("\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());

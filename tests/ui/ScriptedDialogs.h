@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tvx::test {
@@ -20,25 +21,30 @@ public:
     struct Answer {
         bool accept = true;
         QString fileName;
-        int filterIndex = 1;
+        int filter = 0;  // which of the request's filters, from 0
     };
 
-    void Choose(const QString& fileName, int filterIndex = 1) { answers.append({true, fileName, filterIndex}); }
-    void Cancel() { answers.append({false, {}, 1}); }
+    void Choose(const QString& fileName, int filter = 0) { answers.append({true, fileName, filter}); }
+    void Cancel() { answers.append({false, {}, 0}); }
 
-    bool RunOpen(FileDialogState& dialog) override { return Answer(dialog, false); }
-    bool RunSave(FileDialogState& dialog) override { return Answer(dialog, true); }
+    std::optional<ChosenFile> OpenFile(const FileRequest& request) override { return Answer(request, false); }
+    std::optional<ChosenFile> SaveFile(const FileRequest& request) override { return Answer(request, true); }
     // Folder dialogs take their answers from the same script; askedSave says false.
-    bool RunFolder(FileDialogState& dialog) override { return Answer(dialog, false); }
+    std::optional<QString> ChooseFolder(const QString& title, const QString& folder) override
+    {
+        const std::optional<ChosenFile> chosen = Answer({title, {}, folder}, false);
+        return chosen ? std::optional<QString>(chosen->path) : std::nullopt;
+    }
     // Questions with choices take the next of choices (-1: Cancel).
-    int Choose(const QString& text, const QStringList& offered) override
+    std::optional<int> Choose(const QString& text, const QStringList& offered) override
     {
         questions.append(text + QLatin1Char(' ') + offered.join(QLatin1Char('/')));
         if (choices.isEmpty()) {
             ADD_FAILURE() << "a choice was asked for that the test did not expect";
-            return -1;
+            return std::nullopt;
         }
-        return choices.takeFirst();
+        const int choice = choices.takeFirst();
+        return choice < 0 ? std::nullopt : std::optional<int>(choice);
     }
     void Message(const QString& text) override { messages.append(text); }
     SaveChoice AskToSave(const QString& text) override
@@ -78,7 +84,7 @@ public:
     qsizetype cancelAt = -1;
     std::function<void()> onCancel;
 
-    QList<FileDialogState> asked;
+    QList<FileRequest> asked;
     QList<bool> askedSave;
     QStringList messages;
     QStringList questions;
@@ -109,21 +115,25 @@ private:
         ScriptedDialogs& owner_;
     };
 
-    bool Answer(FileDialogState& dialog, bool save)
+    std::optional<ChosenFile> Answer(const FileRequest& request, bool save)
     {
-        asked.append(dialog);
+        asked.append(request);
         askedSave.append(save);
         if (answers.isEmpty()) {
             ADD_FAILURE() << "a dialog was shown that the test did not expect";
-            return false;
+            return std::nullopt;
         }
         const struct Answer answer = answers.takeFirst();
         // The user picks the answer's filter first, without browsing: where the
         // dialog would go then.
-        filterFolders.append(FolderOnFilterChange(dialog, dialog.FilterIndex, answer.filterIndex, dialog.InitDir));
-        dialog.FileName = answer.fileName;
-        dialog.FilterIndex = answer.filterIndex;
-        return answer.accept;
+        const QStringList filters = SplitFilters(request.filters);
+        const QString opened = request.selectedFilter.isEmpty() ? filters.value(0) : request.selectedFilter;
+        const QString chosen = filters.value(answer.filter);
+        filterFolders.append(FolderOnFilterChange(request, opened, chosen, request.folder));
+        if (!answer.accept) {
+            return std::nullopt;
+        }
+        return ChosenFile{answer.fileName, chosen};
     }
 };
 

@@ -55,10 +55,13 @@ protected:
         QDir().mkpath(base + QStringLiteral("/mp3"));
     }
 
-    // Makes and loads the window; false when start-up ended the program.
+    // Makes and loads the window; false when start-up ended the program. Its
+    // batches run inside the call that starts them, so each step of a test finds
+    // the last one's results (tests of the worker thread turn that off).
     bool Open()
     {
         form = std::make_unique<MainWindow>(dialogs);
+        form->batches().setInline(true);
         if (!form->Load()) {
             return false;
         }
