@@ -153,10 +153,10 @@ package: build
 	lintian --fail-on error,warning $(BUILD)/tvx-playlist-editor_$(VERSION)_*.deb
 	tests/package/check.sh $(BUILD)/tvx-playlist-editor_$(VERSION)_*.deb
 
-# clang-tidy's bugprone checks over every source the build compiles.
+# clang-tidy over every source the build compiles, by the checks of .clang-tidy (each finding an error).
 tidy: build
 	$(call install_missing,clang-tidy)
-	run-clang-tidy -p $(BUILD) -quiet $$(git ls-files '*.cpp' | grep -v '^tests/windows/')
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet $$(git ls-files '*.cpp' | grep -v '^tests/windows/')
 
 # The layout of .clang-format over every C++ source: format rewrites the files,
 # format-check lists what differs and fails.

@@ -86,7 +86,7 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QSt
         }
         reasons.append(reason);
     }
-    const QString text = reasons.join(QLatin1String("; "));
+    QString text = reasons.join(QLatin1String("; "));
     if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) ||
         !track.path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
         return text;

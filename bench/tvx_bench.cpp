@@ -220,6 +220,8 @@ int PlainListing(const QString& folder)
 {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     int count = 0;
+    // Each caller reads a DIR stream of its own, which readdir allows.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe)
     while (const dirent* entry = ::readdir(dir)) {
         benchmark::DoNotOptimize(entry->d_name);
         ++count;
@@ -283,10 +285,13 @@ double RunProgram(const Program& p, std::string& error)
         }
     }
     for (const auto& [key, value] : p.environment) {
-        environment.push_back(key + "=" + value);
+        environment.push_back(key + '=');
+        environment.back() += value;
     }
     std::vector<char*> argv;
     std::vector<char*> envp;
+    argv.reserve(texts.size() + 1);
+    envp.reserve(environment.size() + 1);
     for (std::string& text : texts) {
         argv.push_back(text.data());
     }
@@ -313,7 +318,7 @@ double RunProgram(const Program& p, std::string& error)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-Side Runs(Program program)
+Side Runs(const Program& program)
 {
     return [program](std::string& error) { return RunProgram(program, error); };
 }
@@ -628,7 +633,8 @@ Editor* editor = nullptr;
 
 // One step of the editor timed, or its longest stall, after an untimed set-up.
 // The check, when given, says whether the step did its work.
-Side EditorStep(std::function<void()> setUp, const char* action, bool stall, std::function<bool()> check = {})
+Side EditorStep(const std::function<void()>& setUp, const char* action, bool stall,
+                const std::function<bool()>& check = {})
 {
     return [setUp, action, stall, check](std::string& error) {
         setUp();

@@ -464,6 +464,8 @@ FolderEntries Listing(const HostPath& hostFolder, const QStringList& patterns, b
         // Only readdir's own failure counts: looking at an entry (a dangling
         // symlink) may leave errno set.
         errno = 0;
+        // Each caller reads a DIR stream of its own, which readdir allows.
+        // NOLINTNEXTLINE(concurrency-mt-unsafe)
         const dirent* entry = ::readdir(dir);
         if (entry == nullptr) {
             break;

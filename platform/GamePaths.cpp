@@ -214,6 +214,8 @@ const FolderListing& Listing(RememberedMapping& memory, const QString& folder)
     const QByteArray name = folder.isEmpty() ? QByteArray("/") : QFile::encodeName(folder);
     if (DIR* dir = ::opendir(name.constData())) {
         listing.listed = true;
+        // Each caller reads a DIR stream of its own, which readdir allows.
+        // NOLINTNEXTLINE(concurrency-mt-unsafe)
         while (const dirent* entry = ::readdir(dir)) {
             if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
                 continue;
@@ -461,7 +463,7 @@ private:
             return base.isEmpty() ? QStringLiteral("/") : base;
         }
         if (memory_ == nullptr) {
-            const QString asWritten = base + QLatin1Char('/') + components.join(QLatin1Char('/'));
+            QString asWritten = base + QLatin1Char('/') + components.join(QLatin1Char('/'));
             if (QFileInfo::exists(asWritten)) {
                 return asWritten;
             }

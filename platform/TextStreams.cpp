@@ -223,7 +223,7 @@ QString ReserveShortName(const QString& fileName, const QString& target)
 {
     const QString folder = QFileInfo(target).absolutePath();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name =
+        QString name =
             folder + QStringLiteral("/.tvx-save-") + QString::number(QRandomGenerator::global()->generate(), 36);
         const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -243,7 +243,7 @@ QString ReserveShortName(const QString& fileName, const QString& target)
 // "Unknown error": then the system's own text says more.
 QString SaveErrorText(const QSaveFile& file, int systemError)
 {
-    const QString reason = file.errorString();
+    QString reason = file.errorString();
     if (!reason.isEmpty() && reason != QLatin1String("Unknown error")) {
         return reason;
     }

@@ -104,7 +104,7 @@ bool ParseString(std::string_view line, std::size_t& pos, char terminator, std::
         }
         default:
             if (e >= '0' && e <= '7') {
-                unsigned value = static_cast<unsigned>(e - '0');
+                auto value = static_cast<unsigned>(e - '0');
                 int digits = 1;
                 while (digits < 3 && pos < line.size() && line[pos] >= '0' && line[pos] <= '7') {
                     value = value * 8 + static_cast<unsigned>(line[pos++] - '0');

@@ -132,8 +132,8 @@ QList<int> StepRowsOrder(qsizetype count, const QList<int>& rows, bool up)
             order.swapItemsAt(row - 1, row);
         }
     } else {
-        for (auto it = stepped.crbegin(); it != stepped.crend(); ++it) {
-            order.swapItemsAt(*it, *it + 1);
+        for (qsizetype i = stepped.size() - 1; i >= 0; --i) {
+            order.swapItemsAt(stepped[i], stepped[i] + 1);
         }
     }
     return order;

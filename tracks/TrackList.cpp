@@ -269,9 +269,10 @@ TrackVector TrackList::removeAt(const QList<int>& rows)
         endResetModel();
     } else {
         // From the bottom up, so the rows above stay where they are.
-        for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
-            beginRemoveRows({}, it->first, it->second);
-            tracks_.remove(it->first, it->second - it->first + 1);
+        for (qsizetype i = runs.size() - 1; i >= 0; --i) {
+            const auto [first, last] = runs[i];
+            beginRemoveRows({}, first, last);
+            tracks_.remove(first, last - first + 1);
             endRemoveRows();
         }
     }

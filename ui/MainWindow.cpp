@@ -1333,7 +1333,7 @@ void MainWindow::OpenGamePlaylist(const QString& file, const std::function<void(
 {
     // A long list takes a while to read: past a few thousand tracks' worth of
     // bytes the batch runner reads it, with its progress.
-    constexpr qint64 kBatchedBytes = 256 * 1024;
+    constexpr qint64 kBatchedBytes = qint64{256} * 1024;
     if (batches_.running() || QFileInfo(file).size() <= kBatchedBytes) {
         opened(document_.Open(file));
         return;

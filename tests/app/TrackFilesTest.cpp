@@ -128,8 +128,8 @@ TEST(MusicCopy, NameClashesGetAFreeNameAndNothingIsOverwritten)
 
     // Another song of the same name and the same size is not the file: the
     // content decides, to its last byte.
-    for (const QByteArray& theirs :
-         {QByteArray("mind"), QByteArray(300 * 1024, 's') + "A", QByteArray(300 * 1024, 't') + "A"}) {
+    for (const QByteArray& theirs : {QByteArray("mind"), QByteArray(qsizetype{300} * 1024, 's') + "A",
+                                     QByteArray(qsizetype{300} * 1024, 't') + "A"}) {
         QByteArray mine = theirs;
         mine[mine.size() - 1] = 'B';
         test::WriteBytes(source, mine);

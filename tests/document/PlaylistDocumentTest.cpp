@@ -35,7 +35,7 @@ protected:
     // A game playlist of the tracks, written as the editor writes it.
     QString Playlist(const char* name, const TrackVector& tracks) const
     {
-        const QString file = Path(name);
+        QString file = Path(name);
         WritePlaylist(FileSystem(), file, tracks);
         return file;
     }

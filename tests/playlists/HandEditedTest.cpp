@@ -76,7 +76,7 @@ TEST(HandEditedPlaylists, TheGameTheEditorAndTheCheckAgree)
         QByteArray nameOfTwoShown;  // what the editor shows as entry 2's name, when not "Two"
     };
     const Case cases[] = {
-        {"extraHeaderLine", [](QByteArray b, const Keys&) { return "// my own list\r\n" + b; }, all, {}, {}},
+        {"extraHeaderLine", [](const QByteArray& b, const Keys&) { return "// my own list\r\n" + b; }, all, {}, {}},
         {"commentLine", insertBefore("// the next is the best\r\n", true), all, {}, {}},
         {"lowerCaseKey",
          [](QByteArray b, const Keys& k) { return b.replace(PathLine(k, 2), PathLine(k, 2).toLower()); },

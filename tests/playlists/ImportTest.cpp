@@ -29,7 +29,7 @@ class ImportTable : public ::testing::TestWithParam<ImportCase> {
 protected:
     QString Write(const char* fileName) const
     {
-        const QString file = dir.filePath(QString::fromUtf8(fileName));
+        QString file = dir.filePath(QString::fromUtf8(fileName));
         test::WriteBytes(file, GetParam().content);
         return file;
     }

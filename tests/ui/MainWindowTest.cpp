@@ -388,7 +388,7 @@ TEST_F(MainWindow, ImportsTheListsOfOtherPlayers)
 TEST_F(MainWindow, ExportsForOtherPlayers)
 {
     ASSERT_TRUE(Open());
-    QAction* exportList = Find<QAction>("actionExportPlayList");
+    auto* exportList = Find<QAction>("actionExportPlayList");
     exportList->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("You must create a playlist before you can save it.")});
     EXPECT_TRUE(dialogs.asked.isEmpty());
