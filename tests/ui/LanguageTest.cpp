@@ -271,15 +271,19 @@ TEST(LanguageOption, IsTakenOutOfTheArguments)
     }
 }
 
-// Walks the accessible tree below an interface.
-void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit, int depth = 0)
+// Visits the accessible tree below an interface, the interface first.
+void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit)
 {
-    if (node == nullptr || depth > 40) {
-        return;
-    }
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i) {
-        Walk(node->child(i), visit, depth + 1);
+    QList<QAccessibleInterface*> pending{root};
+    for (int visited = 0; !pending.isEmpty() && visited < 100000; ++visited) {
+        QAccessibleInterface* node = pending.takeLast();
+        if (node == nullptr) {
+            continue;
+        }
+        visit(node);
+        for (int i = node->childCount() - 1; i >= 0; --i) {
+            pending.append(node->child(i));
+        }
     }
 }
 
