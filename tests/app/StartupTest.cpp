@@ -233,6 +233,14 @@ struct ChildRun {
     QString err;
 };
 
+// Clang's ThreadSanitizer runtime can fail inside fork() when other threads run
+// (Qt's own), so the thread-sanitizer build does not start children.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TVX_NO_CHILDREN 1
+#endif
+#endif
+
 ChildRun RunChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
@@ -252,6 +260,9 @@ ChildRun RunChild(const QString& program, const QStringList& arguments, const QP
 
 TEST(GameSearch, FifosInTheLaunchersPlacesNeverStallTheStart)
 {
+#ifdef TVX_NO_CHILDREN
+    GTEST_SKIP() << "children are not started under the thread sanitizer";
+#endif
     const test::TempHome home;
     for (const char* file : kLauncherFiles) {
         MakeFifo(home, file);
