@@ -17,9 +17,10 @@ BUILD_DEPS   := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-sv
                 libgtest-dev libgmock-dev googletest libbenchmark-dev
 # Qt's own catalogs (qtbase_de.qm...), so that its dialogs speak the editor's language.
 RUN_DEPS     := $(BUILD_DEPS) qt6-wayland qt6-translations-l10n
-# The Windows build cross-builds Qt and TagLib from Debian's source packages (see
+# The Windows build cross-builds Qt (with Qt Multimedia, whose shaders the host's
+# Qt Shader Tools compile) and TagLib from Debian's source packages (see
 # packaging/windows/deps.sh), with the host's Qt as its host tools.
-WINDOWS_DEPS := $(BUILD_DEPS) qt6-translations-l10n g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
+WINDOWS_DEPS := $(BUILD_DEPS) qt6-translations-l10n qt6-shadertools-dev g++-mingw-w64-x86-64 ninja-build dpkg-dev xz-utils perl libutfcpp-dev \
                 nsis zip unzip wine64 xvfb xdotool fonts-dejavu-core
 # The Debian package's own checks: Debian's rules, the software centres' metadata.
 PACKAGE_DEPS := dpkg-dev lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin file xvfb xdotool

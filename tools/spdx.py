@@ -5,15 +5,12 @@ a script's #! line, or an XML declaration): "SPDX-License-Identifier:
 GPL-3.0-or-later", in the file's own comment syntax.
 
   tools/spdx.py          lists the files without it and fails
-  tools/spdx.py --fix    adds it to them
-
-The Windows dependency build and its toolchain file are left as they are: the
-cache of the cross-built Qt is keyed by their bytes."""
+  tools/spdx.py --fix    adds it to them"""
 import subprocess
 import sys
 
 TAG = "SPDX-License-Identifier: GPL-3.0-or-later"
-UNTOUCHED = {"packaging/windows/deps.sh", "cmake/mingw-w64-x86_64.cmake"}
+UNTOUCHED = set()
 
 
 def comment(path):

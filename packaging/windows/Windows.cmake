@@ -11,6 +11,12 @@ if(TVX_BUILD_UI)
   if(TARGET Qt6::Svg)
     list(APPEND tvx_qt_libraries Svg)
   endif()
+  # The preview plays through Qt Multimedia (which needs Qt Network) and its
+  # Windows Media Foundation plugin.
+  if(TARGET Qt6::Multimedia)
+    list(APPEND tvx_qt_libraries Multimedia Network)
+    install(FILES $<TARGET_FILE:Qt6::QWindowsMediaPlugin> DESTINATION multimedia)
+  endif()
   foreach(library IN LISTS tvx_qt_libraries)
     install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION .)
   endforeach()
@@ -98,6 +104,8 @@ function(tvx_debian_version package variable)
 endfunction()
 tvx_debian_version(qt6-base-dev TVX_QT_DEBIAN)
 tvx_debian_version(libtag1-dev TVX_TAGLIB_DEBIAN)
+tvx_debian_version(qt6-multimedia-dev TVX_MULTIMEDIA_DEBIAN)
+tvx_debian_version(qt6-shadertools-dev TVX_SHADERTOOLS_DEBIAN)
 tvx_debian_version(gcc-mingw-w64-x86-64-posix-runtime TVX_GCC_DEBIAN)
 tvx_debian_version(mingw-w64-x86-64-dev TVX_MINGW_DEBIAN)
 set(TVX_QT_VERSION ${Qt6_VERSION})
@@ -109,6 +117,7 @@ tvx_windows_text(${tvx_text}/notices.txt ${tvx_text}/THIRD-PARTY-NOTICES.txt)
 install(FILES ${tvx_text}/THIRD-PARTY-NOTICES.txt DESTINATION .)
 set(tvx_notices
   Qt.copyright.txt=/usr/share/doc/libqt6core6/copyright
+  QtMultimedia.copyright.txt=/usr/share/doc/libqt6multimedia6/copyright
   TagLib.copyright.txt=/usr/share/doc/libtag1v5/copyright
   GCC-runtime.copyright.txt=/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
   mingw-w64.copyright.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright

@@ -12,10 +12,16 @@ build=$1
 prefix=${2:-}
 shift 2
 [ -n "$prefix" ] || prefix=$("$here/deps.sh" | tail -n 1)
+# A build folder made with another Qt for Windows (deps.sh's cache key changed)
+# starts anew: its cache would keep finding the old one.
+toolchain=$prefix/lib/cmake/Qt6/qt.toolchain.cmake
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qxE "CMAKE_TOOLCHAIN_FILE:[A-Z]+=$toolchain" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 # TagLib is found through pkg-config: its Windows build, not the host's.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
   -DCMAKE_BUILD_TYPE=Release -DTVX_BUILD_BENCH=OFF -DTVX_GTEST_SOURCE_DIR=/usr/src/googletest \

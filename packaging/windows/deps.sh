@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds Qt and TagLib for Windows with mingw-w64 from
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds Qt (with Qt Multimedia) and TagLib for Windows with mingw-w64 from
 # Debian's own source packages, the same versions as the host's Qt (whose tools
 # serve as the host tools), and installs them into a cache outside the clone.
 # The cache is keyed by the versions, the compiler and this script, so a second
@@ -10,14 +11,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 version() { dpkg-query -W -f='${Version}' "$1"; }
 qt_version=$(version qt6-base-dev)
+# (Its own Debian version: the same Qt release, packaged apart.)
+multimedia_version=$(version qt6-multimedia-dev)
+shadertools_version=$(version qt6-shadertools-dev)
 tag_version=$(version libtag1-dev)
 gcc_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 options_hash=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
-key="qt-${qt_version}_taglib-${tag_version}_gcc-${gcc_version}_${options_hash}"
+key="qt-${qt_version}_multimedia-${multimedia_version}_shadertools-${shadertools_version}_taglib-${tag_version}_gcc-${gcc_version}_${options_hash}"
 key=${key//[^A-Za-z0-9._-]/_}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tvx-windows
 prefix=$cache/$key
@@ -53,7 +57,7 @@ apt_opts=(-o "Dir::Etc::SourceParts=$work/apt/sources" -o Dir::Etc::SourceList=/
 echo "Fetching the source packages of Qt $qt_version and TagLib $tag_version" >&2
 apt-get "${apt_opts[@]}" -qq update >&2
 (cd "$work/src" && apt-get "${apt_opts[@]}" -qq source --download-only \
-  "qt6-base=$qt_version" "taglib=$tag_version" >&2)
+  "qt6-base=$qt_version" "qt6-multimedia=$multimedia_version" "qt6-shadertools=$shadertools_version" "taglib=$tag_version" >&2)
 # Unpacking applies the packages' own patches (debian/patches).
 for dsc in "$work"/src/*.dsc; do
   name=$(basename "$dsc" .dsc)
@@ -70,7 +74,7 @@ mkdir -p "$work/qtbase"
 (cd "$work/qtbase" && "$work/src/qt6-base/configure" -prefix "$prefix" \
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr \
   -release -shared -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-zstd -qt-freetype \
-  -no-feature-vulkan -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-tabletevent \
+  -no-feature-vulkan -no-feature-sql -no-openssl -no-feature-printsupport -no-feature-tabletevent \
   -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-doubleconversion \
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host_cmake[@]}" >&2)
 cmake --build "$work/qtbase" --parallel "$jobs" >&2
@@ -78,6 +82,43 @@ cmake --install "$work/qtbase" >&2
 touch "$prefix/.qt-complete"
 fi
 
+# Qt Multimedia with its Windows Media Foundation backend (the editor's
+# preview), which needs Qt Network and, on the host, Qt Shader Tools' qsb.
+# Its search for the Media Foundation libraries asks for mixed-case names that
+# mingw-w64 has in lower case.
+echo "Cross-building Qt Multimedia for Windows" >&2
+mingw_lib=$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-file-name=libmfplat.a)")
+wmf=()
+for library in strmiids amstrmid dmoguids uuid msdmo ole32 oleaut32 mf mfuuid mfplat mfcore propsys; do
+  wmf+=("-DWMF_${library^^}_LIBRARY=$mingw_lib/lib$library.a")
+done
+# It also includes some headers by mixed-case names (<Mferror.h>, "QUrl.h") that
+# Linux's file system does not find among mingw-w64's and Qt's lower-case ones:
+# a folder of links under those names.
+mingw_include=$(dirname "$mingw_lib")/include
+mkdir -p "$work/include-case"
+grep -rhoE '#include [<"][A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h[>"]' "$work/src/qt6-multimedia/src" |
+  sed -E 's/.*[<"](.*)[>"]/\1/' | sort -u | while read -r header; do
+  lower=${header,,}
+  for found in "$mingw_include/$lower" "$prefix"/include/Qt*/"$lower"; do
+    if [ ! -e "$mingw_include/$header" ] && [ -e "$found" ]; then
+      ln -sf "$found" "$work/include-case/$header"
+      break
+    fi
+  done
+done
+wmf+=("-DCMAKE_CXX_FLAGS=-idirafter $work/include-case")
+# Qt Shader Tools' library first, for Qt Multimedia to build against (the host's
+# qsb compiles the shaders).
+for module in shadertools multimedia; do
+  extra=()
+  [ "$module" != multimedia ] || extra=(-DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF "${wmf[@]}")
+  mkdir -p "$work/qt$module"
+  (cd "$work/qt$module" && "$prefix/bin/qt-configure-module" "$work/src/qt6-$module" \
+    -- -G Ninja "${host_cmake[@]}" "${extra[@]}" >&2)
+  cmake --build "$work/qt$module" --parallel "$jobs" >&2
+  cmake --install "$work/qt$module" >&2
+done
 echo "Cross-building TagLib for Windows" >&2
 # No zlib for mingw in Debian: TagLib goes without compressed ID3v2 frames. Its
 # UTF-8 code comes from the host's header-only utfcpp, as Debian builds it.

@@ -511,6 +511,9 @@ TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)
     EXPECT_EQ(Find<QToolButton>("previewButton")->defaultAction(), preview);
     Fill(3);
     form->selectRows({1});
+    // A release that ships Qt Multimedia (TVX_EXPECT_PREVIEW=1) must play here.
+    ASSERT_TRUE(preview->isEnabled() || !qEnvironmentVariableIsSet("TVX_EXPECT_PREVIEW"))
+        << preview->toolTip().toStdString();
     if (!preview->isEnabled()) {
         // No audio output here: the command says why and Space changes nothing.
         EXPECT_TRUE(preview->toolTip().contains(QStringLiteral("audio output")) ||

@@ -35,6 +35,11 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$prefix/drive_c/qt/lib/font
 # (qt.conf is an INI file: forward slashes.)
 printf '[Paths]\nPrefix=C:/qt\nPlugins=Z:%s/plugins\n' "$deps" >"$build/tests/qt.conf"
 
+# A release with Qt Multimedia must preview under Wine, whose audio driver
+# gives an output even without a sound card.
+if [ -e "$build/release/Qt6Multimedia.dll" ]; then
+  export TVX_EXPECT_PREVIEW=1
+fi
 # Every test CTest knows of, each suite as one Wine process (see tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure --timeout 600
 

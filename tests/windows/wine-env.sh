@@ -12,6 +12,13 @@ WINEPREFIX=$(mktemp -d)
 # user's own desktop (winemenubuilder), and no Mono or Gecko installer asks.
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEARCH=win64
 unset WAYLAND_DISPLAY
+# A home of the run's own: Wine's user folders and the programs' settings stay
+# out of the user's, and ALSA's default device is its null device, so that
+# Wine has an audio output (the editor's preview) on a machine without a sound
+# card.
+export HOME=$WINEPREFIX/home
+mkdir -p "$HOME"
+printf 'pcm.!default {\n  type null\n}\n' >"$HOME/.asoundrc"
 wine_xvfb=
 wine_display_number=$(mktemp)
 wine_cleanup() {
