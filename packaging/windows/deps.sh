@@ -57,7 +57,7 @@ apt_opts=(-o "Dir::Etc::SourceParts=$work/apt/sources" -o Dir::Etc::SourceList=/
 echo "Fetching the source packages of Qt $qt_version and TagLib $tag_version" >&2
 apt-get "${apt_opts[@]}" -qq update >&2
 (cd "$work/src" && apt-get "${apt_opts[@]}" -qq source --download-only \
-  "qt6-base=$qt_version" "qt6-multimedia=$multimedia_version" "qt6-shadertools=$shadertools_version" "taglib=$tag_version" >&2)
+  "qt6-base=$qt_version" "qt6-multimedia=$multimedia_version" "taglib=$tag_version" >&2)
 # Unpacking applies the packages' own patches (debian/patches).
 for dsc in "$work"/src/*.dsc; do
   name=$(basename "$dsc" .dsc)
@@ -67,19 +67,32 @@ done
 host_cmake=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
             -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo)
 
-# The offscreen platform plugin, which the widget tests use, needs FreeType.
+# How long each part took, for keeping an eye on CI's time.
+took() { echo "deps.sh: $1 took $(($SECONDS - $2)) s with $jobs jobs" >&2; }
+
+# Only what the programs use: no SQL, printing, OpenGL, Vulkan, Direct2D
+# platform plugin, Qt Xml, GIF/JPEG readers, TLS or TUIO touch. Qt Network is
+# there for Qt Multimedia, which will not build without it, and Qt Concurrent
+# for its Windows plugin. Qt 6.4 builds its DirectWrite-only font database
+# (an opt-in the editor does not use) with Direct2D alone, so it goes too, or
+# the Windows platform plugin would not link. The offscreen platform plugin,
+# which the widget tests use, needs FreeType.
 if [ ! -f "$prefix/.qt-complete" ]; then
 echo "Cross-building Qt for Windows (minutes)" >&2
+started=$SECONDS
 mkdir -p "$work/qtbase"
 (cd "$work/qtbase" && "$work/src/qt6-base/configure" -prefix "$prefix" \
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr \
   -release -shared -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-zstd -qt-freetype \
-  -no-feature-vulkan -no-feature-sql -no-openssl -no-feature-printsupport -no-feature-tabletevent \
-  -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-doubleconversion \
+  -no-feature-vulkan -no-feature-sql -no-feature-printsupport -no-feature-tabletevent \
+  -no-feature-direct2d -no-feature-directwrite3 -no-feature-xml -no-feature-gif -no-feature-jpeg -no-libjpeg \
+  -no-openssl -no-feature-ssl -no-feature-networklistmanager -no-feature-tuiotouch \
+  -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-doubleconversion \
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host_cmake[@]}" >&2)
 cmake --build "$work/qtbase" --parallel "$jobs" >&2
 cmake --install "$work/qtbase" >&2
 touch "$prefix/.qt-complete"
+took qtbase "$started"
 fi
 
 # Qt Multimedia with its Windows Media Foundation backend (the editor's
@@ -87,6 +100,7 @@ fi
 # Its search for the Media Foundation libraries asks for mixed-case names that
 # mingw-w64 has in lower case.
 echo "Cross-building Qt Multimedia for Windows" >&2
+started=$SECONDS
 mingw_lib=$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-file-name=libmfplat.a)")
 wmf=()
 for library in strmiids amstrmid dmoguids uuid msdmo ole32 oleaut32 mf mfuuid mfplat mfcore propsys; do
@@ -108,18 +122,24 @@ grep -rhoE '#include [<"][A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h[>"]' "$work/src/qt6-
   done
 done
 wmf+=("-DCMAKE_CXX_FLAGS=-idirafter $work/include-case")
-# Qt Shader Tools' library first, for Qt Multimedia to build against (the host's
-# qsb compiles the shaders).
-for module in shadertools multimedia; do
-  extra=()
-  [ "$module" != multimedia ] || extra=(-DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF "${wmf[@]}")
-  mkdir -p "$work/qt$module"
-  (cd "$work/qt$module" && "$prefix/bin/qt-configure-module" "$work/src/qt6-$module" \
-    -- -G Ninja "${host_cmake[@]}" "${extra[@]}" >&2)
-  cmake --build "$work/qt$module" --parallel "$jobs" >&2
-  cmake --install "$work/qt$module" >&2
-done
+# Its video shaders are compiled by the host's qsb, which is all it wants of Qt
+# Shader Tools: the host's package stands in for a Windows build of that
+# library, which nothing ships. Spatial audio, and the Resonance Audio library
+# only it uses, the preview does without.
+src=$work/src/qt6-multimedia/src/CMakeLists.txt
+sed -i -e '/^add_subdirectory(resonance-audio)$/d' \
+  -e 's/^add_subdirectory(multimedia)$/&\nif(QT_FEATURE_spatialaudio)\n    add_subdirectory(resonance-audio)\nendif()/' "$src"
+grep -qx '    add_subdirectory(resonance-audio)' "$src"
+mkdir -p "$work/qtmultimedia"
+(cd "$work/qtmultimedia" && "$prefix/bin/qt-configure-module" "$work/src/qt6-multimedia" \
+  -- -G Ninja "${host_cmake[@]}" -DQt6ShaderTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6ShaderTools \
+  -DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF -DFEATURE_spatialaudio=OFF "${wmf[@]}" >&2)
+cmake --build "$work/qtmultimedia" --parallel "$jobs" >&2
+cmake --install "$work/qtmultimedia" >&2
+took "Qt Multimedia" "$started"
+
 echo "Cross-building TagLib for Windows" >&2
+started=$SECONDS
 # No zlib for mingw in Debian: TagLib goes without compressed ID3v2 frames. Its
 # UTF-8 code comes from the host's header-only utfcpp, as Debian builds it.
 cmake -S "$work/src/taglib" -B "$work/taglib" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -127,6 +147,7 @@ cmake -S "$work/src/taglib" -B "$work/taglib" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$
   -DBUILD_TESTING=OFF -DBUILD_EXAMPLES=OFF -DBUILD_BINDINGS=OFF -DCMAKE_CXX_FLAGS="-isystem /usr/include/utf8cpp" >&2
 cmake --build "$work/taglib" --parallel "$jobs" >&2
 cmake --install "$work/taglib" >&2
+took TagLib "$started"
 
 touch "$prefix/.complete"
 rm -rf "$work"
