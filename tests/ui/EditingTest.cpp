@@ -7,6 +7,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/TrackListPresentation.h"
 #include "ui/TrackListView.h"
+#include "ui/TrackPreview.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -528,6 +530,50 @@ TEST_F(Editing, PreviewPlaysTheCurrentTrackOrSaysWhyNot)
     Key(view, Qt::Key_Space);
     EXPECT_EQ(form->statusMessage(), QStringLiteral("No file to play for t1"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// Where there is an output, an MP3 plays until its end stops it, or the player
+// says why it cannot, naming the file, and the window is ready for the next
+// one: neither silence nor a player stuck in "playing". (Wine's Media
+// Foundation cannot play through Qt's player, so under Wine it is the second.)
+TEST_F(Editing, PreviewPlaysAnMp3UntilItsEndOrSaysWhy)
+{
+    auto* preview = form->findChild<QAction*>(QStringLiteral("actionPreview"));
+    ASSERT_NE(preview, nullptr);
+    if (!preview->isEnabled()) {
+        GTEST_SKIP() << preview->toolTip().toStdString();
+    }
+    const QString folder = prefix.driveC() + QStringLiteral("/MP3/Short");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/one.mp3");
+    test::WriteMp3(file, "A", "One", 77);  // 2 s
+    form->setDirPath(folder);
+    Click("AddDirBtn");
+    ASSERT_EQ(form->tracks().count(), 1);
+    form->selectRows({0});
+    auto* player = form->findChild<TrackPreview*>();
+    ASSERT_NE(player, nullptr);
+    QSignalSpy playing(player, &TrackPreview::playingChanged);
+    QSignalSpy failed(player, &TrackPreview::failed);
+
+    Key(view, Qt::Key_Space);
+    EXPECT_TRUE(form->statusMessage().startsWith(QStringLiteral("Playing "))) << form->statusMessage().toStdString();
+    // The outcome, not a time, ends the wait: the generous limit only turns a
+    // player that never reports into a failure instead of a hang.
+    const auto stopped = [&playing] { return !playing.isEmpty() && !playing.last().first().toBool(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty() || stopped(); }, 120'000));
+    if (failed.isEmpty()) {
+        ASSERT_FALSE(playing.isEmpty());
+        EXPECT_TRUE(playing.first().first().toBool()) << "it played before it stopped";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    } else {
+        const QString message = failed.first().first().toString();
+        EXPECT_TRUE(message.startsWith(QDir::toNativeSeparators(file) + QStringLiteral(": "))) << message.toStdString();
+        EXPECT_EQ(dialogs.messages, QStringList{message});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !player->playing(); }, 120'000));
+    }
+    EXPECT_FALSE(player->playing());
+    EXPECT_EQ(preview->text(), QStringLiteral("&Play Preview"));
 }
 
 }  // namespace

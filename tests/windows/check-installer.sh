@@ -32,8 +32,9 @@ status=0
 "$wineserver" -w
 folder="$drive_c/Program Files/TvxPlayListEditor"
 for file in tvx-playlist-editor.exe tvx-playlist.exe Qt6Core.dll platforms/qwindows.dll Uninstall.exe \
+            Qt6Multimedia.dll Qt6Network.dll multimedia/windowsmediaplugin.dll \
             LICENSE.txt THIRD-PARTY-NOTICES.txt licenses/LGPL-3.0.txt licenses/Qt.copyright.txt \
-            licenses/TagLib.copyright.txt licenses/GCC-runtime.copyright.txt licenses/mingw-w64.copyright.txt \
+            licenses/QtMultimedia.copyright.txt licenses/TagLib.copyright.txt licenses/GCC-runtime.copyright.txt licenses/mingw-w64.copyright.txt \
             README.txt; do
   [ -e "$folder/$file" ] || fail "not installed: $file"
 done
