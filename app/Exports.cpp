@@ -15,7 +15,7 @@
 
 namespace tvx {
 
-ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& gameBase)
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const GamePath& gameBase)
 {
     ExportedTrack exported;
     ExportEntry& entry = exported.entry;
@@ -62,7 +62,7 @@ ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fi
 }
 
 ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& gameBase)
+                            const TrackVector& tracks, const GamePath& gameBase)
 {
     // Tracks share their folders and drives: each is read once for the list.
     const MappingMemory memory;

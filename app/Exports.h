@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "playlists/Export.h"
 #include "playlists/FileKinds.h"
 #include "tracks/Track.h"
@@ -26,7 +27,7 @@ struct ExportedTrack {
     bool notFound = false;
     bool notEncodable = false;
 };
-ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& gameBase);
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const GamePath& gameBase);
 
 // Writes the tracks, each made by ExportTrack, as a playlist for other players.
 ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
@@ -34,7 +35,7 @@ ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fi
 
 // Both steps at once: the tracks as a playlist for other players on this machine.
 ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& gameBase);
+                            const TrackVector& tracks, const GamePath& gameBase);
 
 // What an export did, for the user.
 QString ExportMessage(const QString& fileName, const ExportResult& result);

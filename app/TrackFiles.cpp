@@ -20,27 +20,28 @@ HostPath TrackLocator::HostPathOf(const QString& trackPath) const
     if (HasDriveLetter(path)) {
         return paths_.ToHost(GamePath(path));
     }
-    if (gameBase_.isEmpty()) {
+    const QString& base = gameBase_.text();
+    if (base.isEmpty()) {
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return paths_.ToHost(GamePath(gameBase_ + kMusicFolder + QLatin1Char('\\') + path));
+        return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + path));
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.
-        return paths_.ToHost(GamePath(HasDriveLetter(gameBase_) ? gameBase_.left(2) + path : path));
+        return paths_.ToHost(GamePath(HasDriveLetter(base) ? base.left(2) + path : path));
     }
     // The game runs in the folder that holds its base folder.
-    const qsizetype cut = gameBase_.lastIndexOf(QLatin1Char('\\'));
-    return paths_.ToHost(GamePath((cut < 0 ? QString() : gameBase_.left(cut + 1)) + path));
+    const qsizetype cut = base.lastIndexOf(QLatin1Char('\\'));
+    return paths_.ToHost(GamePath((cut < 0 ? QString() : base.left(cut + 1)) + path));
 }
 
-HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
+HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase)
 {
     return TrackLocator(gameBase).HostPathOf(trackPath);
 }
 
-QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
+QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
 {
     if (HasUrlScheme(trackPath)) {
         return QCoreApplication::translate("tvx::TrackFiles",
@@ -71,7 +72,7 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
         .arg(file);
 }
 
-QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QString& gameBase)
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const GamePath& gameBase)
 {
     // In check's lines: a clause after the entry, lower case but for a name
     // ("Windows"), without the sentence's full stop.

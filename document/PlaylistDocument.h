@@ -6,6 +6,7 @@
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/GameValues.h"
 #include "tracks/RowOrders.h"
@@ -58,7 +59,7 @@ public:
     bool hasUnsavedChanges() const;
 
     // The game's base folder (game form) imports and the tools judge by.
-    void setGameBase(const QString& gameBase) { gameBase_ = gameBase; }
+    void setGameBase(const GamePath& gameBase) { gameBase_ = gameBase; }
     // Told which rows to select after each step.
     void setShowRows(ShowRows show) { show_ = std::move(show); }
 
@@ -185,7 +186,7 @@ private:
     TrackList tracks_;
     UndoHistory history_;
     std::shared_ptr<Identity> identity_;
-    QString gameBase_;
+    GamePath gameBase_;
     ShowRows show_;
     TrackVector noteTracks_;
     QStringList fileNotes_;

@@ -20,7 +20,7 @@ namespace tvx {
 
 namespace {
 
-QString TrackProblem(const Track& track, const QString& gameBase)
+QString TrackProblem(const Track& track, const GamePath& gameBase)
 {
     const QString gameProblem = GameReadProblem(track);
     return gameProblem.isEmpty() ? TrackFileProblem(track.path, gameBase) : gameProblem;
@@ -31,7 +31,7 @@ QString TrackProblem(const Track& track, const QString& gameBase)
 // Tracks looked at on the checker's thread: what it was given, what it found.
 struct TrackListPresentation::ProblemCheck {
     TrackVector tracks;
-    QString gameBase;
+    GamePath gameBase;
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
 };
@@ -53,7 +53,7 @@ TrackListPresentation::~TrackListPresentation()
     checker_.waitForDone();
 }
 
-void TrackListPresentation::setHomeDir(const QString& gameBase)
+void TrackListPresentation::setGameBase(const GamePath& gameBase)
 {
     gameBase_ = gameBase;
     ForgetProblems();

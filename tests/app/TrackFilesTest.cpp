@@ -21,10 +21,10 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
          {c + QStringLiteral("/T2/GameData/base/music/s.mp3"), c + QStringLiteral("/MP3/a.mp3"), outside}) {
         test::WriteBytes(file, "x");
     }
-    const QString home = QStringLiteral("C:\\T2\\GameData\\base");
+    const GamePath home(QStringLiteral("C:\\T2\\GameData\\base"));
     struct Case {
         QString path;
-        QString gameBase;
+        GamePath gameBase;
         QString problem;  // a part of the text; empty: the game can play it
     };
     const Case cases[] = {
@@ -57,7 +57,7 @@ TEST(MusicCopy, EveryFileTheGameCannotOpenWhereItIsHasASource)
 {
     const test::TempWinePrefix prefix;
     const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
-    const QString home = QStringLiteral("C:\\T2\\GameData\\base");
+    const GamePath home(QStringLiteral("C:\\T2\\GameData\\base"));
     for (const char* name : {"MP3/a.mp3", "MP3/What?.mp3", "MP3/\xE5\xA4\x9C.mp3", "MP3/Mot\xC3\xB6rhead.mp3",
                              "T2/GameData/base/music/c|x.mp3"}) {
         test::WriteBytes(c + QLatin1Char('/') + QString::fromUtf8(name), "x");
@@ -88,7 +88,7 @@ TEST(MusicCopy, EveryFileTheGameCannotOpenWhereItIsHasASource)
         EXPECT_EQ(source.reason, k.reason);
         EXPECT_EQ(source.file, k.file);
     }
-    EXPECT_EQ(TrackMusicSource(QStringLiteral("/MP3/What?.mp3"), QString()).file, QString());
+    EXPECT_EQ(TrackMusicSource(QStringLiteral("/MP3/What?.mp3"), GamePath()).file, QString());
 }
 
 #endif

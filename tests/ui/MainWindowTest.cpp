@@ -30,8 +30,8 @@ TEST_F(MainWindow, StartsInTheGameBaseFolder)
     ASSERT_TRUE(Open());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvex's MP3 PlayList Editor[*]"));
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("/tvxMP3")).isDir());
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -118,7 +118,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     EXPECT_EQ(dialogs.asked[0].selectedFilter, QStringLiteral("Tarvex's PlayList (*.tvl)"));
     EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[0]), base + QStringLiteral("/mp3"));
     EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
 
     const QString upper = base + QStringLiteral("/mp3/LIST.TVL");
     dialogs.Choose(upper, 0);
@@ -128,7 +128,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
         << "opened in the TMMS folder, with its filter";
     EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[1]), base + QStringLiteral("/tvxMP3"));
     EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
     // A name without an extension gets the filter's; a typed one stays.
     const struct {
@@ -165,7 +165,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
 
     dialogs.Cancel();
     Click("SavePlayListBtn");
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(dialogs.messages.size(), 1) << "a cancel is quiet";
 }
 
@@ -253,7 +253,7 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(missing + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
     // A file in the way of the folder: writing fails, nothing is created.
     WriteBytes(base + QStringLiteral("/file"), "x");
@@ -562,8 +562,8 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
     dialogs.Choose(gameData);
     Click("GameFolderBtn");
     EXPECT_EQ(dialogs.asked.last().folder, QDir::homePath());
-    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_EQ(form->saveDir(), form->gameBase() + QStringLiteral("\\tvxMP3"));
+    EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir().text(), form->gameBase().text() + QStringLiteral("\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
     EXPECT_TRUE(lineText().contains(QStringLiteral("you chose")));
     EXPECT_FALSE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
@@ -573,7 +573,7 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
 
     form.reset();
     ASSERT_TRUE(Open());
-    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
+    EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
     Click("ForgetGameFolderBtn");
     EXPECT_TRUE(form->gameBase().isEmpty());
     EXPECT_EQ(form->dirPath(), QDir::homePath());
