@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/TrackFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "playlists/Export.h"
@@ -19,15 +20,15 @@ struct ExportResult {
 };
 
 // One track as an export writes it: its file where the game finds it
-// (TrackHostPath), its saved name and its length from the file's tags when
-// known. It reads the file, so many of them are work for another thread; it
-// touches nothing shared.
+// (TrackLocator::HostPathOf), its saved name and its length from the file's
+// tags when known. It reads the file, so many of them are work for another
+// thread: it touches nothing shared and maps paths only through the locator.
 struct ExportedTrack {
     ExportEntry entry;
     bool notFound = false;
     bool notEncodable = false;
 };
-ExportedTrack ExportTrack(const Track& track, FileKind kind, const GamePath& gameBase);
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const TrackLocator& locator);
 
 // Writes the tracks, each made by ExportTrack, as a playlist for other players.
 ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fileName, FileKind kind,

@@ -43,24 +43,30 @@ HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase)
 
 QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
 {
+    return TrackFileProblem(trackPath, TrackLocator(gameBase));
+}
+
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
+{
     if (HasUrlScheme(trackPath)) {
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The game plays files of this machine only, not the web link %1.")
             .arg(trackPath);
     }
-    const QString file = TrackHostPath(trackPath, gameBase).text();
+    const QString file = locator.HostPathOf(trackPath).text();
     if (file.isEmpty()) {
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The file cannot be found on this machine: the game's folder is unknown.");
     }
-    if (IsHostFile(HostPath(file))) {
+    const GamePathResolver& paths = locator.paths();
+    if (paths.IsFile(HostPath(file))) {
         return {};
     }
 #ifndef Q_OS_WIN
     // A path from the root that is a file of this machine, yet on no drive of the
     // prefix: the game has no way to it.
-    if (trackPath.startsWith(QLatin1Char('/')) && IsHostFile(HostPath(trackPath)) &&
-        !HasDriveLetter(ToGamePath(HostPath(trackPath)).text())) {
+    if (trackPath.startsWith(QLatin1Char('/')) && paths.IsFile(HostPath(trackPath)) &&
+        !HasDriveLetter(paths.ToGame(HostPath(trackPath)).text())) {
         return QCoreApplication::translate(
                    "tvx::TrackFiles",
                    "No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "

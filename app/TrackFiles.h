@@ -43,7 +43,10 @@ HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase);
 
 // Why the game cannot play the file of a track path, naming where it will look;
 // empty when the file is there. A web link, a file no drive of the game's Wine
-// prefix reaches, and a file missing where the game looks each say so.
+// prefix reaches, and a file missing where the game looks each say so. It maps
+// and looks at files only through the locator, so a worker may call it.
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator);
+// The same through a locator made for the call: for the GUI thread.
 QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase);
 
 // For a track read back from a game playlist: why the game cannot open or show it

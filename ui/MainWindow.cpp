@@ -1283,9 +1283,9 @@ void MainWindow::ExportClicked()
         dialogs_.Message(*problem);
         return;
     }
-    // The tracks in parts, each looking through the folders and drives it
-    // shares once; one item more writes the file, after all the others and
-    // only if nobody cancelled before.
+    // The tracks in parts; one item more writes the file, after all the others
+    // and only if nobody cancelled before. The tracks share their folders and
+    // drives: the worker's locator reads each once for the export.
     constexpr qsizetype kPart = 256;
     struct Work {
         TrackVector tracks;
@@ -1298,14 +1298,13 @@ void MainWindow::ExportClicked()
     const qsizetype parts = (work->tracks.size() + kPart - 1) / kPart;
     batches_.Start(
         tr("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
-        [work, file, parts, kind, home = gameBase_, this](qsizetype part) {
+        [work, file, parts, kind, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype part) {
             if (part == parts) {
-                work->written = document_.WriteExport(file, kind, work->exported);
+                work->written = PlaylistDocument::WriteExport(file, kind, work->exported);
                 return;
             }
-            const MappingMemory memory;
             for (qsizetype i = part * kPart; i < std::min(work->tracks.size(), (part + 1) * kPart); ++i) {
-                work->exported[i] = ExportTrack(work->tracks[i], kind, home);
+                work->exported[i] = ExportTrack(work->tracks[i], kind, locator);
             }
         },
         [this, work, file, parts, exported](const BatchRunner::Outcome& outcome) {
@@ -1341,7 +1340,7 @@ void MainWindow::OpenGamePlaylist(const QString& file, const std::function<void(
     auto read = std::make_shared<PlaylistDocument::PlaylistRead>();
     batches_.Start(
         tr("Reading %1...").arg(QFileInfo(file).fileName()), 1,
-        [read, file, this](qsizetype) { *read = document_.ReadForOpen(file); },
+        [read, file](qsizetype) { *read = PlaylistDocument::ReadForOpen(file); },
         [read, opened, this](const BatchRunner::Outcome& outcome) {
             if (outcome.cancelled || outcome.done == 0) {
                 Tell(tr("Load cancelled: the list is as it was"));
