@@ -3,6 +3,7 @@
 #include "document/PlaylistDocument.h"
 #include "platform/FileSystem.h"
 #include "platform/Transliteration.h"
+#include "platform/WinePrefix.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
@@ -492,6 +493,50 @@ TEST_F(MainWindow, LongListsLoadAndExportThroughTheBatchRunner)
     EXPECT_EQ(form->tracks().tracks(), TrackVector{tracks.first()});
     EXPECT_EQ(form->statusMessage(), QStringLiteral("Load cancelled: the list is as it was"));
 }
+
+#ifndef Q_OS_WIN
+// A long export's or import's worker maps the tracks through the Wine prefix in
+// use when the batch started, whatever prefix is chosen while it runs (with a
+// delay of 0 the progress dialog shows before the first item).
+TEST_F(MainWindow, BatchesMapThroughThePrefixTheyStartedIn)
+{
+    ASSERT_TRUE(Open());
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    const QTemporaryDir other;  // a prefix without drives
+    struct Restore {
+        std::string prefix;
+        ~Restore() { UseWinePrefix(prefix); }
+    } const restore{ChosenWinePrefix()};
+    ASSERT_FALSE(restore.prefix.empty());
+    dialogs.onShow = [&] { UseWinePrefix(other.path().toStdString()); };
+
+    TrackVector tracks;
+    for (int i = 0; i < 2600; ++i) {
+        tracks.append(Track{i % 2 == 0 ? QStringLiteral("/MP3/Rock/a.mp3") : QStringLiteral("/MP3/Rock/d.MP3"),
+                            QStringLiteral("Name %1").arg(i)});
+    }
+    form->tracks().replaceAll(tracks);
+    const QString batched = rock + QStringLiteral("/long.m3u8");
+    dialogs.Choose(batched);
+    Find<QAction>("actionExportPlayList")->trigger();
+    ASSERT_EQ(dialogs.progressTexts, QStringList{QStringLiteral("Exporting long.m3u8...")});
+    UseWinePrefix(restore.prefix);
+    const QString direct = rock + QStringLiteral("/direct.m3u8");
+    const ExportResult result = ExportPlaylist(FileSystem(), direct, FileKind::M3U8, tracks, form->gameBase());
+    ASSERT_EQ(result.notFound, 0);
+    EXPECT_EQ(dialogs.messages, QStringList());
+    EXPECT_EQ(form->statusMessage(), ExportMessage(batched, result));
+    EXPECT_EQ(ReadBytes(batched), ReadBytes(direct));
+
+    // The exported list holds this machine's paths: imported back, they are the
+    // tracks again.
+    dialogs.progressTexts.clear();
+    form->OpenFile(batched);
+    ASSERT_FALSE(dialogs.progressTexts.isEmpty());
+    EXPECT_EQ(dialogs.progressTexts.first(), QStringLiteral("Importing long.m3u8..."));  // then the lengths'
+    EXPECT_EQ(form->tracks().tracks(), tracks);
+}
+#endif
 
 TEST_F(MainWindow, FailuresOfTheBrowserAreReported)
 {
