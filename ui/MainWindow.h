@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -107,6 +108,17 @@ public:
     // Start-up: finds the game, fixes the folders, points the browser at the base
     // folder and remembers the layout. False when the program must end.
     bool Load();
+    // The same in two parts, so that the window paints first. LoadWindow() places
+    // the window and leaves the rest (finding the game, the browser's folders,
+    // the sound system, folder completion) to the event loop once the window has
+    // painted. FinishStartup() runs what is still left, at once; the window runs
+    // it itself before it handles the user's first key, click or drop, before a
+    // command that needs the game and before it closes. False when start-up ended
+    // the program (the user was told); left to the event loop, it then quits with
+    // status 1.
+    void LoadWindow();
+    bool FinishStartup();
+    bool startupFinished() const { return !startupPending_; }
     // What the editor was started with: one playlist opens as Open does (another
     // player's into a new untitled list); anything else, MP3 files and folders,
     // is added to the untitled list.
@@ -180,6 +192,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Open of a game playlist, a long one read through the batch runner.
@@ -249,7 +262,11 @@ private:
     QString DialogFolder(const QString& gameFolder) const;
 
     // Takes over the game folders start-up found, and points the browser at them.
+    // The window's size, place and columns, from the settings.
+    void PlaceWindow();
     void UseStartup(const StartupResult& startup);
+    // The preview's action says whether the sound system can play.
+    void UsePreview();
     void GameFolderClicked();
     int GameLineHeight() const;
     void ForgetGameFolderClicked();
@@ -301,10 +318,14 @@ private:
 
     double scale_ = 1;
     bool fittedOnShow_ = false;
+    // Between LoadWindow() and FinishStartup(); the result of the finished one.
+    bool startupPending_ = false;
+    bool startupFatal_ = false;
     int sortedAt_ = -1;  // the undo index the header's sort arrow belongs to
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;
+    QFileSystemModel* folderCompletion_ = nullptr;
     QLineEdit* filterField_ = nullptr;
     TrackFilter* filter_ = nullptr;
     QWidget* designArea_ = nullptr;
