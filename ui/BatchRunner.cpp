@@ -3,6 +3,10 @@
 
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <utility>
 
@@ -171,16 +175,30 @@ void BatchRunner::Finish(quint64 serial)
         finishPending_ = true;
         return;
     }
-    const std::unique_ptr<Batch> batch = std::move(batch_);
-    poll_.stop();
-    Join(*batch);
-    batch->progress.reset();
-    const Outcome outcome{batch->done.load(std::memory_order_acquire), batch->stop.load()};
-    emit runningChanged(false);
-    if (batch->onDone) {
-        batch->onDone(outcome);
+    {
+        const std::unique_ptr<Batch> batch = std::move(batch_);
+        poll_.stop();
+        Join(*batch);
+        batch->progress.reset();
+        const Outcome outcome{batch->done.load(std::memory_order_acquire), batch->stop.load()};
+        emit runningChanged(false);
+        if (batch->onDone) {
+            batch->onDone(outcome);
+        }
+        emit finished();
     }
-    emit finished();
+    ReturnFreedMemory();
+}
+
+void BatchRunner::ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    // The worker allocated in a malloc arena of its own thread, and what a
+    // batch's work freed there (a read's file, its parse) stays with the process
+    // until given back: without this the next allocations of the window come on
+    // top of it.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace tvx

@@ -963,7 +963,12 @@ void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& 
     for (qsizetype i = 0; i < done; ++i) {
         const TagInfo& info = tags[static_cast<size_t>(i)];
         lengths.insert(paths.at(i), info.seconds);
-        texts.insert(paths.at(i), {info.artist, info.title, info.album});
+        // A path is read once until lengths and tags are forgotten together, and
+        // a track without tags shows the same as one not read: only tags are kept
+        // (a list of files that are not there holds none).
+        if (!info.artist.isEmpty() || !info.title.isEmpty() || !info.album.isEmpty()) {
+            texts.insert(paths.at(i), {info.artist, info.title, info.album});
+        }
     }
     presentation_->setLengths(lengths);
     presentation_->setTags(texts);
