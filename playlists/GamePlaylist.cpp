@@ -383,7 +383,8 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
 
 // The entries of what the parse kept. It is taken whole, so that what it no
 // longer needs goes while the entries grow.
-PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName)
+PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
+                            PlayedEntries playedEntries)
 {
     PlaylistReading reading;
     reading.isPlaylist = choice.isPlaylist;
@@ -449,7 +450,20 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
     script.byName = {};
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
     const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
     reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
+    if (keepPlayed) {
+        reading.played.reserve(static_cast<qsizetype>(byNumber.size()));
+    }
+    // An entry's variables are its own: once it is made, their bytes can go.
+    const auto release = [&script](const ScriptVariable* variable) {
+        if (variable != nullptr) {
+            ScriptVariable& owned = script.variables[static_cast<std::size_t>(variable - script.variables.data())];
+            owned.value = {};
+            owned.spelled = {};
+            owned.gameValue = {};
+        }
+    };
     for (const auto& [number, v] : byNumber) {
         PlaylistEntry entry;
         entry.number = number;
@@ -463,10 +477,13 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         }
         Describe(entry, v, count, game, reading.stop);
         reading.entries.append(std::move(entry));
-        if (reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game && number <= gameCount) {
+        if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
+            number <= gameCount) {
             reading.played.append(PlayedEntry{number, v.path->gameValue,
                                               v.name != nullptr && v.name->game ? v.name->gameValue : QByteArray()});
         }
+        release(v.path);
+        release(v.name);
     }
     return reading;
 }
@@ -548,11 +565,11 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
 {
     ScriptReading script = ReadScript(bytes, KeepFormatVariable);
     const Choice choice = ChooseFormat(script, bytes, fileName, format);
-    return ReadEntries(std::move(script), choice, fileName);
+    return ReadEntries(std::move(script), choice, fileName, PlayedEntries::Keep);
 }
 
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
-                                 std::optional<PlaylistFormat> format)
+                                 std::optional<PlaylistFormat> format, PlayedEntries played)
 {
     QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
     ScriptReading script = ReadScript(bytes, KeepFormatVariable);
@@ -560,7 +577,7 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
     // The parse holds copies of all it keeps: the file's bytes go before the
     // entries are made beside it.
     bytes = QByteArray();
-    return ReadEntries(std::move(script), choice, fileName);
+    return ReadEntries(std::move(script), choice, fileName, played);
 }
 
 QString ReadingSummary(const PlaylistReading& reading)
