@@ -57,6 +57,14 @@ private:
 
 BatchRunner::BatchRunner(DialogBackend& dialogs, QObject* parent) : QObject(parent), dialogs_(dialogs)
 {
+#ifdef __GLIBC__
+    // What a worker reads (a list's tracks) lives on after it, and is freed on
+    // the GUI thread long after: in an arena of the worker's own, what is freed
+    // there is no room for what the window allocates next. The threads of the
+    // program share one arena instead; they seldom allocate at the same time.
+    static const bool oneArena = mallopt(M_ARENA_MAX, 1) == 1;
+    (void)oneArena;
+#endif
     poll_.setInterval(kPollInterval);
     connect(&poll_, &QTimer::timeout, this, &BatchRunner::Poll);
 }
