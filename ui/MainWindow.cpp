@@ -947,21 +947,33 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    // A slot a file, filled where the file gives a length or a tag: the files of
+    // a long list are often not there.
+    auto tags = std::make_shared<std::vector<std::unique_ptr<TagInfo>>>(static_cast<size_t>(paths.size()));
     batches_.Start(
         tr("Reading the tracks' lengths..."), paths.size(),
         [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
-            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+            TagInfo info = ReadTags(locator.HostPathOf(paths.at(i)).text());
+            if (info.seconds || !info.artist.isEmpty() || !info.title.isEmpty() || !info.album.isEmpty()) {
+                (*tags)[static_cast<size_t>(i)] = std::make_unique<TagInfo>(std::move(info));
+            }
         },
-        [this, paths, tags](const BatchRunner::Outcome& outcome) { TakeTags(paths, *tags, outcome.done); });
+        [this, paths, tags](const BatchRunner::Outcome& outcome) {
+            const TagInfo none;
+            TakeTags(paths, outcome.done, [&tags, &none](qsizetype i) -> const TagInfo& {
+                const std::unique_ptr<TagInfo>& info = (*tags)[static_cast<size_t>(i)];
+                return info ? *info : none;
+            });
+        });
 }
 
-void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
+void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
+                          const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
     QHash<QString, std::optional<int>> lengths;
     QHash<QString, TrackListPresentation::Tags> texts;
     for (qsizetype i = 0; i < done; ++i) {
-        const TagInfo& info = tags[static_cast<size_t>(i)];
+        const TagInfo& info = tagsOf(i);
         lengths.insert(paths.at(i), info.seconds);
         // A path is read once until lengths and tags are forgotten together, and
         // a track without tags shows the same as one not read: only tags are kept
@@ -1642,7 +1654,7 @@ void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths,
                                const BatchRunner::Outcome& outcome)
 {
     // The same read gives the lengths and the tags' columns.
-    TakeTags(paths, tags, outcome.done);
+    TakeTags(paths, outcome.done, [&tags](qsizetype i) -> const TagInfo& { return tags[static_cast<size_t>(i)]; });
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = document_.tracks().at(rows[i]);

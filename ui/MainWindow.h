@@ -232,7 +232,7 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
-    void TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done);
+    void TakeTags(const QStringList& paths, qsizetype done, const std::function<const TagInfo&(qsizetype)>& tagsOf);
     // Before a save in the format: names what the game will not get of the list
     // and lets the user take the closest letters, save as it is, or cancel (false).
     bool AskAboutLosses(PlaylistFormat format);

@@ -82,25 +82,38 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
 {
     qsizetype unplayable = 0;
     // A track that stands twice is looked at twice: cheaper than finding out.
+    // While every track so far is unknown, the list itself (shared, not copied)
+    // is what the check is given.
+    const TrackVector& tracks = tracks_.tracks();
     TrackVector unknown;
-    for (const Track& track : tracks_.tracks()) {
+    qsizetype unknownCount = 0;
+    bool allUnknown = true;
+    for (qsizetype row = 0; row < tracks.size(); ++row) {
+        const Track& track = tracks[row];
         std::pair<QString, QString> key{track.path, track.name};
+        bool known = true;
         if (!fileNotes_.isEmpty() && fileNotes_.contains(key)) {
             ++unplayable;
-            continue;
-        }
-        const auto found = unplayable_.constFind(key);
-        if (found == unplayable_.cend()) {
-            unknown.append(track);
+        } else if (const auto found = unplayable_.constFind(key); found == unplayable_.cend()) {
+            known = false;
         } else if (*found) {
             ++unplayable;
         }
+        if (!known) {
+            ++unknownCount;
+            if (!allUnknown) {
+                unknown.append(track);
+            }
+        } else if (allUnknown) {
+            allUnknown = false;
+            unknown = tracks.first(row);
+        }
     }
-    if (unknown.isEmpty()) {
+    if (unknownCount == 0) {
         return unplayable;
     }
     if (!check_) {
-        StartProblemCheck(std::move(unknown));
+        StartProblemCheck(allUnknown ? tracks : std::move(unknown));
     }
     return std::nullopt;
 }
