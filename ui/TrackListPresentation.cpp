@@ -30,7 +30,8 @@ QString TrackProblem(const Track& track, const QString& gameBase)
 
 // Tracks looked at on the checker's thread: what it was given, what it found.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;
+    TrackVector tracks;     // the list, shared
+    QList<qsizetype> rows;  // the rows of it to look at; none for all of them
     QString gameBase;
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
@@ -85,7 +86,7 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     // While every track so far is unknown, the list itself (shared, not copied)
     // is what the check is given.
     const TrackVector& tracks = tracks_.tracks();
-    TrackVector unknown;
+    QList<qsizetype> unknown;
     qsizetype unknownCount = 0;
     bool allUnknown = true;
     for (qsizetype row = 0; row < tracks.size(); ++row) {
@@ -102,36 +103,41 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
         if (!known) {
             ++unknownCount;
             if (!allUnknown) {
-                unknown.append(track);
+                unknown.append(row);
             }
         } else if (allUnknown) {
             allUnknown = false;
-            unknown = tracks.first(row);
+            for (qsizetype before = 0; before < row; ++before) {
+                unknown.append(before);
+            }
         }
     }
     if (unknownCount == 0) {
         return unplayable;
     }
     if (!check_) {
-        StartProblemCheck(allUnknown ? tracks : std::move(unknown));
+        StartProblemCheck(tracks, allUnknown ? QList<qsizetype>() : std::move(unknown));
     }
     return std::nullopt;
 }
 
-void TrackListPresentation::StartProblemCheck(TrackVector tracks)
+void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows)
 {
     auto check = std::make_shared<ProblemCheck>();
-    check->tracks = std::move(tracks);
+    check->tracks = tracks;
+    check->rows = std::move(rows);
     check->gameBase = gameBase_;
     check_ = check;
     checker_.start([this, check] {
-        check->unplayable.reserve(check->tracks.size());
+        const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
+        check->unplayable.reserve(count);
         // Tracks share their folders and drives: each is read once for the list.
         const MappingMemory memory;
-        for (const Track& track : check->tracks) {
+        for (qsizetype i = 0; i < count; ++i) {
             if (check->cancelled) {
                 return;
             }
+            const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
             check->unplayable.append(!TrackProblem(track, check->gameBase).isEmpty());
         }
         QMetaObject::invokeMethod(
@@ -142,12 +148,14 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
 {
     // A check the list or the game folder has overtaken is of no use.
-    if (check != check_ || check->unplayable.size() != check->tracks.size()) {
+    const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
+    if (check != check_ || check->unplayable.size() != count) {
         return;
     }
     check_.reset();
-    for (qsizetype i = 0; i < check->tracks.size(); ++i) {
-        unplayable_.insert({check->tracks[i].path, check->tracks[i].name}, check->unplayable[i]);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
+        unplayable_.insert({track.path, track.name}, check->unplayable[i]);
     }
     emit problemsFound();
 }
