@@ -20,19 +20,21 @@ namespace tvx {
 
 namespace {
 
-QString TrackProblem(const Track& track, const QString& gameBase)
+QString TrackProblem(const Track& track, const TrackLocator& locator)
 {
     const QString gameProblem = GameReadProblem(track);
-    return gameProblem.isEmpty() ? TrackFileProblem(track.path, gameBase) : gameProblem;
+    return gameProblem.isEmpty() ? TrackFileProblem(track.path, locator) : gameProblem;
 }
 
 }  // namespace
 
 // Tracks looked at on the checker's thread: what it was given, what it found.
+// The locator is made on the GUI thread; the tracks share their folders and
+// drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
     TrackVector tracks;     // the list, shared
     QList<qsizetype> rows;  // the rows of it to look at; none for all of them
-    QString gameBase;
+    TrackLocator locator{GamePath()};
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
 };
@@ -54,7 +56,7 @@ TrackListPresentation::~TrackListPresentation()
     checker_.waitForDone();
 }
 
-void TrackListPresentation::setHomeDir(const QString& gameBase)
+void TrackListPresentation::setGameBase(const GamePath& gameBase)
 {
     gameBase_ = gameBase;
     ForgetProblems();
@@ -126,19 +128,17 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
     auto check = std::make_shared<ProblemCheck>();
     check->tracks = tracks;
     check->rows = std::move(rows);
-    check->gameBase = gameBase_;
+    check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
     checker_.start([this, check] {
         const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
         check->unplayable.reserve(count);
-        // Tracks share their folders and drives: each is read once for the list.
-        const MappingMemory memory;
         for (qsizetype i = 0; i < count; ++i) {
             if (check->cancelled) {
                 return;
             }
             const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
-            check->unplayable.append(!TrackProblem(track, check->gameBase).isEmpty());
+            check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
@@ -177,7 +177,7 @@ bool TrackListPresentation::Unplayable(int row) const
     const std::pair<QString, QString> key{track.path, track.name};
     auto found = unplayable_.constFind(key);
     if (found == unplayable_.cend()) {
-        found = unplayable_.insert(key, !TrackProblem(track, gameBase_).isEmpty());
+        found = unplayable_.insert(key, !TrackProblem(track, TrackLocator(gameBase_)).isEmpty());
     }
     return *found;
 }
@@ -186,7 +186,7 @@ QString TrackListPresentation::PlayProblem(int row) const
 {
     // Only whether there is one is kept: most reasons name the track's file, and
     // a text for every track of a long list would weigh more than the list.
-    return Unplayable(row) ? TrackProblem(tracks_.at(row), gameBase_) : QString();
+    return Unplayable(row) ? TrackProblem(tracks_.at(row), TrackLocator(gameBase_)) : QString();
 }
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
