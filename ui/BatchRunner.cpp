@@ -62,6 +62,7 @@ BatchRunner::BatchRunner(DialogBackend& dialogs, QObject* parent) : QObject(pare
     // the GUI thread long after: in an arena of the worker's own, what is freed
     // there is no room for what the window allocates next. The threads of the
     // program share one arena instead; they seldom allocate at the same time.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): once, before the first worker starts
     static const bool oneArena = mallopt(M_ARENA_MAX, 1) == 1;
     (void)oneArena;
 #endif

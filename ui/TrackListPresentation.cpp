@@ -94,14 +94,14 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     for (qsizetype row = 0; row < tracks.size(); ++row) {
         const Track& track = tracks[row];
         std::pair<QString, QString> key{track.path, track.name};
-        bool known = true;
-        if (!fileNotes_.isEmpty() && fileNotes_.contains(key)) {
-            ++unplayable;
-        } else if (const auto found = unplayable_.constFind(key); found == unplayable_.cend()) {
-            known = false;
-        } else if (*found) {
-            ++unplayable;
+        bool known = !fileNotes_.isEmpty() && fileNotes_.contains(key);
+        bool bad = known;
+        if (!known) {
+            const auto found = unplayable_.constFind(key);
+            known = found != unplayable_.cend();
+            bad = known && *found;
         }
+        unplayable += bad ? 1 : 0;
         if (!known) {
             ++unknownCount;
             if (!allUnknown) {
