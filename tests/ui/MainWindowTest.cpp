@@ -9,12 +9,15 @@
 #include "tests/GameOracleCheck.h"
 #include "tests/ui/WindowFixture.h"
 #include "tracks/Adding.h"
+#include "ui/FirstPaint.h"
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -579,6 +582,27 @@ TEST_F(MainWindow, IncompleteRegistryEntryEndsTheProgram)
     EXPECT_FALSE(form->FinishStartup());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(dialogs.messages, told);
+}
+
+// A timing or an install check that quits at the first paint stops there: the
+// rest of start-up, and what else waits for that paint, does not run.
+TEST_F(MainWindow, QuittingAtTheFirstPaintLeavesTheRestOfStartup)
+{
+    form = std::make_unique<tvx::MainWindow>(dialogs);
+    QuitAfterFirstPaint(*form);
+    form->LoadWindow();
+    bool later = false;
+    AfterFirstPaint(*form, [&later] { later = true; });
+    form->show();
+    // Only reached when the quit did not come: a failure rather than a hang.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(std::chrono::seconds(60));
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->startupFinished());
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(form->gameBase().isEmpty());
 }
 
 // The window paints before it looks for the game, the folders and the sound
