@@ -14,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace tvx {
@@ -380,6 +381,113 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
     }
 }
 
+// The entries of what the parse kept. It is taken whole, so that what it no
+// longer needs goes while the entries grow.
+PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
+                            PlayedEntries playedEntries)
+{
+    PlaylistReading reading;
+    reading.isPlaylist = choice.isPlaylist;
+    reading.format = choice.format;
+    reading.stop = script.stop;
+    const GameFormat& game = GameFormatOf(reading.format);
+    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
+
+    // Sorted in one block: a tree of nodes costs a cache miss a level.
+    struct Found {
+        qint64 number;
+        bool isName;
+        const ScriptVariable* variable;
+    };
+    std::vector<Found> found;
+    found.reserve(static_cast<std::size_t>(script.variables.size()));
+    qsizetype paths = 0;
+    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
+    for (const ScriptVariable& variable : script.variables) {
+        qint64 number = 0;
+        bool isName = false;
+        if (variable.place >= 0) {
+            // The place tells what KeepFormatVariable found the name to be.
+            const qint64 which = variable.place % kPlacesAnEntry;
+            if (which / 3 != formatIndex || which % 3 == 0) {
+                continue;
+            }
+            number = variable.place / kPlacesAnEntry;
+            isName = which % 3 == 2;
+        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
+            number = EntryNumber(variable.name, names.names);
+            isName = true;
+        }
+        if (number <= 0) {
+            continue;
+        }
+        found.push_back({number, isName, &variable});
+        if (!isName && ++paths > kMaxTracks) {
+            throw TrackLimitError(fileName);
+        }
+    }
+    // Stable: the file's order (paths and names of an entry side by side) is
+    // kept wherever it is already the order of the numbers, as it is in a file
+    // the editor wrote.
+    const auto before = [](const Found& a, const Found& b) {
+        return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
+    };
+    if (!std::is_sorted(found.begin(), found.end(), before)) {
+        std::stable_sort(found.begin(), found.end(), before);
+    }
+    std::vector<std::pair<qint64, EntryVariables>> byNumber;
+    byNumber.reserve(found.size());
+    for (const Found& f : found) {
+        if (byNumber.empty() || byNumber.back().first != f.number) {
+            byNumber.emplace_back(f.number, EntryVariables{});
+        }
+        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
+    }
+    std::vector<Found>().swap(found);
+    const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
+    // Only the variables themselves are read from here on.
+    std::vector<qsizetype>().swap(script.byPlace);
+    script.byName = {};
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
+    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
+    if (keepPlayed) {
+        reading.played.reserve(static_cast<qsizetype>(byNumber.size()));
+    }
+    // An entry's variables are its own: once it is made, their bytes can go.
+    const auto release = [&script](const ScriptVariable* variable) {
+        if (variable != nullptr) {
+            ScriptVariable& owned = script.variables[static_cast<std::size_t>(variable - script.variables.data())];
+            owned.value = {};
+            owned.spelled = {};
+            owned.gameValue = {};
+        }
+    };
+    for (const auto& [number, v] : byNumber) {
+        PlaylistEntry entry;
+        entry.number = number;
+        if (v.path != nullptr) {
+            entry.hasPath = true;
+            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
+        }
+        if (v.name != nullptr) {
+            entry.hasName = true;
+            entry.name = DecodeGameText(v.name->spelled);
+        }
+        Describe(entry, v, count, game, reading.stop);
+        reading.entries.append(std::move(entry));
+        if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
+            number <= gameCount) {
+            reading.played.append(PlayedEntry{number, v.path->gameValue,
+                                              v.name != nullptr && v.name->game ? v.name->gameValue : QByteArray()});
+        }
+        release(v.path);
+        release(v.name);
+    }
+    return reading;
+}
+
 }  // namespace
 
 std::optional<PlaylistFormat> FormatNamedBy(QStringView firstLine)
@@ -455,94 +563,21 @@ QStringList PlaylistReading::TrackNotes() const
 
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format)
 {
-    const ScriptReading script = ReadScript(bytes, KeepFormatVariable);
+    ScriptReading script = ReadScript(bytes, KeepFormatVariable);
     const Choice choice = ChooseFormat(script, bytes, fileName, format);
-    PlaylistReading reading;
-    reading.isPlaylist = choice.isPlaylist;
-    reading.format = choice.format;
-    reading.stop = script.stop;
-    const GameFormat& game = GameFormatOf(reading.format);
-    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
-
-    // Sorted in one block: a tree of nodes costs a cache miss a level.
-    struct Found {
-        qint64 number;
-        bool isName;
-        const ScriptVariable* variable;
-    };
-    std::vector<Found> found;
-    found.reserve(static_cast<std::size_t>(script.variables.size()));
-    qsizetype paths = 0;
-    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
-    for (const ScriptVariable& variable : script.variables) {
-        qint64 number = 0;
-        bool isName = false;
-        if (variable.place >= 0) {
-            // The place tells what KeepFormatVariable found the name to be.
-            const qint64 which = variable.place % kPlacesAnEntry;
-            if (which / 3 != formatIndex || which % 3 == 0) {
-                continue;
-            }
-            number = variable.place / kPlacesAnEntry;
-            isName = which % 3 == 2;
-        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
-            number = EntryNumber(variable.name, names.names);
-            isName = true;
-        }
-        if (number <= 0) {
-            continue;
-        }
-        found.push_back({number, isName, &variable});
-        if (!isName && ++paths > kMaxTracks) {
-            throw TrackLimitError(fileName);
-        }
-    }
-    // Stable: the file's order (paths and names of an entry side by side) is
-    // kept wherever it is already the order of the numbers, as it is in a file
-    // the editor wrote.
-    const auto before = [](const Found& a, const Found& b) {
-        return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
-    };
-    if (!std::is_sorted(found.begin(), found.end(), before)) {
-        std::stable_sort(found.begin(), found.end(), before);
-    }
-    std::vector<std::pair<qint64, EntryVariables>> byNumber;
-    byNumber.reserve(found.size());
-    for (const Found& f : found) {
-        if (byNumber.empty() || byNumber.back().first != f.number) {
-            byNumber.emplace_back(f.number, EntryVariables{});
-        }
-        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
-    }
-    const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
-    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
-    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
-    for (const auto& [number, v] : byNumber) {
-        PlaylistEntry entry;
-        entry.number = number;
-        if (v.path != nullptr) {
-            entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
-        }
-        if (v.name != nullptr) {
-            entry.hasName = true;
-            entry.name = DecodeGameText(v.name->spelled);
-        }
-        Describe(entry, v, count, game, reading.stop);
-        reading.entries.append(std::move(entry));
-        if (reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game && number <= gameCount) {
-            reading.played.append(PlayedEntry{number, v.path->gameValue,
-                                              v.name != nullptr && v.name->game ? v.name->gameValue : QByteArray()});
-        }
-    }
-    return reading;
+    return ReadEntries(std::move(script), choice, fileName, PlayedEntries::Keep);
 }
 
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
-                                 std::optional<PlaylistFormat> format)
+                                 std::optional<PlaylistFormat> format, PlayedEntries played)
 {
-    return ReadGamePlaylist(fileSystem.ReadAll(HostPath(fileName)), fileName, format);
+    QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
+    ScriptReading script = ReadScript(bytes, KeepFormatVariable);
+    const Choice choice = ChooseFormat(script, bytes, fileName, format);
+    // The parse holds copies of all it keeps: the file's bytes go before the
+    // entries are made beside it.
+    bytes = QByteArray();
+    return ReadEntries(std::move(script), choice, fileName, played);
 }
 
 QString ReadingSummary(const PlaylistReading& reading)

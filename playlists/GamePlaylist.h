@@ -97,6 +97,10 @@ struct PlaylistReading {
     QStringList TrackNotes() const;
 };
 
+// Whether a reading works out what the game plays (PlaylistReading::played);
+// loading a list for editing needs only its entries.
+enum class PlayedEntries { Keep, LeaveOut };
+
 // Reads a playlist as the game's compiler does, in the format given or, without
 // one, in the format the file names (its first line, else the variables it
 // assigns, else the file name). More tracks than the editor holds raise
@@ -104,7 +108,8 @@ struct PlaylistReading {
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName,
                                  std::optional<PlaylistFormat> format = std::nullopt);
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
-                                 std::optional<PlaylistFormat> format = std::nullopt);
+                                 std::optional<PlaylistFormat> format = std::nullopt,
+                                 PlayedEntries played = PlayedEntries::Keep);
 
 // A line for the status bar when the game does not play a loaded playlist as it
 // is shown ("the game plays 1 of them as shown"); empty when it does.

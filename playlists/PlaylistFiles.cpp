@@ -45,9 +45,9 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks)
     }
 }
 
-PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName)
+PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName, PlayedEntries played)
 {
-    PlaylistReading reading = ReadGamePlaylist(fileSystem, fileName);
+    PlaylistReading reading = ReadGamePlaylist(fileSystem, fileName, std::nullopt, played);
     if (!reading.isPlaylist) {
         throw FileError(fileName, NotAPlaylistMessage());
     }
@@ -56,7 +56,7 @@ PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QStrin
 
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadPlaylistAsTheGame(fileSystem, fileName).Tracks();
+    return ReadPlaylistAsTheGame(fileSystem, fileName, PlayedEntries::LeaveOut).Tracks();
 }
 
 std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)
