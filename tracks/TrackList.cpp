@@ -302,4 +302,31 @@ void TrackList::reorder(const QList<int>& order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void TrackList::stepRows(const QList<int>& rows, bool up)
+{
+    if (rows.isEmpty()) {
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The same swaps as StepRowsOrder: upwards from the top, downwards from the bottom.
+    if (up) {
+        for (const int row : rows) {
+            tracks_.swapItemsAt(row - 1, row);
+        }
+    } else {
+        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+            tracks_.swapItemsAt(rows[i], rows[i] + 1);
+        }
+    }
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        after.append(index.isValid() ? createIndex(RowAfterStep(rows, index.row(), up), index.column())
+                                     : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 }  // namespace tvx
