@@ -152,6 +152,24 @@ void TrackList::append(const TrackVector& tracks)
     endInsertRows();
 }
 
+void TrackList::append(TrackVector&& tracks)
+{
+    if (!tracks_.isEmpty()) {
+        append(std::as_const(tracks));
+        return;
+    }
+    if (tracks.isEmpty()) {
+        return;
+    }
+    if (tracks.size() > kMaxTracks) {
+        throw TrackLimitError();
+    }
+    // Into an empty list the tracks move whole, with no copy of each.
+    beginInsertRows({}, 0, static_cast<int>(tracks.size()) - 1);
+    tracks_ = std::move(tracks);
+    endInsertRows();
+}
+
 void TrackList::replaceAll(TrackVector tracks)
 {
     if (tracks.size() > kMaxTracks) {

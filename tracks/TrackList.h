@@ -55,6 +55,7 @@ public:
     // nothing and throws TrackLimitError.
     void append(const Track& track);
     void append(const TrackVector& tracks);
+    void append(TrackVector&& tracks);
     // Replaces the whole list, as a playlist load does.
     void replaceAll(TrackVector tracks);
 
