@@ -73,7 +73,7 @@ QString Usage()
 
 // An input that would take the list past the track limit is named as the one.
 // An imported playlist's entries that were not tracks are named on standard error.
-void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const QString& gameBase,
+void AppendInput(const FileSystem& fileSystem, TrackList& list, const QString& input, const GamePath& gameBase,
                  QTextStream* err = nullptr)
 {
     qsizetype notTracks = 0;
@@ -208,7 +208,7 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     }
     const FileSystem fileSystem;
     // The game's drive and Wine prefix decide how a picked file is stored.
-    const QString gameBase = RunStartup(fileSystem, false).gameBase.text();
+    const GamePath gameBase = RunStartup(fileSystem, false).gameBase;
     TrackList list;
     for (const QString& input : inputs) {
         AppendInput(fileSystem, list, input, gameBase, &err);
@@ -306,7 +306,7 @@ int Show(const QString& file, QTextStream& out, QTextStream& err)
         }
     } else {
         TrackList list;
-        AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase.text());
+        AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase);
         tracks = list.tracks();
     }
     // The lines go to the stream in large pieces, not a field at a time.
@@ -336,8 +336,7 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
     for (const QString& file : files) {
         try {
             // An argument in the game's form is recognised here, where it is given.
-            const QStringList problems =
-                GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase.text());
+            const QStringList problems = GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase);
             for (const QString& problem : problems) {
                 out << problem << '\n';
             }

@@ -15,14 +15,14 @@
 
 namespace tvx {
 
-ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& gameBase)
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const TrackLocator& locator)
 {
     ExportedTrack exported;
     ExportEntry& entry = exported.entry;
     entry.title = SavedName(track);
     const bool webLink = QUrl(track.path).scheme().size() > 1 && track.path.contains(QLatin1String("://"));
-    const QString host = webLink ? QString() : TrackHostPath(track.path, gameBase).text();
-    if (!host.isEmpty() && IsHostFile(HostPath(host))) {
+    const QString host = webLink ? QString() : locator.HostPathOf(track.path).text();
+    if (!host.isEmpty() && locator.paths().IsFile(HostPath(host))) {
         entry.location = host;
         const auto length = ReadTags(host).milliseconds;
         if (length && *length > 0) {
@@ -62,14 +62,15 @@ ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fi
 }
 
 ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& gameBase)
+                            const TrackVector& tracks, const GamePath& gameBase)
 {
     // Tracks share their folders and drives: each is read once for the list.
     const MappingMemory memory;
+    const TrackLocator locator(gameBase);
     QList<ExportedTrack> exported;
     exported.reserve(tracks.size());
     for (const Track& track : tracks) {
-        exported.append(ExportTrack(track, kind, gameBase));
+        exported.append(ExportTrack(track, kind, locator));
     }
     return WriteExportedTracks(fileSystem, fileName, kind, exported);
 }

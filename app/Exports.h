@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/TrackFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "playlists/Export.h"
 #include "playlists/FileKinds.h"
 #include "tracks/Track.h"
@@ -18,15 +20,15 @@ struct ExportResult {
 };
 
 // One track as an export writes it: its file where the game finds it
-// (TrackHostPath), its saved name and its length from the file's tags when
-// known. It reads the file, so many of them are work for another thread; it
-// touches nothing shared.
+// (TrackLocator::HostPathOf), its saved name and its length from the file's
+// tags when known. It reads the file, so many of them are work for another
+// thread: it touches nothing shared and maps paths only through the locator.
 struct ExportedTrack {
     ExportEntry entry;
     bool notFound = false;
     bool notEncodable = false;
 };
-ExportedTrack ExportTrack(const Track& track, FileKind kind, const QString& gameBase);
+ExportedTrack ExportTrack(const Track& track, FileKind kind, const TrackLocator& locator);
 
 // Writes the tracks, each made by ExportTrack, as a playlist for other players.
 ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
@@ -34,7 +36,7 @@ ExportResult WriteExportedTracks(const FileSystem& fileSystem, const QString& fi
 
 // Both steps at once: the tracks as a playlist for other players on this machine.
 ExportResult ExportPlaylist(const FileSystem& fileSystem, const QString& fileName, FileKind kind,
-                            const TrackVector& tracks, const QString& gameBase);
+                            const TrackVector& tracks, const GamePath& gameBase);
 
 // What an export did, for the user.
 QString ExportMessage(const QString& fileName, const ExportResult& result);

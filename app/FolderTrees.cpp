@@ -112,7 +112,7 @@ FolderTree WalkFolderTree(const FileSystem& fileSystem, const QString& root)
     return walk.Result();
 }
 
-TrackVector TreeTracks(const FolderTree& tree, const QString& gameBase)
+TrackVector TreeTracks(const FolderTree& tree, const GamePath& gameBase)
 {
     TrackVector tracks;
     tracks.reserve(tree.fileCount());

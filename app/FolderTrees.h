@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "tracks/Track.h"
 
 #include <QSet>
@@ -54,6 +55,6 @@ FolderTree WalkFolderTree(const FileSystem& fileSystem, const QString& root);
 
 // The tracks of the tree's files, each stored as Add Dir stores it in its own
 // folder.
-TrackVector TreeTracks(const FolderTree& tree, const QString& gameBase);
+TrackVector TreeTracks(const FolderTree& tree, const GamePath& gameBase);
 
 }  // namespace tvx

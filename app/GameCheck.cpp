@@ -7,7 +7,7 @@
 
 namespace tvx {
 
-QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const QString& gameBase)
+QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase)
 {
     const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, fileName);
     QStringList problems;

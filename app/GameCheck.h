@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,6 @@ namespace tvx {
 // path and the reason. gameBase is the game's base folder (empty when unknown).
 // Errors reading the file, and a file that is no playlist, are raised as
 // FileError. Linear in the file's size.
-QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const QString& gameBase);
+QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase);
 
 }  // namespace tvx

@@ -42,19 +42,19 @@ void SetChosenGameFolder(const QString& hostPath)
     }
 }
 
-QString BaseFolderOf(const QString& hostPath)
+HostPath BaseFolderOf(const HostPath& picked)
 {
-    const QFileInfo info(hostPath);
+    const QFileInfo info(picked.text());
     if (info.isFile()) {
-        return SubFolder(info.absolutePath(), kBaseFolderName);
+        return HostPath(SubFolder(info.absolutePath(), kBaseFolderName));
     }
     if (!info.isDir()) {
         return {};
     }
     if (info.fileName().compare(kBaseFolderName, Qt::CaseInsensitive) == 0) {
-        return QDir::cleanPath(info.absoluteFilePath());
+        return HostPath(QDir::cleanPath(info.absoluteFilePath()));
     }
-    return SubFolder(info.absoluteFilePath(), kBaseFolderName);
+    return HostPath(SubFolder(info.absoluteFilePath(), kBaseFolderName));
 }
 
 }  // namespace tvx

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <QString>
 
 namespace tvx {
@@ -14,6 +16,6 @@ void SetChosenGameFolder(const QString& hostPath);
 // The game's base folder for a picked host path: its "base" folder (in any case)
 // when it holds one, the path itself when it is a folder named base, the "base"
 // beside it when it is the game's program. Empty when it is none of these.
-QString BaseFolderOf(const QString& hostPath);
+HostPath BaseFolderOf(const HostPath& picked);
 
 }  // namespace tvx

@@ -33,7 +33,7 @@ QString LocalFileOf(const QString& entry)
 
 // The track for a file named in the game's form, split as it stands whether or not
 // this machine maps its drive.
-Track TrackForGameFile(QString gameFile, const QString& gameBase)
+Track TrackForGameFile(QString gameFile, const GamePath& gameBase)
 {
     gameFile.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const qsizetype cut = gameFile.lastIndexOf(QLatin1Char('\\'));
@@ -51,7 +51,7 @@ Track TrackForHostFileIn(const QString& hostFile, const TrackLocator& locator)
 
 Track PlayableEntry(const Track& entry, const QString& playListFolder, const TrackLocator& locator)
 {
-    const QString& gameBase = locator.gameBase();
+    const GamePath& gameBase = locator.gameBase();
     const QString& path = entry.path;
     Track track;
     if (HasUrlScheme(path)) {
@@ -100,7 +100,7 @@ bool HasUrlScheme(const QString& path)
     return i >= 2 && i < path.size() && path[i] == QLatin1Char(':');
 }
 
-Track TrackForHostFile(const QString& hostFile, const QString& gameBase)
+Track TrackForHostFile(const QString& hostFile, const GamePath& gameBase)
 {
     return TrackForHostFileIn(hostFile, TrackLocator(gameBase));
 }
@@ -111,7 +111,7 @@ Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, con
 }
 
 ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPath& file, FileKind kind,
-                                      const QString& gameBase)
+                                      const GamePath& gameBase)
 {
     ImportedEntries entries = ImportEntries(fileSystem, kind, file.text());
     const QString folder = QFileInfo(file.text()).absolutePath();
@@ -124,12 +124,13 @@ ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPa
     return entries;
 }
 
-TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase)
+TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const GamePath& gameBase)
 {
     return ImportPlaylistEntries(fileSystem, file, kind, gameBase).tracks;
 }
 
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase, qsizetype* notTracks)
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const GamePath& gameBase,
+                      qsizetype* notTracks)
 {
     // An argument in the game's form is recognised here, where it is given.
     const HostPath path = HostPathOfTyped(AbsoluteInput(input));

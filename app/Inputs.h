@@ -17,7 +17,7 @@ namespace tvx {
 // unknown).
 // notTracks, when given, grows by the entries of an imported playlist that were
 // not tracks.
-TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const QString& gameBase = {},
+TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const GamePath& gameBase = {},
                       qsizetype* notTracks = nullptr);
 
 // The import of a playlist of another player (an imported kind), with the entries
@@ -25,10 +25,10 @@ TrackVector ReadInput(const FileSystem& fileSystem, const QString& input, const 
 // entry is a file beside the playlist, a file:// URI a local file, a full path of
 // this machine that names a file that file, each stored as a picked file is.
 // Every other entry is kept as the playlist writes it.
-TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const QString& gameBase);
+TrackVector ImportPlaylist(const FileSystem& fileSystem, const HostPath& file, FileKind kind, const GamePath& gameBase);
 // The same, with the count of entries that were not tracks.
 ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPath& file, FileKind kind,
-                                      const QString& gameBase);
+                                      const GamePath& gameBase);
 
 // One entry of such an import as ImportPlaylist makes it, for callers that read
 // the entries first (and turn many of them into tracks in a batch of their own);
@@ -37,7 +37,7 @@ ImportedEntries ImportPlaylistEntries(const FileSystem& fileSystem, const HostPa
 Track PlayableImportEntry(const Track& entry, const QString& playlistFolder, const TrackLocator& locator);
 
 // The track for a file of this machine, as Add File makes it.
-Track TrackForHostFile(const QString& hostFile, const QString& gameBase);
+Track TrackForHostFile(const QString& hostFile, const GamePath& gameBase);
 
 // True when the text starts with a URL scheme ("http:", "file:"); a drive letter
 // is none.

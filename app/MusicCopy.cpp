@@ -93,7 +93,7 @@ QString CopyNew(const QString& source, const QString& target)
 
 }  // namespace
 
-QString TrackSourceFile(const QString& trackPath, const QString& gameBase)
+QString TrackSourceFile(const QString& trackPath, const GamePath& gameBase)
 {
     if (TrackFileProblem(trackPath, gameBase).isEmpty() || !trackPath.startsWith(QLatin1Char('/')) ||
         trackPath.startsWith(QStringLiteral("//"))) {
@@ -114,7 +114,7 @@ QString TrackSourceFile(const QString& trackPath, const QString& gameBase)
 #endif
 }
 
-MusicSource TrackMusicSource(const QString& trackPath, const QString& gameBase)
+MusicSource TrackMusicSource(const QString& trackPath, const GamePath& gameBase)
 {
     if (gameBase.isEmpty() || HasUrlScheme(trackPath)) {
         return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Paths.h"
 #include "tracks/Track.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace tvx {
 // looks: a path from the root taken as this machine's own path (on Windows, on the
 // first drive that has it). Empty when there is none, or when the game finds the
 // file already.
-QString TrackSourceFile(const QString& trackPath, const QString& gameBase);
+QString TrackSourceFile(const QString& trackPath, const GamePath& gameBase);
 
 // Why the game cannot open a track's file where it is, though the file exists.
 enum class MusicCopyReason {
@@ -28,7 +29,7 @@ struct MusicSource {
 
 // The file to put into the game's music folder for a track, and why: every
 // track whose file exists but that the game cannot open where it is.
-MusicSource TrackMusicSource(const QString& trackPath, const QString& gameBase);
+MusicSource TrackMusicSource(const QString& trackPath, const GamePath& gameBase);
 
 // The name a file gets in the music folder: the closest letters the game's code
 // page holds, what Windows refuses in a name replaced by "_".

@@ -20,7 +20,7 @@ namespace {
 // gameBase set: the save folder, and the player-script folder made when asked.
 void FixSaveFolder(const FileSystem& fileSystem, bool createFolders, StartupResult& result)
 {
-    result.saveDir = GamePath(result.gameBase.text() + kPlayerScriptFolder);
+    result.saveDir = result.gameBase + kPlayerScriptFolder;
     if (!createFolders || fileSystem.FolderExists(result.saveDir)) {
         return;
     }
@@ -44,7 +44,7 @@ bool UseChosenFolder(StartupResult& result)
     if (chosen.isEmpty()) {
         return false;
     }
-    const QString base = BaseFolderOf(chosen);
+    const HostPath base = BaseFolderOf(HostPath(chosen));
     if (base.isEmpty()) {
         result.warning = FileError(chosen,
                                    QCoreApplication::translate("tvx::Startup",
@@ -55,7 +55,7 @@ bool UseChosenFolder(StartupResult& result)
     }
 #ifndef Q_OS_WIN
     // A game inside a Wine prefix maps its drives through that prefix.
-    result.prefix = PrefixHolding(base);
+    result.prefix = PrefixHolding(base.text());
     UseWinePrefix(result.prefix.toLocal8Bit().toStdString());
     if (result.prefix.isEmpty() && QFileInfo(QString::fromLocal8Bit(WinePrefix())).isDir()) {
         result.prefix = QString::fromLocal8Bit(WinePrefix());  // its drives still map the folder
@@ -63,11 +63,11 @@ bool UseChosenFolder(StartupResult& result)
 #endif
     result.gameFound = true;
     result.chosenFolder = chosen;
-    QString home = ToGamePath(HostPath(base)).text();
-    while (home.endsWith(QLatin1Char('\\')) && home.size() > 3) {
-        home.chop(1);
+    QString gameBase = ToGamePath(base).text();
+    while (gameBase.endsWith(QLatin1Char('\\')) && gameBase.size() > 3) {
+        gameBase.chop(1);
     }
-    result.gameBase = GamePath(home);
+    result.gameBase = GamePath(gameBase);
     return true;
 }
 
@@ -109,13 +109,14 @@ StartupResult RunStartup(const FileSystem& fileSystem, bool createFolders)
     // The base folder must be an absolute game path ("C:\\...\\base"): a value of
     // just the program's name (or a number) would give a relative "base", and
     // the folders would be made wherever the program was started.
-    const QString home =
+    const QString gameBase =
         path.size() < kProgramNameLength ? QString() : path.left(path.size() - kProgramNameLength) + kBaseFolderName;
-    if (!HasDriveLetter(home) || home.size() < 3 || (home[2] != QLatin1Char('\\') && home[2] != QLatin1Char('/'))) {
+    if (!HasDriveLetter(gameBase) || gameBase.size() < 3 ||
+        (gameBase[2] != QLatin1Char('\\') && gameBase[2] != QLatin1Char('/'))) {
         result.fatalMessage = RegistryIncompleteMessage();
         return result;
     }
-    result.gameBase = GamePath(home);
+    result.gameBase = GamePath(gameBase);
     FixSaveFolder(fileSystem, createFolders, result);
     return result;
 }

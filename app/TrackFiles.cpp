@@ -20,46 +20,53 @@ HostPath TrackLocator::HostPathOf(const QString& trackPath) const
     if (HasDriveLetter(path)) {
         return paths_.ToHost(GamePath(path));
     }
-    if (gameBase_.isEmpty()) {
+    const QString& base = gameBase_.text();
+    if (base.isEmpty()) {
         return {};
     }
     if (!path.contains(QLatin1Char('\\'))) {
-        return paths_.ToHost(GamePath(gameBase_ + kMusicFolder + QLatin1Char('\\') + path));
+        return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + path));
     }
     if (path.startsWith(QLatin1Char('\\'))) {
         // A path from the drive root: the game's own drive.
-        return paths_.ToHost(GamePath(HasDriveLetter(gameBase_) ? gameBase_.left(2) + path : path));
+        return paths_.ToHost(GamePath(HasDriveLetter(base) ? base.left(2) + path : path));
     }
     // The game runs in the folder that holds its base folder.
-    const qsizetype cut = gameBase_.lastIndexOf(QLatin1Char('\\'));
-    return paths_.ToHost(GamePath((cut < 0 ? QString() : gameBase_.left(cut + 1)) + path));
+    const qsizetype cut = base.lastIndexOf(QLatin1Char('\\'));
+    return paths_.ToHost(GamePath((cut < 0 ? QString() : base.left(cut + 1)) + path));
 }
 
-HostPath TrackHostPath(const QString& trackPath, const QString& gameBase)
+HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase)
 {
     return TrackLocator(gameBase).HostPathOf(trackPath);
 }
 
-QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
+QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
+{
+    return TrackFileProblem(trackPath, TrackLocator(gameBase));
+}
+
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
 {
     if (HasUrlScheme(trackPath)) {
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The game plays files of this machine only, not the web link %1.")
             .arg(trackPath);
     }
-    const QString file = TrackHostPath(trackPath, gameBase).text();
+    const QString file = locator.HostPathOf(trackPath).text();
     if (file.isEmpty()) {
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The file cannot be found on this machine: the game's folder is unknown.");
     }
-    if (IsHostFile(HostPath(file))) {
+    const GamePathResolver& paths = locator.paths();
+    if (paths.IsFile(HostPath(file))) {
         return {};
     }
 #ifndef Q_OS_WIN
     // A path from the root that is a file of this machine, yet on no drive of the
     // prefix: the game has no way to it.
-    if (trackPath.startsWith(QLatin1Char('/')) && IsHostFile(HostPath(trackPath)) &&
-        !HasDriveLetter(ToGamePath(HostPath(trackPath)).text())) {
+    if (trackPath.startsWith(QLatin1Char('/')) && paths.IsFile(HostPath(trackPath)) &&
+        !HasDriveLetter(paths.ToGame(HostPath(trackPath)).text())) {
         return QCoreApplication::translate(
                    "tvx::TrackFiles",
                    "No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
@@ -71,7 +78,7 @@ QString TrackFileProblem(const QString& trackPath, const QString& gameBase)
         .arg(file);
 }
 
-QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QString& gameBase)
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const GamePath& gameBase)
 {
     // In check's lines: a clause after the entry, lower case but for a name
     // ("Windows"), without the sentence's full stop.

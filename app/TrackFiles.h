@@ -19,11 +19,11 @@ namespace tvx {
 // batch (see there for when that is right).
 class TrackLocator {
 public:
-    explicit TrackLocator(QString gameBase, GamePathResolver paths = {})
+    explicit TrackLocator(GamePath gameBase, GamePathResolver paths = {})
         : gameBase_(std::move(gameBase)), paths_(std::move(paths))
     { }
 
-    const QString& gameBase() const { return gameBase_; }
+    const GamePath& gameBase() const { return gameBase_; }
     const GamePathResolver& paths() const { return paths_; }
 
     // Where the game looks for a track's file, as a path of this machine: a bare
@@ -34,22 +34,25 @@ public:
     HostPath HostPathOf(const QString& trackPath) const;
 
 private:
-    QString gameBase_;
+    GamePath gameBase_;
     GamePathResolver paths_;
 };
 
 // TrackLocator(gameBase).HostPathOf(trackPath): for the GUI thread.
-HostPath TrackHostPath(const QString& trackPath, const QString& gameBase);
+HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase);
 
 // Why the game cannot play the file of a track path, naming where it will look;
 // empty when the file is there. A web link, a file no drive of the game's Wine
-// prefix reaches, and a file missing where the game looks each say so.
-QString TrackFileProblem(const QString& trackPath, const QString& gameBase);
+// prefix reaches, and a file missing where the game looks each say so. It maps
+// and looks at files only through the locator, so a worker may call it.
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator);
+// The same through a locator made for the call: for the GUI thread.
+QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase);
 
 // For a track read back from a game playlist: why the game cannot open or show it
 // by its name (TrackLosses), or, in a player-script playlist, that the file beside
 // the one it plays is no MP3 (the writer dropped "song.ogg" to "song", the player
 // plays "song.mp3"); the reasons joined by "; ", empty when there is none.
-QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const QString& gameBase);
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const GamePath& gameBase);
 
 }  // namespace tvx

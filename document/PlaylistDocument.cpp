@@ -148,7 +148,7 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
     return OpenRead(ReadForOpen(hostPath));
 }
 
-PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath) const
+PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath)
 {
     PlaylistRead read;
     read.hostPath = hostPath;
@@ -158,7 +158,7 @@ PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& host
             throw FileError(hostPath, tr("not a playlist"));
         }
         // Read into a list of its own: the document changes only after a whole read.
-        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem_, read.absolute);
+        const PlaylistReading reading = ReadPlaylistAsTheGame(FileSystem(), read.absolute);
         read.format = reading.format;
         read.tracks = reading.Tracks();
         read.notes = reading.TrackNotes();
@@ -390,18 +390,19 @@ DocumentResult PlaylistDocument::Export(const QString& hostPath, FileKind kind)
     tracks.reserve(tracks_.count());
     // Tracks share their folders and drives: each is read once for the list.
     const MappingMemory memory;
+    const TrackLocator locator(gameBase_);
     for (const Track& track : tracks_.tracks()) {
-        tracks.append(ExportTrack(track, kind, gameBase_));
+        tracks.append(ExportTrack(track, kind, locator));
     }
     return ExportDone(hostPath, WriteExport(hostPath, kind, tracks));
 }
 
 PlaylistDocument::ExportWritten PlaylistDocument::WriteExport(const QString& hostPath, FileKind kind,
-                                                              const QList<ExportedTrack>& tracks) const
+                                                              const QList<ExportedTrack>& tracks)
 {
     ExportWritten written;
     try {
-        written.result = WriteExportedTracks(fileSystem_, hostPath, kind, tracks);
+        written.result = WriteExportedTracks(FileSystem(), hostPath, kind, tracks);
     } catch (...) {
         written.failure = std::current_exception();
     }
@@ -491,9 +492,10 @@ DocumentResult PlaylistDocument::RemoveDuplicates()
 QList<int> PlaylistDocument::UnplayableRows() const
 {
     QList<int> rows;
+    const TrackLocator locator(gameBase_);
     for (int row = 0; row < tracks_.count(); ++row) {
         const Track& track = tracks_.at(row);
-        if (!GameReadProblem(track).isEmpty() || !TrackFileProblem(track.path, gameBase_).isEmpty()) {
+        if (!GameReadProblem(track).isEmpty() || !TrackFileProblem(track.path, locator).isEmpty()) {
             rows.append(row);
         }
     }

@@ -6,6 +6,7 @@
 #include "document/TrackCommands.h"
 #include "document/UndoHistory.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "playlists/FileKinds.h"
 #include "playlists/GameValues.h"
 #include "tracks/RowOrders.h"
@@ -58,7 +59,7 @@ public:
     bool hasUnsavedChanges() const;
 
     // The game's base folder (game form) imports and the tools judge by.
-    void setGameBase(const QString& gameBase) { gameBase_ = gameBase; }
+    void setGameBase(const GamePath& gameBase) { gameBase_ = gameBase; }
     // Told which rows to select after each step.
     void setShowRows(ShowRows show) { show_ = std::move(show); }
 
@@ -71,8 +72,8 @@ public:
     DocumentResult Open(const QString& hostPath);
     // A game playlist as Open reads it before the document changes: plain data,
     // so that a long list can be read on another thread (the read touches
-    // nothing of the document but its file system). OpenRead then makes it the
-    // document, as Open does.
+    // nothing of the document). OpenRead then makes it the document, as Open
+    // does.
     struct PlaylistRead {
         QString hostPath;
         QString absolute;
@@ -82,7 +83,7 @@ public:
         QString verdict;
         std::exception_ptr failure;
     };
-    PlaylistRead ReadForOpen(const QString& hostPath) const;
+    static PlaylistRead ReadForOpen(const QString& hostPath);
     DocumentResult OpenRead(PlaylistRead read);
     // Paths given to the editor to start with: one playlist opens as Open does,
     // anything else is added to the untitled list, which stays unmodified.
@@ -115,14 +116,14 @@ public:
     // The list for another player, in the kind given; the document is unchanged.
     DocumentResult Export(const QString& hostPath, FileKind kind);
     // A long list's export in steps, the slow ones plain work for another thread
-    // (they touch nothing of the document but its file system): the target's
-    // ExportTargetProblem, ExportTrack for each track, WriteExport, then
+    // (they touch nothing of the document): the target's ExportTargetProblem,
+    // ExportTrack for each track with a locator made before, WriteExport, then
     // ExportDone for the user.
     struct ExportWritten {
         ExportResult result;
         std::exception_ptr failure;
     };
-    ExportWritten WriteExport(const QString& hostPath, FileKind kind, const QList<ExportedTrack>& tracks) const;
+    static ExportWritten WriteExport(const QString& hostPath, FileKind kind, const QList<ExportedTrack>& tracks);
     static DocumentResult ExportDone(const QString& hostPath, const ExportWritten& written);
     // Why an export to the path would be refused without writing; nothing when
     // it would go ahead.
@@ -185,7 +186,7 @@ private:
     TrackList tracks_;
     UndoHistory history_;
     std::shared_ptr<Identity> identity_;
-    QString gameBase_;
+    GamePath gameBase_;
     ShowRows show_;
     TrackVector noteTracks_;
     QStringList fileNotes_;

@@ -30,6 +30,10 @@ private:
 class GamePath : public PathText<GamePath> {
 public:
     using PathText::PathText;
+
+    // A folder below this one, its tail as platform/GameFolders.h writes them
+    // ("\\tvxMP3").
+    GamePath operator+(const QString& tail) const { return GamePath(text() + tail); }
 };
 
 // A path as this machine's file system takes it, taken literally: on Linux a

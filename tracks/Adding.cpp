@@ -54,15 +54,15 @@ bool IsMp3Name(const QString& fileName)
     return HasExtension(fileName, QLatin1StringView("MP3"));
 }
 
-QString FolderPrefix(const QString& gameFolder, const QString& gameBase)
+QString FolderPrefix(const QString& gameFolder, const GamePath& gameBase)
 {
     if (gameFolder.contains(kInstalledMusicFolder, Qt::CaseInsensitive)) {
         return {};
     }
     // The game takes a path from the drive root on its own drive; a drive it does
     // not run from must be named.
-    const bool otherDrive =
-        HasDriveLetter(gameFolder) && HasDriveLetter(gameBase) && gameFolder[0].toUpper() != gameBase[0].toUpper();
+    const bool otherDrive = HasDriveLetter(gameFolder) && HasDriveLetter(gameBase.text()) &&
+        gameFolder[0].toUpper() != gameBase.text()[0].toUpper();
     // Only a drive (a letter and a colon) is dropped; a path without one stays whole.
     const bool dropDrive = HasDriveLetter(gameFolder) && !otherDrive;
     QString prefix = dropDrive ? gameFolder.mid(2) : gameFolder;
@@ -93,7 +93,7 @@ Track TrackForFile(const QString& prefix, const QString& fileName)
 }
 
 std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder,
-                             const QString& gameBase)
+                             const GamePath& gameBase)
 {
     if (selectedIndex < 0 || selectedIndex >= shownFiles.size() || !IsMp3Name(shownFiles[selectedIndex])) {
         return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, c
     return TrackForFile(FolderPrefix(gameFolder, gameBase), shownFiles[selectedIndex]);
 }
 
-TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& gameBase)
+TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const GamePath& gameBase)
 {
     TrackVector tracks;
     if (shownFiles.isEmpty()) {

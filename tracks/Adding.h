@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Paths.h"
 #include "tracks/Track.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ bool HasExtension(const QString& fileName, QLatin1StringView upperExtension);
 // with forward slashes and a closing "/": from its drive root on the drive of the
 // game's base folder gameBase (or any drive while that is unknown), with its drive
 // letter on any other drive, where the game would not look otherwise.
-QString FolderPrefix(const QString& gameFolder, const QString& gameBase = {});
+QString FolderPrefix(const QString& gameFolder, const GamePath& gameBase = {});
 
 // "Tribes2 SndTrk - " and the file name less its last four characters.
 QString SoundtrackName(const QString& fileName);
@@ -40,8 +41,8 @@ Track TrackForFile(const QString& prefix, const QString& fileName);
 
 // Add File: the selected name of the file list, when it is an MP3 file.
 std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder,
-                             const QString& gameBase = {});
+                             const GamePath& gameBase = {});
 // Add Dir: every MP3 file the file list shows, in its order.
-TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const QString& gameBase = {});
+TrackVector AddDir(const QStringList& shownFiles, const QString& gameFolder, const GamePath& gameBase = {});
 
 }  // namespace tvx

@@ -26,7 +26,7 @@ constexpr int kUnreadableRole = Qt::UserRole + 1;
 
 }  // namespace
 
-DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dialogs, QWidget* parent)
+DeletePlaylistDialog::DeletePlaylistDialog(GamePath gameBase, DialogBackend& dialogs, QWidget* parent)
     : QDialog(parent), gameBase_(std::move(gameBase)), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("DeletePlayListForm"));
@@ -84,8 +84,8 @@ DeletePlaylistDialog::DeletePlaylistDialog(QString gameBase, DialogBackend& dial
         return;
     }
     // Load: the player-script folder, the TMMS folder only when it exists.
-    ShowFolder(GamePath(gameBase_ + kPlayerScriptFolder));
-    filterCombo_->setEnabled(fileSystem_.FolderExists(GamePath(gameBase_ + kTmmsFolder)));
+    ShowFolder(gameBase_ + kPlayerScriptFolder);
+    filterCombo_->setEnabled(fileSystem_.FolderExists(gameBase_ + kTmmsFolder));
     // The box names the folder the list shows from the start.
     filterCombo_->setCurrentIndex(0);
 }
@@ -132,7 +132,7 @@ void DeletePlaylistDialog::Refresh()
 
 void DeletePlaylistDialog::FilterChosen()
 {
-    ShowFolder(GamePath(gameBase_ + (filterCombo_->currentIndex() == 0 ? kPlayerScriptFolder : kTmmsFolder)));
+    ShowFolder(gameBase_ + (filterCombo_->currentIndex() == 0 ? kPlayerScriptFolder : kTmmsFolder));
 }
 
 bool IsProtectedPlaylistName(const QString& name)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "ui/Dialogs.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ class DeletePlaylistDialog : public QDialog {
     Q_OBJECT
 
 public:
-    DeletePlaylistDialog(QString gameBase, DialogBackend& dialogs, QWidget* parent = nullptr);
+    DeletePlaylistDialog(GamePath gameBase, DialogBackend& dialogs, QWidget* parent = nullptr);
 
     QString path() const { return path_; }
     // The line under the list: the folder it shows, or what the last delete did.
@@ -37,7 +38,7 @@ private:
     void DeleteClicked();
     void Say(const QString& text);
 
-    QString gameBase_;
+    GamePath gameBase_;
     DialogBackend& dialogs_;
     FileSystem fileSystem_;
     QString path_;         // the folder shown, as the game names it

@@ -425,17 +425,17 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::UseStartup(const StartupResult& startup)
 {
-    gameBase_ = startup.gameBase.text();
-    saveDir_ = startup.saveDir.text();
+    gameBase_ = startup.gameBase;
+    saveDir_ = startup.saveDir;
     document_.setGameBase(gameBase_);
-    presentation_->setHomeDir(gameBase_);
+    presentation_->setGameBase(gameBase_);
     ReadLengths();  // the same paths may name other files now
     gameLine_->Show(startup);
     actions_.forgetGameFolder->setEnabled(!startup.chosenFolder.isEmpty());
     if (!startup.warning.isEmpty()) {
         dialogs_.Message(startup.warning);
     }
-    QString start = gameBase_.isEmpty() ? QString() : ToHostPath(GamePath(gameBase_)).text();
+    QString start = gameBase_.isEmpty() ? QString() : ToHostPath(gameBase_).text();
     if (start.isEmpty() || !QFileInfo(start).isDir()) {
         start = QDir::homePath();
     }
@@ -449,11 +449,11 @@ void MainWindow::GameFolderClicked()
 {
     const std::optional<QString> folder = dialogs_.ChooseFolder(
         tr("Game folder: the folder that holds the game's base folder"),
-        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(GamePath(gameBase_)).text()).absolutePath());
+        gameBase_.isEmpty() ? QDir::homePath() : QFileInfo(ToHostPath(gameBase_).text()).absolutePath());
     if (!folder) {
         return;
     }
-    if (BaseFolderOf(*folder).isEmpty()) {
+    if (BaseFolderOf(HostPath(*folder)).isEmpty()) {
         dialogs_.Message(FileError(*folder,
                                    tr("holds no base folder of the game; pick the folder "
                                       "that holds base and the game's program"))
@@ -770,9 +770,9 @@ QString MainWindow::GameFolder() const
     return ToGamePath(HostPath(shownFolder_)).text();
 }
 
-QString MainWindow::DialogFolder(const QString& gameFolder) const
+QString MainWindow::DialogFolder(const GamePath& gameFolder) const
 {
-    return gameBase_.isEmpty() ? QDir::homePath() : ToHostPath(GamePath(gameFolder)).text();
+    return gameBase_.isEmpty() ? QDir::homePath() : ToHostPath(gameFolder).text();
 }
 
 void MainWindow::AppendTracks(const TrackVector& tracks, const QString& undoText, const QString& from)
@@ -1283,9 +1283,9 @@ void MainWindow::ExportClicked()
         dialogs_.Message(*problem);
         return;
     }
-    // The tracks in parts, each looking through the folders and drives it
-    // shares once; one item more writes the file, after all the others and
-    // only if nobody cancelled before.
+    // The tracks in parts; one item more writes the file, after all the others
+    // and only if nobody cancelled before. The tracks share their folders and
+    // drives: the worker's locator reads each once for the export.
     constexpr qsizetype kPart = 256;
     struct Work {
         TrackVector tracks;
@@ -1298,14 +1298,13 @@ void MainWindow::ExportClicked()
     const qsizetype parts = (work->tracks.size() + kPart - 1) / kPart;
     batches_.Start(
         tr("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
-        [work, file, parts, kind, home = gameBase_, this](qsizetype part) {
+        [work, file, parts, kind, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype part) {
             if (part == parts) {
-                work->written = document_.WriteExport(file, kind, work->exported);
+                work->written = PlaylistDocument::WriteExport(file, kind, work->exported);
                 return;
             }
-            const MappingMemory memory;
             for (qsizetype i = part * kPart; i < std::min(work->tracks.size(), (part + 1) * kPart); ++i) {
-                work->exported[i] = ExportTrack(work->tracks[i], kind, home);
+                work->exported[i] = ExportTrack(work->tracks[i], kind, locator);
             }
         },
         [this, work, file, parts, exported](const BatchRunner::Outcome& outcome) {
@@ -1341,7 +1340,7 @@ void MainWindow::OpenGamePlaylist(const QString& file, const std::function<void(
     auto read = std::make_shared<PlaylistDocument::PlaylistRead>();
     batches_.Start(
         tr("Reading %1...").arg(QFileInfo(file).fileName()), 1,
-        [read, file, this](qsizetype) { *read = document_.ReadForOpen(file); },
+        [read, file](qsizetype) { *read = PlaylistDocument::ReadForOpen(file); },
         [read, opened, this](const BatchRunner::Outcome& outcome) {
             if (outcome.cancelled || outcome.done == 0) {
                 Tell(tr("Load cancelled: the list is as it was"));
@@ -1419,8 +1418,8 @@ bool MainWindow::SaveAs()
     FileRequest request{tr("Save Playlist"), PlaylistFilters(), DialogFolder(saveDir_)};
     // The folder each format's script reads its playlists from.
     if (!gameBase_.isEmpty()) {
-        request.filterFolders = {ToHostPath(GamePath(gameBase_ + kPlayerScriptFolder)).text(),
-                                 ToHostPath(GamePath(gameBase_ + kTmmsFolder)).text()};
+        request.filterFolders = {ToHostPath(gameBase_ + kPlayerScriptFolder).text(),
+                                 ToHostPath(gameBase_ + kTmmsFolder).text()};
         // It opens with the filter of the folder it opens in.
         request.selectedFilter = saveDir_ == gameBase_ + kTmmsFolder ? TmmsFilter() : TvlFilter();
     }
@@ -1646,7 +1645,7 @@ void MainWindow::CopyIntoMusicFolder(const QList<int>& rows)
                             "already, or they are on no folder of this machine."));
         return;
     }
-    const GamePath musicGame(gameBase_ + kMusicFolder);
+    const GamePath musicGame = gameBase_ + kMusicFolder;
     if (!ReportFileErrors(dialogs_, [&] {
             if (!fileSystem_.FolderExists(musicGame)) {
                 fileSystem_.CreateFolder(musicGame);
@@ -1880,13 +1879,13 @@ void MainWindow::BuildActions()
          tr("Game &Base Folder"),
          {},
          Scope::Window,
-         [](W& w) { w.GoTo(w.gameBase_); }},
+         [](W& w) { w.GoTo(w.gameBase_.text()); }},
         {&Actions::goGameMusic,
          "actionGoGameMusic",
          tr("Game Mu&sic Folder"),
          {},
          Scope::Window,
-         [](W& w) { w.GoTo(w.gameBase_ + kMusicFolder); }},
+         [](W& w) { w.GoTo((w.gameBase_ + kMusicFolder).text()); }},
         {&Actions::filter, "actionFilter", tr("&Filter Tracks..."), ctrl(Qt::Key_F), Scope::Window,
          [](W& w) {
              w.filterField_->setFocus();

@@ -4,6 +4,7 @@
 #include "app/MusicCopy.h"
 #include "document/PlaylistDocument.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "playlists/FileKinds.h"
 #include "tracks/RowOrders.h"
 #include "tracks/TagNames.h"
@@ -116,8 +117,8 @@ public:
     // is reported.
     void OpenFile(const QString& file);
 
-    const QString& gameBase() const { return gameBase_; }
-    const QString& saveDir() const { return saveDir_; }
+    const GamePath& gameBase() const { return gameBase_; }
+    const GamePath& saveDir() const { return saveDir_; }
     PlaylistDocument& document() { return document_; }
     TrackList& tracks() { return document_.tracks(); }
     UndoHistory& undoStack() { return document_.history(); }
@@ -246,7 +247,7 @@ private:
     void TellNotTracks(qsizetype notTracks);
     // The folder dialogs start in, a host path: a game folder, or the user's home
     // without a game.
-    QString DialogFolder(const QString& gameFolder) const;
+    QString DialogFolder(const GamePath& gameFolder) const;
 
     // Takes over the game folders start-up found, and points the browser at them.
     void UseStartup(const StartupResult& startup);
@@ -293,8 +294,8 @@ private:
     QStringList heldMessages_;
     bool lengthsWanted_ = false;
     TrackListPresentation* presentation_ = nullptr;
-    QString gameBase_;
-    QString saveDir_;
+    GamePath gameBase_;
+    GamePath saveDir_;
     QString shownFolder_;
     ProportionalLayout layout_;
     QList<QWidget*> controls_;

@@ -20,18 +20,20 @@ namespace tvx {
 
 namespace {
 
-QString TrackProblem(const Track& track, const QString& gameBase)
+QString TrackProblem(const Track& track, const TrackLocator& locator)
 {
     const QString gameProblem = GameReadProblem(track);
-    return gameProblem.isEmpty() ? TrackFileProblem(track.path, gameBase) : gameProblem;
+    return gameProblem.isEmpty() ? TrackFileProblem(track.path, locator) : gameProblem;
 }
 
 }  // namespace
 
 // Tracks looked at on the checker's thread: what it was given, what it found.
+// The locator is made on the GUI thread; the tracks share their folders and
+// drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
     TrackVector tracks;
-    QString gameBase;
+    TrackLocator locator{GamePath()};
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
 };
@@ -53,7 +55,7 @@ TrackListPresentation::~TrackListPresentation()
     checker_.waitForDone();
 }
 
-void TrackListPresentation::setHomeDir(const QString& gameBase)
+void TrackListPresentation::setGameBase(const GamePath& gameBase)
 {
     gameBase_ = gameBase;
     ForgetProblems();
@@ -109,17 +111,15 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
 {
     auto check = std::make_shared<ProblemCheck>();
     check->tracks = std::move(tracks);
-    check->gameBase = gameBase_;
+    check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
     checker_.start([this, check] {
         check->unplayable.reserve(check->tracks.size());
-        // Tracks share their folders and drives: each is read once for the list.
-        const MappingMemory memory;
         for (const Track& track : check->tracks) {
             if (check->cancelled) {
                 return;
             }
-            check->unplayable.append(!TrackProblem(track, check->gameBase).isEmpty());
+            check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
@@ -156,7 +156,7 @@ bool TrackListPresentation::Unplayable(int row) const
     const std::pair<QString, QString> key{track.path, track.name};
     auto found = unplayable_.constFind(key);
     if (found == unplayable_.cend()) {
-        found = unplayable_.insert(key, !TrackProblem(track, gameBase_).isEmpty());
+        found = unplayable_.insert(key, !TrackProblem(track, TrackLocator(gameBase_)).isEmpty());
     }
     return *found;
 }
@@ -165,7 +165,7 @@ QString TrackListPresentation::PlayProblem(int row) const
 {
     // Only whether there is one is kept: most reasons name the track's file, and
     // a text for every track of a long list would weigh more than the list.
-    return Unplayable(row) ? TrackProblem(tracks_.at(row), gameBase_) : QString();
+    return Unplayable(row) ? TrackProblem(tracks_.at(row), TrackLocator(gameBase_)) : QString();
 }
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Paths.h"
 #include "tracks/Track.h"
 
 #include <QHash>
@@ -34,7 +35,7 @@ public:
     explicit TrackListPresentation(PlaylistDocument& document, QObject* parent = nullptr);
     ~TrackListPresentation() override;
 
-    void setHomeDir(const QString& gameBase);
+    void setGameBase(const GamePath& gameBase);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -82,7 +83,7 @@ private:
 
     PlaylistDocument& document_;
     TrackList& tracks_;
-    QString gameBase_;
+    GamePath gameBase_;
     // Whether there is a PlayProblem, by track path and name.
     mutable QHash<std::pair<QString, QString>, bool> unplayable_;
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name

@@ -48,7 +48,7 @@ protected:
 
     QString File(const QString& name) const { return prefix.path() + QLatin1Char('/') + name; }
 
-    const QString gameBase = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
+    const GamePath gameBase{QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")};
     test::TempWinePrefix prefix;
     QString music;
     QString rock;
@@ -137,7 +137,7 @@ TEST_F(ExportTest, TracksWithoutAFileAreWrittenAndCounted)
     EXPECT_TRUE(ExportMessage(m3u, ExportResult{3, 0, 2}).contains(QStringLiteral("2 of them have characters")));
 
     // Without the game's folders a bare name has no folder at all.
-    EXPECT_EQ(ExportPlaylist(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, QString()).notFound, 1);
+    EXPECT_EQ(ExportPlaylist(FileSystem(), file, FileKind::M3U8, {T("Song #1.mp3", "S")}, GamePath()).notFound, 1);
     EXPECT_TRUE(test::ReadBytes(file).endsWith("\r\nSong #1.mp3\r\n"));
 }
 

@@ -391,9 +391,9 @@ TEST(ChosenGameFolder, IsUsedBeforeTheRegistryUntilCleared)
 
     for (const QString& picked :
          {gameData, gameData + QStringLiteral("/base"), gameData + QStringLiteral("/Tribes2.exe")}) {
-        EXPECT_EQ(BaseFolderOf(picked), gameData + QStringLiteral("/base")) << picked.toStdString();
+        EXPECT_EQ(BaseFolderOf(HostPath(picked)).text(), gameData + QStringLiteral("/base")) << picked.toStdString();
     }
-    EXPECT_TRUE(BaseFolderOf(home.path()).isEmpty());
+    EXPECT_TRUE(BaseFolderOf(HostPath(home.path())).isEmpty());
 
     SetChosenGameFolder(gameData);
     const StartupResult chosen = RunStartup(FileSystem(), false);

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrackFiles.h"
 
+#include "app/Exports.h"
 #include "app/MusicCopy.h"
 #include "platform/Transliteration.h"
 #include "tests/TestSupport.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 namespace tvx {
 namespace {
@@ -21,10 +27,10 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
          {c + QStringLiteral("/T2/GameData/base/music/s.mp3"), c + QStringLiteral("/MP3/a.mp3"), outside}) {
         test::WriteBytes(file, "x");
     }
-    const QString home = QStringLiteral("C:\\T2\\GameData\\base");
+    const GamePath home(QStringLiteral("C:\\T2\\GameData\\base"));
     struct Case {
         QString path;
-        QString gameBase;
+        GamePath gameBase;
         QString problem;  // a part of the text; empty: the game can play it
     };
     const Case cases[] = {
@@ -51,13 +57,56 @@ TEST(TrackFiles, ProblemNamesWhereTheGameLooks)
         << TrackFileProblem(outside, home).toStdString();
 }
 
+// A batch's worker gets a locator made before the batch: it maps through the
+// Wine prefix in use then, whatever the environment says while the worker runs.
+TEST(TrackFiles, LocatorKeepsThePrefixItWasMadeFor)
+{
+    const test::TempWinePrefix prefix;
+    const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
+    for (const char* file : {"/T2/GameData/base/music/s.mp3", "/MP3/a.mp3"}) {
+        test::WriteBytes(c + QLatin1String(file), "x");
+    }
+    const GamePath base(QStringLiteral("C:\\T2\\GameData\\base"));
+    const TrackVector tracks = {{QStringLiteral("s.mp3"), QStringLiteral("S")},
+                                {QStringLiteral("/MP3/a.mp3"), QStringLiteral("A")},
+                                {QStringLiteral("C:/MP3/a.mp3"), QStringLiteral("A")}};
+    const QStringList hosts = {c + QStringLiteral("/T2/GameData/base/music/s.mp3"), c + QStringLiteral("/MP3/a.mp3"),
+                               c + QStringLiteral("/MP3/a.mp3")};
+    const TrackLocator plain(base);
+    const TrackLocator remembering(base, GamePathResolver::Remembering());
+
+    const test::TempWinePrefix other;  // the environment names another prefix from here on
+    ASSERT_FALSE(TrackFileProblem(tracks[0].path, base).isEmpty()) << "a locator made now maps through the other";
+    for (const TrackLocator* locator : {&plain, &remembering}) {
+        QStringList found;
+        QStringList problems;
+        QStringList exported;
+        std::atomic<bool> over{false};  // the worker's last store, loaded after the wait (see GamePathsTest)
+        const std::unique_ptr<QThread> worker(QThread::create([&] {
+            for (const Track& track : tracks) {
+                found.append(locator->HostPathOf(track.path).text());
+                problems.append(TrackFileProblem(track.path, *locator));
+                const ExportedTrack written = ExportTrack(track, FileKind::M3U8, *locator);
+                exported.append(written.notFound ? QString() : written.entry.location);
+            }
+            over.store(true, std::memory_order_release);
+        }));
+        worker->start();
+        worker->wait();
+        ASSERT_TRUE(over.load(std::memory_order_acquire));
+        EXPECT_EQ(found, hosts);
+        EXPECT_EQ(problems, QStringList(tracks.size(), QString()));
+        EXPECT_EQ(exported, hosts);
+    }
+}
+
 // Files that exist where the game looks, but by a path the game cannot spell or
 // Windows cannot open, go into the music folder too, each for its reason.
 TEST(MusicCopy, EveryFileTheGameCannotOpenWhereItIsHasASource)
 {
     const test::TempWinePrefix prefix;
     const QString c = QFileInfo(prefix.driveC()).canonicalFilePath();
-    const QString home = QStringLiteral("C:\\T2\\GameData\\base");
+    const GamePath home(QStringLiteral("C:\\T2\\GameData\\base"));
     for (const char* name : {"MP3/a.mp3", "MP3/What?.mp3", "MP3/\xE5\xA4\x9C.mp3", "MP3/Mot\xC3\xB6rhead.mp3",
                              "T2/GameData/base/music/c|x.mp3"}) {
         test::WriteBytes(c + QLatin1Char('/') + QString::fromUtf8(name), "x");
@@ -88,7 +137,7 @@ TEST(MusicCopy, EveryFileTheGameCannotOpenWhereItIsHasASource)
         EXPECT_EQ(source.reason, k.reason);
         EXPECT_EQ(source.file, k.file);
     }
-    EXPECT_EQ(TrackMusicSource(QStringLiteral("/MP3/What?.mp3"), QString()).file, QString());
+    EXPECT_EQ(TrackMusicSource(QStringLiteral("/MP3/What?.mp3"), GamePath()).file, QString());
 }
 
 #endif

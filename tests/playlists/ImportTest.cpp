@@ -265,7 +265,7 @@ TEST(Import, RelativeEntriesAndFileUrisNameFilesOfThisMachine)
                          "\\MP3\\root.mp3\r\n"
                          "D:\\MP3\\drive.mp3\r\n"
                          "#EXTINF:1,Empty\r\n\r\n");
-    const QString gameBase = QStringLiteral("C:\\T2\\GameData\\base");
+    const GamePath gameBase(QStringLiteral("C:\\T2\\GameData\\base"));
     EXPECT_EQ(
         ImportPlaylist(FileSystem(), HostPath(list), FileKind::M3U, gameBase),
         (TrackVector{T("/Rock/x.mp3", "!"), T("/Lists/here.mp3", "Beside"), T("/Lists/sub/y.mp3", "Below"),
@@ -296,7 +296,7 @@ TEST(Import, AbsolutePathsOfThisMachineAreStoredAsPickedFiles)
                          "#EXTINF:1,G\n" + rock.toUtf8() + "/gone.mp3\n" +  // no such file
                          "#EXTINF:1,D\nC:\\Dynamix\\Tribes2\\GameData\\base\\music\\Song #1.mp3\n" +
                          "#EXTINF:1,E\nC:\\MP3\\Rock\\a b.mp3\n");  // a drive path of the game's drive
-    const QString gameBase = QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base");
+    const GamePath gameBase(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
     EXPECT_EQ(ImportPlaylist(FileSystem(), HostPath(list), FileKind::M3U8, gameBase),
               (TrackVector{T("Song #1.mp3", "S"), T("/MP3/Rock/a b.mp3", "A"),
                            Track{rock + QStringLiteral("/gone.mp3"), QStringLiteral("G")}, T("Song #1.mp3", "D"),

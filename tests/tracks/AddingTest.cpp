@@ -23,7 +23,7 @@ TEST_P(AddFileTable, TrackPathAndNameByFolder)
 {
     const AddCase& c = GetParam();
     const auto track =
-        AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), QString::fromUtf8(c.gameBase));
+        AddFile({QString::fromUtf8(c.file)}, 0, QString::fromUtf8(c.folder), GamePath(QString::fromUtf8(c.gameBase)));
     ASSERT_TRUE(track.has_value());
     EXPECT_EQ(track->path, QString::fromUtf8(c.path));
     EXPECT_EQ(track->name, QString::fromUtf8(c.trackName));

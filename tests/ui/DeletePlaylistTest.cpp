@@ -28,8 +28,8 @@ protected:
         test::WriteBytes(base + QStringLiteral("/mp3/b.t3u"), "x");
         test::WriteBytes(base + QStringLiteral("/mp3/orphan.t3u.dso"), "x");
         QFile::setPermissions(tvx + QStringLiteral("/ro.t3u"), QFileDevice::ReadOwner);
-        dialog =
-            std::make_unique<DeletePlaylistDialog>(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"), dialogs);
+        dialog = std::make_unique<DeletePlaylistDialog>(
+            GamePath(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")), dialogs);
     }
 
     QStringList Listed() const
@@ -213,7 +213,7 @@ TEST_F(DeletePlaylist, NamesThatAreNoTextAreShownMarkedAndLeftAlone)
 
 TEST_F(DeletePlaylist, WithoutTheGameListsNothing)
 {
-    DeletePlaylistDialog none(QString(), dialogs);
+    DeletePlaylistDialog none(GamePath(), dialogs);
     auto* list = none.findChild<QListWidget*>(QStringLiteral("PlayList"));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Tribes 2 was not found: there are no playlists to delete."));
@@ -241,7 +241,7 @@ TEST_F(DeletePlaylist, ComboChoosesTheFolder)
 TEST_F(DeletePlaylist, WithoutTmmsFolderOnlyThePlayerScriptFolder)
 {
     QDir(base + QStringLiteral("/mp3")).removeRecursively();
-    DeletePlaylistDialog again(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"), dialogs);
+    DeletePlaylistDialog again(GamePath(QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")), dialogs);
     EXPECT_FALSE(again.findChild<QComboBox*>(QStringLiteral("filterCombo"))->isEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "document/PlaylistDocument.h"
 #include "platform/FileSystem.h"
 #include "platform/Transliteration.h"
+#include "platform/WinePrefix.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
@@ -30,8 +31,8 @@ TEST_F(MainWindow, StartsInTheGameBaseFolder)
     ASSERT_TRUE(Open());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvex's MP3 PlayList Editor[*]"));
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("/tvxMP3")).isDir());
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -118,7 +119,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
     EXPECT_EQ(dialogs.asked[0].selectedFilter, QStringLiteral("Tarvex's PlayList (*.tvl)"));
     EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[0]), base + QStringLiteral("/mp3"));
     EXPECT_TRUE(ReadBytes(tvl).startsWith("// #name = Tarvex's MP3Player PlayList\r\n"));
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\mp3"));
 
     const QString upper = base + QStringLiteral("/mp3/LIST.TVL");
     dialogs.Choose(upper, 0);
@@ -128,7 +129,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
         << "opened in the TMMS folder, with its filter";
     EXPECT_EQ(QDir::fromNativeSeparators(dialogs.filterFolders[1]), base + QStringLiteral("/tvxMP3"));
     EXPECT_TRUE(ReadBytes(upper).startsWith("// #name")) << "\"tvl\" in any case: player script";
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
     // A name without an extension gets the filter's; a typed one stays.
     const struct {
@@ -165,7 +166,7 @@ TEST_F(MainWindow, SaveFollowsTheNameAndSaveDirTheFilter)
 
     dialogs.Cancel();
     Click("SavePlayListBtn");
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
     EXPECT_EQ(dialogs.messages.size(), 1) << "a cancel is quiet";
 }
 
@@ -253,7 +254,7 @@ TEST_F(MainWindow, FailedSaveSaysWhy)
     Click("SavePlayListBtn");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(missing + QStringLiteral(": "))) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(form->saveDir(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
+    EXPECT_EQ(form->saveDir().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base\\tvxMP3"));
 
     // A file in the way of the folder: writing fails, nothing is created.
     WriteBytes(base + QStringLiteral("/file"), "x");
@@ -493,6 +494,50 @@ TEST_F(MainWindow, LongListsLoadAndExportThroughTheBatchRunner)
     EXPECT_EQ(form->statusMessage(), QStringLiteral("Load cancelled: the list is as it was"));
 }
 
+#ifndef Q_OS_WIN
+// A long export's or import's worker maps the tracks through the Wine prefix in
+// use when the batch started, whatever prefix is chosen while it runs (with a
+// delay of 0 the progress dialog shows before the first item).
+TEST_F(MainWindow, BatchesMapThroughThePrefixTheyStartedIn)
+{
+    ASSERT_TRUE(Open());
+    form->batches().setShowDelay(std::chrono::milliseconds(0));
+    const QTemporaryDir other;  // a prefix without drives
+    struct Restore {
+        std::string prefix;
+        ~Restore() { UseWinePrefix(prefix); }
+    } const restore{ChosenWinePrefix()};
+    ASSERT_FALSE(restore.prefix.empty());
+    dialogs.onShow = [&] { UseWinePrefix(other.path().toStdString()); };
+
+    TrackVector tracks;
+    for (int i = 0; i < 2600; ++i) {
+        tracks.append(Track{i % 2 == 0 ? QStringLiteral("/MP3/Rock/a.mp3") : QStringLiteral("/MP3/Rock/d.MP3"),
+                            QStringLiteral("Name %1").arg(i)});
+    }
+    form->tracks().replaceAll(tracks);
+    const QString batched = rock + QStringLiteral("/long.m3u8");
+    dialogs.Choose(batched);
+    Find<QAction>("actionExportPlayList")->trigger();
+    ASSERT_EQ(dialogs.progressTexts, QStringList{QStringLiteral("Exporting long.m3u8...")});
+    UseWinePrefix(restore.prefix);
+    const QString direct = rock + QStringLiteral("/direct.m3u8");
+    const ExportResult result = ExportPlaylist(FileSystem(), direct, FileKind::M3U8, tracks, form->gameBase());
+    ASSERT_EQ(result.notFound, 0);
+    EXPECT_EQ(dialogs.messages, QStringList());
+    EXPECT_EQ(form->statusMessage(), ExportMessage(batched, result));
+    EXPECT_EQ(ReadBytes(batched), ReadBytes(direct));
+
+    // The exported list holds this machine's paths: imported back, they are the
+    // tracks again.
+    dialogs.progressTexts.clear();
+    form->OpenFile(batched);
+    ASSERT_FALSE(dialogs.progressTexts.isEmpty());
+    EXPECT_EQ(dialogs.progressTexts.first(), QStringLiteral("Importing long.m3u8..."));  // then the lengths'
+    EXPECT_EQ(form->tracks().tracks(), tracks);
+}
+#endif
+
 TEST_F(MainWindow, FailuresOfTheBrowserAreReported)
 {
     ASSERT_TRUE(Open());
@@ -562,8 +607,8 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
     dialogs.Choose(gameData);
     Click("GameFolderBtn");
     EXPECT_EQ(dialogs.asked.last().folder, QDir::homePath());
-    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
-    EXPECT_EQ(form->saveDir(), form->gameBase() + QStringLiteral("\\tvxMP3"));
+    EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+    EXPECT_EQ(form->saveDir().text(), form->gameBase().text() + QStringLiteral("\\tvxMP3"));
     EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
     EXPECT_TRUE(lineText().contains(QStringLiteral("you chose")));
     EXPECT_FALSE(Find<QWidget>("ForgetGameFolderBtn")->isHidden());
@@ -573,7 +618,7 @@ TEST_F(MainWindow, GameFolderCommandWhenTheGameIsNotFound)
 
     form.reset();
     ASSERT_TRUE(Open());
-    EXPECT_EQ(form->gameBase(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
+    EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base")) << "remembered";
     Click("ForgetGameFolderBtn");
     EXPECT_TRUE(form->gameBase().isEmpty());
     EXPECT_EQ(form->dirPath(), QDir::homePath());

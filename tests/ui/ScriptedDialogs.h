@@ -70,18 +70,22 @@ public:
     QStringList confirmations;
     QList<bool> confirmAnswers;
 
-    // Progress dialogs: every label shown and every count they were given. The
-    // dialog answers "cancelled" once cancelAt items are done (never when < 0),
-    // and then calls onCancel.
+    // Progress dialogs: every label shown and every count they were given. A
+    // dialog calls onShow as it appears. It answers "cancelled" once cancelAt
+    // items are done (never when < 0), and then calls onCancel.
     std::unique_ptr<ProgressDialog> ShowProgress(const QString& text) override
     {
         progressTexts.append(text);
+        if (onShow) {
+            onShow();
+        }
         return std::make_unique<ScriptedProgress>(*this);
     }
 
     QStringList progressTexts;
     QList<std::pair<qsizetype, qsizetype>> progressCounts;
     qsizetype cancelAt = -1;
+    std::function<void()> onShow;
     std::function<void()> onCancel;
 
     QList<FileRequest> asked;
