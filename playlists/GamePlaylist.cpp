@@ -453,7 +453,8 @@ QStringList PlaylistReading::TrackNotes() const
     return notes;
 }
 
-PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format)
+PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
+                                 PlayedValues played)
 {
     const ScriptReading script = ReadScript(bytes, KeepFormatVariable);
     const Choice choice = ChooseFormat(script, bytes, fileName, format);
@@ -531,18 +532,23 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
         }
         Describe(entry, v, count, game, reading.stop);
         reading.entries.append(std::move(entry));
-        if (reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game && number <= gameCount) {
-            reading.played.append(PlayedEntry{number, v.path->gameValue,
-                                              v.name != nullptr && v.name->game ? v.name->gameValue : QByteArray()});
+        if (played == PlayedValues::Keep && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr &&
+            v.path->game && number <= gameCount) {
+            // Copies: the script's values point into the bytes, which the
+            // reading outlives.
+            const auto copy = [](const QByteArray& value) { return QByteArray(value.constData(), value.size()); };
+            reading.played.append(
+                PlayedEntry{number, copy(v.path->gameValue),
+                            v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
         }
     }
     return reading;
 }
 
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
-                                 std::optional<PlaylistFormat> format)
+                                 std::optional<PlaylistFormat> format, PlayedValues played)
 {
-    return ReadGamePlaylist(fileSystem.ReadAll(HostPath(fileName)), fileName, format);
+    return ReadGamePlaylist(fileSystem.ReadAll(HostPath(fileName)), fileName, format, played);
 }
 
 QString ReadingSummary(const PlaylistReading& reading)

@@ -87,7 +87,8 @@ struct PlaylistReading {
     bool isPlaylist = false;
     ScriptStop stop;
     QList<PlaylistEntry> entries;  // in the order of their numbers
-    // What the game plays: the entries 1 to its track count that it holds a path for.
+    // What the game plays: the entries 1 to its track count that it holds a
+    // path for; read only with PlayedValues::Keep.
     QList<PlayedEntry> played;
 
     // The tracks the editor loads: every entry with a path, in the order of
@@ -97,14 +98,20 @@ struct PlaylistReading {
     QStringList TrackNotes() const;
 };
 
+// Whether a reading also gives what the game plays as stored bytes (played):
+// a copy of every value, which only a comparison with the game needs.
+enum class PlayedValues { Skip, Keep };
+
 // Reads a playlist as the game's compiler does, in the format given or, without
 // one, in the format the file names (its first line, else the variables it
 // assigns, else the file name). More tracks than the editor holds raise
 // TrackLimitError.
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName,
-                                 std::optional<PlaylistFormat> format = std::nullopt);
+                                 std::optional<PlaylistFormat> format = std::nullopt,
+                                 PlayedValues played = PlayedValues::Skip);
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
-                                 std::optional<PlaylistFormat> format = std::nullopt);
+                                 std::optional<PlaylistFormat> format = std::nullopt,
+                                 PlayedValues played = PlayedValues::Skip);
 
 // A line for the status bar when the game does not play a loaded playlist as it
 // is shown ("the game plays 1 of them as shown"); empty when it does.

@@ -749,9 +749,12 @@ private:
         ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];
         ++variable.assignments;
         variable.line = first.line;
-        // One copy of the bytes, shared by the value, its spelling and the
-        // game's value wherever they are the same.
-        QByteArray stored = value.toByteArray();
+        // A value as the file spells it stays in the script's bytes; a decoded
+        // one is copied once. Either is shared by the value, its spelling and
+        // the game's value wherever they are the same.
+        const bool inScript =
+            value.data() >= text_.data() && value.data() + value.size() <= text_.data() + text_.size();
+        QByteArray stored = inScript ? QByteArray::fromRawData(value.data(), value.size()) : value.toByteArray();
         const bool same = (spelled.data() == value.data() && spelled.size() == value.size()) || spelled == value;
         QByteArray spelledBytes = same ? stored : spelled.toByteArray();
         if (!recovering_) {

@@ -45,9 +45,9 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks)
     }
 }
 
-PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName)
+PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName, PlayedValues played)
 {
-    PlaylistReading reading = ReadGamePlaylist(fileSystem, fileName);
+    PlaylistReading reading = ReadGamePlaylist(fileSystem, fileName, std::nullopt, played);
     if (!reading.isPlaylist) {
         throw FileError(fileName, NotAPlaylistMessage());
     }

@@ -36,7 +36,8 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
 // Reads a playlist as the game does (GamePlaylist.h), in the format it names
 // (its first line, else the variables it assigns, else its name). A file that
 // neither names a format nor assigns a variable of one is refused.
-PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName);
+PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
+                                      PlayedValues played = PlayedValues::Skip);
 // The tracks of ReadPlaylistAsTheGame.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
 
