@@ -308,9 +308,13 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
     if (room == 0 || !IsAscii(bytes)) {
         return DecodeGameText(bytes);
     }
-    QString text;
-    text.reserve(bytes.size() + room);
-    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    // Widened in place: a resize keeps the room it was made with.
+    QString text(bytes.size() + room, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        to[i] = static_cast<unsigned char>(bytes[i]);
+    }
+    text.resize(bytes.size());
     return text;
 }
 
@@ -471,18 +475,16 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
         bool isName;
         const ScriptVariable* variable;
     };
-    std::vector<Found> found;
-    found.reserve(static_cast<std::size_t>(script.variables.size()));
-    qsizetype paths = 0;
     const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
-    for (const ScriptVariable& variable : script.variables) {
+    // What a variable is to the format: a path or a name of an entry, or neither.
+    const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
         qint64 number = 0;
         bool isName = false;
         if (variable.place >= 0) {
             // The place tells what KeepFormatVariable found the name to be.
             const qint64 which = variable.place % kPlacesAnEntry;
             if (which / 3 != formatIndex || which % 3 == 0) {
-                continue;
+                return false;
             }
             number = variable.place / kPlacesAnEntry;
             isName = which % 3 == 2;
@@ -490,30 +492,61 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, 
             number = EntryNumber(variable.name, names.names);
             isName = true;
         }
-        if (number <= 0) {
-            continue;
-        }
-        found.push_back({number, isName, &variable});
-        if (!isName && ++paths > kMaxTracks) {
-            throw TrackLimitError(fileName);
-        }
-    }
+        f = {number, isName, &variable};
+        return number > 0;
+    };
     // Stable: the file's order (paths and names of an entry side by side) is
     // kept wherever it is already the order of the numbers, as it is in a file
     // the editor wrote.
     const auto before = [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
     };
-    if (!std::is_sorted(found.begin(), found.end(), before)) {
-        std::stable_sort(found.begin(), found.end(), before);
-    }
     std::vector<std::pair<qint64, EntryVariables>> byNumber;
-    byNumber.reserve(found.size());
-    for (const Found& f : found) {
+    byNumber.reserve(script.variables.size());
+    const auto add = [&byNumber](const Found& f) {
         if (byNumber.empty() || byNumber.back().first != f.number) {
             byNumber.emplace_back(f.number, EntryVariables{});
         }
         (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
+    };
+    const auto countPath = [&fileName](const Found& f, qsizetype& paths) {
+        if (!f.isName && ++paths > kMaxTracks) {
+            throw TrackLimitError(fileName);
+        }
+    };
+    // The entries go straight into byNumber while they come in order (a file
+    // the editor wrote); only a file out of order is gathered and sorted.
+    bool inOrder = true;
+    qsizetype paths = 0;
+    Found f{};
+    Found last{};
+    for (const ScriptVariable& variable : script.variables) {
+        if (!classify(variable, f)) {
+            continue;
+        }
+        if (!byNumber.empty() && before(f, last)) {
+            inOrder = false;
+            break;
+        }
+        countPath(f, paths);
+        add(f);
+        last = f;
+    }
+    if (!inOrder) {
+        byNumber.clear();
+        paths = 0;
+        std::vector<Found> found;
+        found.reserve(static_cast<std::size_t>(script.variables.size()));
+        for (const ScriptVariable& variable : script.variables) {
+            if (classify(variable, f)) {
+                countPath(f, paths);
+                found.push_back(f);
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), before);
+        for (const Found& each : found) {
+            add(each);
+        }
     }
     const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
