@@ -434,7 +434,19 @@ void WriteGamePlaylist(TextWriter& writer, const GameFormat& format, const Track
     WriteLines(writer, format.footer);
 }
 
-TrackVector PlaylistReading::Tracks() const
+TrackVector PlaylistReading::Tracks() &&
+{
+    TrackVector tracks;
+    tracks.reserve(entries.size());
+    for (PlaylistEntry& entry : entries) {
+        if (entry.hasPath) {
+            tracks.append(Track{std::move(entry.path), entry.hasName ? std::move(entry.name) : kUnnamedMarker});
+        }
+    }
+    return tracks;
+}
+
+TrackVector PlaylistReading::Tracks() const&
 {
     TrackVector tracks;
     tracks.reserve(entries.size());

@@ -93,7 +93,9 @@ struct PlaylistReading {
 
     // The tracks the editor loads: every entry with a path, in the order of
     // their numbers; one without a name is unnamed.
-    TrackVector Tracks() const;
+    TrackVector Tracks() const&;
+    // The same from a reading about to go: its texts move into the tracks.
+    TrackVector Tracks() &&;
     // Beside each of Tracks(): why the game does not play it as shown, or empty.
     QStringList TrackNotes() const;
 };
