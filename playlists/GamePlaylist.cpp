@@ -310,7 +310,7 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
     }
     // Widened in place: a resize keeps the room it was made with.
     QString text(bytes.size() + room, Qt::Uninitialized);
-    char16_t* to = reinterpret_cast<char16_t*>(text.data());
+    auto* to = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         to[i] = static_cast<unsigned char>(bytes[i]);
     }
@@ -440,7 +440,11 @@ TrackVector PlaylistReading::Tracks() &&
     tracks.reserve(entries.size());
     for (PlaylistEntry& entry : entries) {
         if (entry.hasPath) {
-            tracks.append(Track{std::move(entry.path), entry.hasName ? std::move(entry.name) : kUnnamedMarker});
+            Track track{std::move(entry.path), kUnnamedMarker};
+            if (entry.hasName) {
+                track.name = std::move(entry.name);
+            }
+            tracks.append(std::move(track));
         }
     }
     return tracks;

@@ -43,7 +43,7 @@ QString TurnSlashes(QStringView view)
 {
     QString text(view.size(), Qt::Uninitialized);
     const char16_t* from = view.utf16();
-    char16_t* to = reinterpret_cast<char16_t*>(text.data());
+    auto* to = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < view.size(); ++i) {
         to[i] = from[i] == u'\\' ? u'/' : from[i];
     }

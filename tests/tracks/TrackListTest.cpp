@@ -218,6 +218,7 @@ TEST(TrackList, StepMovesTracksAndViewsAsItsOrderDoes)
         TrackList list;
         list.append(Sample(c.count));
         std::vector<QPersistentModelIndex> held;
+        held.reserve(static_cast<std::size_t>(c.count));
         for (int row = 0; row < c.count; ++row) {
             held.emplace_back(list.index(row, row % 2));
         }
