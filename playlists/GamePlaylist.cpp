@@ -22,13 +22,13 @@ namespace {
 
 // The player script stores a track of the game's own music folder by its
 // partial folder, and every path without its extension.
-QByteArray TvlPathValue(const Track& track)
+void TvlPathValue(QByteArray& out, const Track& track)
 {
     const QStringView shortened = ShortenedPath(track.path);
-    if (shortened.contains(QLatin1Char('/'))) {
-        return ScriptValueBytes(shortened);
+    SetScriptValueBytes(out, shortened);
+    if (!shortened.contains(QLatin1Char('/'))) {
+        out.prepend(QByteArrayView(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()));
     }
-    return QByteArray(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()) + ScriptValueBytes(shortened);
 }
 
 QString TvlTrackPath(QString value)
@@ -41,9 +41,9 @@ QString TvlTrackPath(QString value)
     return value;
 }
 
-QByteArray TmmsPathValue(const Track& track)
+void TmmsPathValue(QByteArray& out, const Track& track)
 {
-    return ScriptValueBytes(track.path);
+    SetScriptValueBytes(out, track.path);
 }
 
 QString TmmsTrackPath(QString value)
@@ -419,10 +419,13 @@ void WriteGamePlaylist(TextWriter& writer, const GameFormat& format, const Track
     // stops the writing with nothing of the entries written, to a pipe too.
     QByteArray lines;
     lines.reserve(tracks.size() * 160);
+    // Each value is made in one of two buffers that keep their room.
+    QByteArray path;
+    QByteArray name;
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
-        const QByteArray path = format.pathValue(track);
-        const QByteArray name = WrittenNameValue(track);
+        format.pathValue(path, track);
+        SetScriptValueBytes(name, SavedName(track));
         const QString problem = UnwritableReason(k, track, path, name);
         if (!problem.isEmpty()) {
             throw FileError(writer.fileName(), problem);

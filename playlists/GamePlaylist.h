@@ -31,8 +31,8 @@ struct GameFormat {
     // Between "]" and the opening quote of an entry line.
     QLatin1StringView separator;
     std::span<const QLatin1StringView> footer;
-    // The path value as written between the quotes, escaped.
-    QByteArray (*pathValue)(const Track& track);
+    // The path value as written between the quotes, escaped, into out.
+    void (*pathValue)(QByteArray& out, const Track& track);
     // The track's path from the path value the game holds.
     QString (*trackPath)(QString value);
 };

@@ -92,20 +92,27 @@ void AppendEscapedScriptBytes(QByteArray& out, QByteArrayView bytes)
 
 QByteArray ScriptValueBytes(QStringView value)
 {
+    QByteArray bytes;
+    SetScriptValueBytes(bytes, value);
+    return bytes;
+}
+
+void SetScriptValueBytes(QByteArray& out, QStringView value)
+{
     // Most values are plain ASCII with nothing to escape: the same bytes in every
     // code page, narrowed in one pass.
-    QByteArray plain(value.size(), Qt::Uninitialized);
-    if (NarrowPlainValue(value, plain.data())) {
-        return plain;
+    out.resize(value.size());
+    if (NarrowPlainValue(value, out.data())) {
+        return;
     }
     QByteArray bytes = EncodeGameText(value);
     if (!NeedsScriptEscape(bytes)) {
-        return bytes;
+        out = std::move(bytes);
+        return;
     }
-    QByteArray escaped;
-    escaped.reserve(bytes.size() + 8);
-    AppendEscapedScriptBytes(escaped, bytes);
-    return escaped;
+    out.resize(0);
+    out.reserve(bytes.size() + 8);
+    AppendEscapedScriptBytes(out, bytes);
 }
 
 QByteArray UnescapeScriptBytes(QByteArrayView bytes)
