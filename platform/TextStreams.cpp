@@ -312,7 +312,14 @@ void TextWriter::DropShortName()
 void TextWriter::Write(QByteArrayView bytes)
 {
     Encode();
-    bytes_ += bytes;
+    if (bytes_.size() + bytes.size() < kFlushThreshold) {
+        bytes_ += bytes;
+        return;
+    }
+    // A large block (a playlist's entries) goes out after what is pending, as it
+    // is: a copy of megabytes costs as much as writing them.
+    Flush();
+    WriteOut(bytes);
 }
 
 void TextWriter::EndLine()
@@ -334,15 +341,20 @@ void TextWriter::Encode()
 void TextWriter::Flush()
 {
     Encode();
+    WriteOut(bytes_);
+    bytes_.clear();
+}
+
+void TextWriter::WriteOut(QByteArrayView bytes)
+{
     qsizetype done = 0;
-    while (done < bytes_.size()) {
-        const qint64 written = device_->write(bytes_.constData() + done, bytes_.size() - done);
+    while (done < bytes.size()) {
+        const qint64 written = device_->write(bytes.data() + done, bytes.size() - done);
         if (written <= 0) {
             Fail(WriteErrorText(*device_));
         }
         done += written;
     }
-    bytes_.clear();
 }
 
 void TextWriter::Close()
