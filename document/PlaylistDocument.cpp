@@ -158,7 +158,7 @@ PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& host
             throw FileError(hostPath, tr("not a playlist"));
         }
         // Read into a list of its own: the document changes only after a whole read.
-        const PlaylistReading reading = ReadPlaylistAsTheGame(FileSystem(), read.absolute);
+        const PlaylistReading reading = ReadPlaylistAsTheGame(FileSystem(), read.absolute, PlayedEntries::LeaveOut);
         read.format = reading.format;
         read.tracks = reading.Tracks();
         read.notes = reading.TrackNotes();

@@ -21,7 +21,7 @@ inline void CompareWithOracle(QByteArrayView bytes)
         const GameFormat& game = GameFormatOf(format);
         PlaylistReading reading;
         try {
-            reading = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format, PlayedValues::Keep);
+            reading = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format, PlayedEntries::Keep);
         } catch (const TrackLimitError&) {
             continue;
         }
@@ -45,7 +45,7 @@ inline void CompareWithOracle(QByteArrayView bytes)
             std::abort();
         }
         // Reading without the played values reads the rest the same.
-        const PlaylistReading shown = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format);
+        const PlaylistReading shown = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format, PlayedEntries::LeaveOut);
         if (shown.Tracks() != reading.Tracks() || shown.TrackNotes() != reading.TrackNotes() ||
             shown.stop.kind != reading.stop.kind || shown.stop.line != reading.stop.line || !shown.played.isEmpty()) {
             std::fprintf(stderr, "reading without the played values reads otherwise\n");

@@ -14,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace tvx {
@@ -384,6 +385,146 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
     }
 }
 
+// The entries of what the parse kept. It is taken whole, so that what it no
+// longer needs goes while the entries grow.
+PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
+                            PlayedEntries playedEntries)
+{
+    PlaylistReading reading;
+    reading.isPlaylist = choice.isPlaylist;
+    reading.format = choice.format;
+    reading.stop = script.stop;
+    const GameFormat& game = GameFormatOf(reading.format);
+    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
+
+    // Sorted in one block: a tree of nodes costs a cache miss a level.
+    struct Found {
+        qint64 number;
+        bool isName;
+        const ScriptVariable* variable;
+    };
+    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
+    // What a variable is to the format: a path or a name of an entry, or neither.
+    const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
+        qint64 number = 0;
+        bool isName = false;
+        if (variable.place >= 0) {
+            // The place tells what KeepFormatVariable found the name to be.
+            const qint64 which = variable.place % kPlacesAnEntry;
+            if (which / 3 != formatIndex || which % 3 == 0) {
+                return false;
+            }
+            number = variable.place / kPlacesAnEntry;
+            isName = which % 3 == 2;
+        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
+            number = EntryNumber(variable.name, names.names);
+            isName = true;
+        }
+        f = {number, isName, &variable};
+        return number > 0;
+    };
+    // Stable: the file's order (paths and names of an entry side by side) is
+    // kept wherever it is already the order of the numbers, as it is in a file
+    // the editor wrote.
+    const auto before = [](const Found& a, const Found& b) {
+        return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
+    };
+    std::vector<std::pair<qint64, EntryVariables>> byNumber;
+    byNumber.reserve(script.variables.size());
+    const auto add = [&byNumber](const Found& f) {
+        if (byNumber.empty() || byNumber.back().first != f.number) {
+            byNumber.emplace_back(f.number, EntryVariables{});
+        }
+        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
+    };
+    const auto countPath = [&fileName](const Found& f, qsizetype& paths) {
+        if (!f.isName && ++paths > kMaxTracks) {
+            throw TrackLimitError(fileName);
+        }
+    };
+    // The entries go straight into byNumber while they come in order (a file
+    // the editor wrote); only a file out of order is gathered and sorted.
+    bool inOrder = true;
+    qsizetype paths = 0;
+    Found f{};
+    Found last{};
+    for (const ScriptVariable& variable : script.variables) {
+        if (!classify(variable, f)) {
+            continue;
+        }
+        if (!byNumber.empty() && before(f, last)) {
+            inOrder = false;
+            break;
+        }
+        countPath(f, paths);
+        add(f);
+        last = f;
+    }
+    std::vector<Found> found;
+    if (!inOrder) {
+        byNumber.clear();
+        paths = 0;
+        found.reserve(static_cast<std::size_t>(script.variables.size()));
+        for (const ScriptVariable& variable : script.variables) {
+            if (classify(variable, f)) {
+                countPath(f, paths);
+                found.push_back(f);
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), before);
+        for (const Found& each : found) {
+            add(each);
+        }
+    }
+    std::vector<Found>().swap(found);
+    const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
+    // Only the variables themselves are read from here on.
+    std::vector<qsizetype>().swap(script.byPlace);
+    script.byName = {};
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
+    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
+    if (keepPlayed) {
+        reading.played.reserve(static_cast<qsizetype>(byNumber.size()));
+    }
+    // An entry's variables are its own: once it is made, their bytes can go.
+    const auto release = [&script](const ScriptVariable* variable) {
+        if (variable != nullptr) {
+            ScriptVariable& owned = script.variables[static_cast<std::size_t>(variable - script.variables.data())];
+            owned.value = {};
+            owned.spelled = {};
+            owned.gameValue = {};
+        }
+    };
+    for (const auto& [number, v] : byNumber) {
+        PlaylistEntry entry;
+        entry.number = number;
+        if (v.path != nullptr) {
+            entry.hasPath = true;
+            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
+        }
+        if (v.name != nullptr) {
+            entry.hasName = true;
+            entry.name = DecodeGameText(v.name->spelled);
+        }
+        Describe(entry, v, count, game, reading.stop);
+        reading.entries.append(std::move(entry));
+        if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
+            number <= gameCount) {
+            // Copies: the parse's values point into the bytes, which the reading
+            // outlives.
+            const auto copy = [](const QByteArray& value) { return QByteArray(value.constData(), value.size()); };
+            reading.played.append(
+                PlayedEntry{number, copy(v.path->gameValue),
+                            v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
+        }
+        release(v.path);
+        release(v.name);
+    }
+    return reading;
+}
+
 }  // namespace
 
 std::optional<PlaylistFormat> FormatNamedBy(QStringView firstLine)
@@ -477,130 +618,20 @@ QStringList PlaylistReading::TrackNotes() const
 }
 
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
-                                 PlayedValues played)
+                                 PlayedEntries played)
 {
-    const ScriptReading script = ReadScript(bytes, KeepFormatVariable);
+    ScriptReading script = ReadScript(bytes, KeepFormatVariable);
     const Choice choice = ChooseFormat(script, bytes, fileName, format);
-    PlaylistReading reading;
-    reading.isPlaylist = choice.isPlaylist;
-    reading.format = choice.format;
-    reading.stop = script.stop;
-    const GameFormat& game = GameFormatOf(reading.format);
-    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
-
-    // Sorted in one block: a tree of nodes costs a cache miss a level.
-    struct Found {
-        qint64 number;
-        bool isName;
-        const ScriptVariable* variable;
-    };
-    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
-    // What a variable is to the format: a path or a name of an entry, or neither.
-    const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
-        qint64 number = 0;
-        bool isName = false;
-        if (variable.place >= 0) {
-            // The place tells what KeepFormatVariable found the name to be.
-            const qint64 which = variable.place % kPlacesAnEntry;
-            if (which / 3 != formatIndex || which % 3 == 0) {
-                return false;
-            }
-            number = variable.place / kPlacesAnEntry;
-            isName = which % 3 == 2;
-        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
-            number = EntryNumber(variable.name, names.names);
-            isName = true;
-        }
-        f = {number, isName, &variable};
-        return number > 0;
-    };
-    // Stable: the file's order (paths and names of an entry side by side) is
-    // kept wherever it is already the order of the numbers, as it is in a file
-    // the editor wrote.
-    const auto before = [](const Found& a, const Found& b) {
-        return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
-    };
-    std::vector<std::pair<qint64, EntryVariables>> byNumber;
-    byNumber.reserve(script.variables.size());
-    const auto add = [&byNumber](const Found& f) {
-        if (byNumber.empty() || byNumber.back().first != f.number) {
-            byNumber.emplace_back(f.number, EntryVariables{});
-        }
-        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
-    };
-    const auto countPath = [&fileName](const Found& f, qsizetype& paths) {
-        if (!f.isName && ++paths > kMaxTracks) {
-            throw TrackLimitError(fileName);
-        }
-    };
-    // The entries go straight into byNumber while they come in order (a file
-    // the editor wrote); only a file out of order is gathered and sorted.
-    bool inOrder = true;
-    qsizetype paths = 0;
-    Found f{};
-    Found last{};
-    for (const ScriptVariable& variable : script.variables) {
-        if (!classify(variable, f)) {
-            continue;
-        }
-        if (!byNumber.empty() && before(f, last)) {
-            inOrder = false;
-            break;
-        }
-        countPath(f, paths);
-        add(f);
-        last = f;
-    }
-    if (!inOrder) {
-        byNumber.clear();
-        paths = 0;
-        std::vector<Found> found;
-        found.reserve(static_cast<std::size_t>(script.variables.size()));
-        for (const ScriptVariable& variable : script.variables) {
-            if (classify(variable, f)) {
-                countPath(f, paths);
-                found.push_back(f);
-            }
-        }
-        std::stable_sort(found.begin(), found.end(), before);
-        for (const Found& each : found) {
-            add(each);
-        }
-    }
-    const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
-    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
-    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
-    for (const auto& [number, v] : byNumber) {
-        PlaylistEntry entry;
-        entry.number = number;
-        if (v.path != nullptr) {
-            entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
-        }
-        if (v.name != nullptr) {
-            entry.hasName = true;
-            entry.name = DecodeGameText(v.name->spelled);
-        }
-        Describe(entry, v, count, game, reading.stop);
-        reading.entries.append(std::move(entry));
-        if (played == PlayedValues::Keep && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr &&
-            v.path->game && number <= gameCount) {
-            // Copies: the script's values point into the bytes, which the
-            // reading outlives.
-            const auto copy = [](const QByteArray& value) { return QByteArray(value.constData(), value.size()); };
-            reading.played.append(
-                PlayedEntry{number, copy(v.path->gameValue),
-                            v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
-        }
-    }
-    return reading;
+    return ReadEntries(std::move(script), choice, fileName, played);
 }
 
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
-                                 std::optional<PlaylistFormat> format, PlayedValues played)
+                                 std::optional<PlaylistFormat> format, PlayedEntries played)
 {
-    return ReadGamePlaylist(fileSystem.ReadAll(HostPath(fileName)), fileName, format, played);
+    // The parse's values point into the file's bytes (no copy of each): the
+    // bytes stay until the entries are made.
+    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
+    return ReadGamePlaylist(bytes, fileName, format, played);
 }
 
 QString ReadingSummary(const PlaylistReading& reading)

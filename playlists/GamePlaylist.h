@@ -88,7 +88,7 @@ struct PlaylistReading {
     ScriptStop stop;
     QList<PlaylistEntry> entries;  // in the order of their numbers
     // What the game plays: the entries 1 to its track count that it holds a
-    // path for; read only with PlayedValues::Keep.
+    // path for; left empty with PlayedEntries::LeaveOut.
     QList<PlayedEntry> played;
 
     // The tracks the editor loads: every entry with a path, in the order of
@@ -100,9 +100,9 @@ struct PlaylistReading {
     QStringList TrackNotes() const;
 };
 
-// Whether a reading also gives what the game plays as stored bytes (played):
-// a copy of every value, which only a comparison with the game needs.
-enum class PlayedValues { Skip, Keep };
+// Whether a reading works out what the game plays (PlaylistReading::played);
+// loading a list for editing needs only its entries.
+enum class PlayedEntries { Keep, LeaveOut };
 
 // Reads a playlist as the game's compiler does, in the format given or, without
 // one, in the format the file names (its first line, else the variables it
@@ -110,10 +110,10 @@ enum class PlayedValues { Skip, Keep };
 // TrackLimitError.
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName,
                                  std::optional<PlaylistFormat> format = std::nullopt,
-                                 PlayedValues played = PlayedValues::Skip);
+                                 PlayedEntries played = PlayedEntries::Keep);
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
                                  std::optional<PlaylistFormat> format = std::nullopt,
-                                 PlayedValues played = PlayedValues::Skip);
+                                 PlayedEntries played = PlayedEntries::Keep);
 
 // A line for the status bar when the game does not play a loaded playlist as it
 // is shown ("the game plays 1 of them as shown"); empty when it does.

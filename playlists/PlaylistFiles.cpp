@@ -45,7 +45,7 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks)
     }
 }
 
-PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName, PlayedValues played)
+PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName, PlayedEntries played)
 {
     PlaylistReading reading = ReadGamePlaylist(fileSystem, fileName, std::nullopt, played);
     if (!reading.isPlaylist) {
@@ -56,7 +56,7 @@ PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QStrin
 
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadPlaylistAsTheGame(fileSystem, fileName).Tracks();
+    return ReadPlaylistAsTheGame(fileSystem, fileName, PlayedEntries::LeaveOut).Tracks();
 }
 
 std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)

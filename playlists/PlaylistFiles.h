@@ -37,7 +37,7 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
 // (its first line, else the variables it assigns, else its name). A file that
 // neither names a format nor assigns a variable of one is refused.
 PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
-                                      PlayedValues played = PlayedValues::Skip);
+                                      PlayedEntries played = PlayedEntries::Keep);
 // The tracks of ReadPlaylistAsTheGame.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
 

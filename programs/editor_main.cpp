@@ -135,9 +135,12 @@ int main(int argc, char* argv[])
     tvx::QtDialogBackend dialogs;
     tvx::MainWindow form(dialogs);
     dialogs.setParent(&form);
-    if (!form.Load()) {
-        return 1;
+    // The window paints before the rest of start-up runs (finding the game, the
+    // folders, the sound system): a timing of the first paint stops there.
+    if (parser.isSet(options.quitWhenShown)) {
+        tvx::QuitAfterFirstPaint(form);
     }
+    form.LoadWindow();
     // A name that is no valid text would open another file: it is left out, and
     // the user told.
     QList<QByteArray> raw;
@@ -153,9 +156,7 @@ int main(int argc, char* argv[])
     }
     // The window is there before a list given to it is read: a long one shows
     // its progress in it.
-    if (parser.isSet(options.quitWhenShown)) {
-        tvx::QuitAfterFirstPaint(form);
-    } else if (!paths.isEmpty()) {
+    if (!parser.isSet(options.quitWhenShown) && !paths.isEmpty()) {
         tvx::AfterFirstPaint(form, [&form, paths] { form.OpenPaths(paths); });
     }
     form.show();

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tvx {
@@ -17,17 +19,25 @@ public:
     explicit FirstPaintWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
     std::vector<std::function<void()>> steps;
+    // Set by a step that quits: the steps after it do not run.
+    std::shared_ptr<bool> quitting = std::make_shared<bool>(false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // Posted, so they come after this paint has finished.
-            for (std::function<void()>& step : steps) {
-                QTimer::singleShot(0, QCoreApplication::instance(), std::move(step));
-            }
-            steps.clear();
+            // Posted, so they come after this paint has finished; one after the
+            // other, so that a quit is the last.
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [pending = std::exchange(steps, {}), quitting = quitting]() mutable {
+                                   for (std::function<void()>& step : pending) {
+                                       if (*quitting) {
+                                           return;
+                                       }
+                                       step();
+                                   }
+                               });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -59,7 +69,10 @@ void QuitAfterFirstPaint(QWidget& window)
     // Not quit(): that asks the windows to close, and the editor's window refuses
     // while a batch (a given list's lengths) runs, which would leave the program
     // running; the window's destructor cancels the batch.
-    AfterFirstPaint(window, [] { QCoreApplication::exit(0); });
+    AfterFirstPaint(window, [quitting = Watch(window).quitting] {
+        *quitting = true;
+        QCoreApplication::exit(0);
+    });
 }
 
 }  // namespace tvx

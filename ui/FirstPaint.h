@@ -13,6 +13,7 @@ void AfterFirstPaint(QWidget& window, std::function<void()> step);
 
 // Quits the application once the window has painted for the first time (start-up
 // checks and timings: a window that is shown but not yet painted is not seen).
+// The steps given after it do not run.
 void QuitAfterFirstPaint(QWidget& window);
 
 }  // namespace tvx

@@ -23,6 +23,7 @@
 #include "ui/DeletePlaylistDialog.h"
 #include "ui/DesignUnits.h"
 #include "ui/FileList.h"
+#include "ui/FirstPaint.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
@@ -362,8 +363,43 @@ void MainWindow::BuildControls()
 
 bool MainWindow::Load()
 {
+    PlaceWindow();
+    startupPending_ = true;
+    return FinishStartup();
+}
+
+void MainWindow::PlaceWindow()
+{
+    layout_.Remember(controls_, designArea_->size());
+    const QSize chrome = size() - designArea_->size();
+    setMinimumSize(CaptionsFitSize() + chrome);
+    RestoreSettings();
+    FitIntoScreen();
+}
+
+void MainWindow::LoadWindow()
+{
+    PlaceWindow();
+    startupPending_ = true;
+    // Whatever the user does first finds the start-up finished.
+    QCoreApplication::instance()->installEventFilter(this);
+    AfterFirstPaint(*this, [window = QPointer<MainWindow>(this)] {
+        if (window != nullptr && !window->FinishStartup()) {
+            QCoreApplication::exit(1);
+        }
+    });
+}
+
+bool MainWindow::FinishStartup()
+{
+    if (!std::exchange(startupPending_, false)) {
+        return !startupFatal_;
+    }
+    QCoreApplication::instance()->removeEventFilter(this);
     const StartupResult startup = RunStartup(fileSystem_);
     if (!startup.fatalMessage.isEmpty()) {
+        startupFatal_ = true;
+        hide();
         dialogs_.Message(startup.fatalMessage);
         return false;
     }
@@ -373,12 +409,31 @@ bool MainWindow::Load()
     if (!last.isEmpty() && QFileInfo(last).isDir()) {
         setDirPath(last);
     }
-    layout_.Remember(controls_, designArea_->size());
-    const QSize chrome = size() - designArea_->size();
-    setMinimumSize(CaptionsFitSize() + chrome);
-    RestoreSettings();
-    FitIntoScreen();
+    preview_->Start();
+    UsePreview();
+    // Completion watches the folders from here on.
+    folderCompletion_->setRootPath(QString());
     return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::Close:
+        if (startupPending_ && !FinishStartup()) {
+            QCoreApplication::exit(1);
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QMargins MainWindow::FrameMargins() const
@@ -580,10 +635,9 @@ void MainWindow::BuildNavigation()
         }
     });
     // Folder names complete as they are typed.
-    auto* folders = new QFileSystemModel(pathField_);
-    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders->setRootPath(QString());
-    auto* completer = new QCompleter(folders, pathField_);
+    folderCompletion_ = new QFileSystemModel(pathField_);
+    folderCompletion_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    auto* completer = new QCompleter(folderCompletion_, pathField_);
     completer->setObjectName(QStringLiteral("pathCompleter"));
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     pathField_->setCompleter(completer);
@@ -662,6 +716,9 @@ bool MainWindow::GoTo(const QString& typed)
 
 void MainWindow::OpenPaths(const QStringList& paths)
 {
+    if (!FinishStartup()) {
+        return;
+    }
     QStringList errors;
     const DocumentResult result =
         document_.OpenStartupPaths(paths, errors, [this](const QString& file) { return document_.Open(file); });
@@ -890,23 +947,40 @@ void MainWindow::ReadLengths()
     if (paths.isEmpty()) {
         return;
     }
-    auto tags = std::make_shared<std::vector<TagInfo>>(static_cast<size_t>(paths.size()));
+    // A slot a file, filled where the file gives a length or a tag: the files of
+    // a long list are often not there.
+    auto tags = std::make_shared<std::vector<std::unique_ptr<TagInfo>>>(static_cast<size_t>(paths.size()));
     batches_.Start(
         tr("Reading the tracks' lengths..."), paths.size(),
         [paths, tags, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype i) {
-            (*tags)[static_cast<size_t>(i)] = ReadTags(locator.HostPathOf(paths.at(i)).text());
+            TagInfo info = ReadTags(locator.HostPathOf(paths.at(i)).text());
+            if (info.seconds || !info.artist.isEmpty() || !info.title.isEmpty() || !info.album.isEmpty()) {
+                (*tags)[static_cast<size_t>(i)] = std::make_unique<TagInfo>(std::move(info));
+            }
         },
-        [this, paths, tags](const BatchRunner::Outcome& outcome) { TakeTags(paths, *tags, outcome.done); });
+        [this, paths, tags](const BatchRunner::Outcome& outcome) {
+            const TagInfo none;
+            TakeTags(paths, outcome.done, [&tags, &none](qsizetype i) -> const TagInfo& {
+                const std::unique_ptr<TagInfo>& info = (*tags)[static_cast<size_t>(i)];
+                return info ? *info : none;
+            });
+        });
 }
 
-void MainWindow::TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done)
+void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
+                          const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
     QHash<QString, std::optional<int>> lengths;
     QHash<QString, TrackListPresentation::Tags> texts;
     for (qsizetype i = 0; i < done; ++i) {
-        const TagInfo& info = tags[static_cast<size_t>(i)];
+        const TagInfo& info = tagsOf(i);
         lengths.insert(paths.at(i), info.seconds);
-        texts.insert(paths.at(i), {info.artist, info.title, info.album});
+        // A path is read once until lengths and tags are forgotten together, and
+        // a track without tags shows the same as one not read: only tags are kept
+        // (a list of files that are not there holds none).
+        if (!info.artist.isEmpty() || !info.title.isEmpty() || !info.album.isEmpty()) {
+            texts.insert(paths.at(i), {info.artist, info.title, info.album});
+        }
     }
     presentation_->setLengths(lengths);
     presentation_->setTags(texts);
@@ -1579,7 +1653,7 @@ void MainWindow::NamedFromTags(const QList<int>& rows, const QStringList& paths,
                                const BatchRunner::Outcome& outcome)
 {
     // The same read gives the lengths and the tags' columns.
-    TakeTags(paths, tags, outcome.done);
+    TakeTags(paths, outcome.done, [&tags](qsizetype i) -> const TagInfo& { return tags[static_cast<size_t>(i)]; });
     QList<RenameCommand::Rename> renames;
     for (qsizetype i = 0; i < outcome.done; ++i) {
         const Track& track = document_.tracks().at(rows[i]);
@@ -1946,12 +2020,8 @@ void MainWindow::BuildActions()
 
     QAction* preview = actions_.preview;
     preview->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    if (const QString reason = preview_->unavailableReason(); !reason.isEmpty()) {
-        preview->setEnabled(false);
-        preview->setToolTip(reason);
-    } else {
-        preview->setToolTip(tr("Play the track from its start, or stop it (Space)"));
-    }
+    // Until the sound system has been asked (FinishStartup).
+    preview->setEnabled(false);
     connect(preview_, &TrackPreview::playingChanged, this, [this, preview](bool playing) {
         preview->setText(playing ? tr("Stop &Preview") : tr("&Play Preview"));
         preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
@@ -2001,6 +2071,18 @@ void MainWindow::BuildActions()
                   actions_.exportPlayList});
         menu.exec(trackList_->viewport()->mapToGlobal(position));
     });
+}
+
+void MainWindow::UsePreview()
+{
+    QAction* preview = actions_.preview;
+    if (const QString reason = preview_->unavailableReason(); !reason.isEmpty()) {
+        preview->setEnabled(false);
+        preview->setToolTip(reason);
+    } else {
+        preview->setEnabled(true);
+        preview->setToolTip(tr("Play the track from its start, or stop it (Space)"));
+    }
 }
 
 void MainWindow::AddItems(QMenu* menu, std::initializer_list<QAction*> items)

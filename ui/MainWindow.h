@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAction;
+class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -108,6 +109,17 @@ public:
     // Start-up: finds the game, fixes the folders, points the browser at the base
     // folder and remembers the layout. False when the program must end.
     bool Load();
+    // The same in two parts, so that the window paints first. LoadWindow() places
+    // the window and leaves the rest (finding the game, the browser's folders,
+    // the sound system, folder completion) to the event loop once the window has
+    // painted. FinishStartup() runs what is still left, at once; the window runs
+    // it itself before it handles the user's first key, click or drop, before a
+    // command that needs the game and before it closes. False when start-up ended
+    // the program (the user was told); left to the event loop, it then quits with
+    // status 1.
+    void LoadWindow();
+    bool FinishStartup();
+    bool startupFinished() const { return !startupPending_; }
     // What the editor was started with: one playlist opens as Open does (another
     // player's into a new untitled list); anything else, MP3 files and folders,
     // is added to the untitled list.
@@ -181,6 +193,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Open of a game playlist, a long one read through the batch runner.
@@ -220,7 +233,7 @@ private:
     void UpdateSummary();
     // Reads, off the window's thread, the lengths of the tracks not read yet.
     void ReadLengths();
-    void TakeTags(const QStringList& paths, const std::vector<TagInfo>& tags, qsizetype done);
+    void TakeTags(const QStringList& paths, qsizetype done, const std::function<const TagInfo&(qsizetype)>& tagsOf);
     // Before a save in the format: names what the game will not get of the list
     // and lets the user take the closest letters, save as it is, or cancel (false).
     bool AskAboutLosses(PlaylistFormat format);
@@ -250,7 +263,11 @@ private:
     QString DialogFolder(const GamePath& gameFolder) const;
 
     // Takes over the game folders start-up found, and points the browser at them.
+    // The window's size, place and columns, from the settings.
+    void PlaceWindow();
     void UseStartup(const StartupResult& startup);
+    // The preview's action says whether the sound system can play.
+    void UsePreview();
     void GameFolderClicked();
     int GameLineHeight() const;
     void ForgetGameFolderClicked();
@@ -302,10 +319,14 @@ private:
 
     double scale_ = 1;
     bool fittedOnShow_ = false;
+    // Between LoadWindow() and FinishStartup(); the result of the finished one.
+    bool startupPending_ = false;
+    bool startupFatal_ = false;
     int sortedAt_ = -1;  // the undo index the header's sort arrow belongs to
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;
+    QFileSystemModel* folderCompletion_ = nullptr;
     QLineEdit* filterField_ = nullptr;
     TrackFilter* filter_ = nullptr;
     QWidget* designArea_ = nullptr;

@@ -34,7 +34,7 @@ QIcon UiIcon(const QString& name)
 {
     InitUiResources();
     // Qt's SVG image plugin and its SVG icon engine come in the same module.
-    static const bool svg = QImageReader::supportedImageFormats().contains("svg");
+    static const bool svg = QImageReader(IconSvgPath(name)).canRead();
     if (svg) {
         return QIcon(IconSvgPath(name));
     }

@@ -32,7 +32,8 @@ QString TrackProblem(const Track& track, const TrackLocator& locator)
 // The locator is made on the GUI thread; the tracks share their folders and
 // drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;
+    TrackVector tracks;     // the list, shared
+    QList<qsizetype> rows;  // the rows of it to look at; none for all of them
     TrackLocator locator{GamePath()};
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
@@ -84,41 +85,59 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
 {
     qsizetype unplayable = 0;
     // A track that stands twice is looked at twice: cheaper than finding out.
-    TrackVector unknown;
-    for (const Track& track : tracks_.tracks()) {
+    // While every track so far is unknown, the list itself (shared, not copied)
+    // is what the check is given.
+    const TrackVector& tracks = tracks_.tracks();
+    QList<qsizetype> unknown;
+    qsizetype unknownCount = 0;
+    bool allUnknown = true;
+    for (qsizetype row = 0; row < tracks.size(); ++row) {
+        const Track& track = tracks[row];
         std::pair<QString, QString> key{track.path, track.name};
-        if (!fileNotes_.isEmpty() && fileNotes_.contains(key)) {
-            ++unplayable;
-            continue;
+        bool known = !fileNotes_.isEmpty() && fileNotes_.contains(key);
+        bool bad = known;
+        if (!known) {
+            const auto found = unplayable_.constFind(key);
+            known = found != unplayable_.cend();
+            bad = known && *found;
         }
-        const auto found = unplayable_.constFind(key);
-        if (found == unplayable_.cend()) {
-            unknown.append(track);
-        } else if (*found) {
-            ++unplayable;
+        unplayable += bad ? 1 : 0;
+        if (!known) {
+            ++unknownCount;
+            if (!allUnknown) {
+                unknown.append(row);
+            }
+        } else if (allUnknown) {
+            allUnknown = false;
+            for (qsizetype before = 0; before < row; ++before) {
+                unknown.append(before);
+            }
         }
     }
-    if (unknown.isEmpty()) {
+    if (unknownCount == 0) {
         return unplayable;
     }
     if (!check_) {
-        StartProblemCheck(std::move(unknown));
+        StartProblemCheck(tracks, allUnknown ? QList<qsizetype>() : std::move(unknown));
     }
     return std::nullopt;
 }
 
-void TrackListPresentation::StartProblemCheck(TrackVector tracks)
+void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows)
 {
     auto check = std::make_shared<ProblemCheck>();
-    check->tracks = std::move(tracks);
+    check->tracks = tracks;
+    check->rows = std::move(rows);
     check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
     checker_.start([this, check] {
-        check->unplayable.reserve(check->tracks.size());
-        for (const Track& track : check->tracks) {
+        const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
+        check->unplayable.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
             if (check->cancelled) {
                 return;
             }
+            const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
             check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
         QMetaObject::invokeMethod(
@@ -129,12 +148,14 @@ void TrackListPresentation::StartProblemCheck(TrackVector tracks)
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
 {
     // A check the list or the game folder has overtaken is of no use.
-    if (check != check_ || check->unplayable.size() != check->tracks.size()) {
+    const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
+    if (check != check_ || check->unplayable.size() != count) {
         return;
     }
     check_.reset();
-    for (qsizetype i = 0; i < check->tracks.size(); ++i) {
-        unplayable_.insert({check->tracks[i].path, check->tracks[i].name}, check->unplayable[i]);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
+        unplayable_.insert({track.path, track.name}, check->unplayable[i]);
     }
     emit problemsFound();
 }

@@ -77,7 +77,9 @@ signals:
 
 private:
     struct ProblemCheck;
-    void StartProblemCheck(TrackVector tracks);
+    // Looks at these rows of the list (every row when none are given) off the
+    // GUI thread.
+    void StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows);
     void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
     void ForgetProblems();
 

@@ -11,6 +11,8 @@
 #include <QUrl>
 #endif
 
+#include <utility>
+
 namespace tvx {
 
 #ifdef TVX_HAVE_MULTIMEDIA
@@ -22,8 +24,11 @@ struct TrackPreview::Player {
 };
 
 TrackPreview::TrackPreview(QObject* parent) : QObject(parent)
+{ }
+
+void TrackPreview::Start()
 {
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (std::exchange(started_, true) || QMediaDevices::audioOutputs().isEmpty()) {
         return;
     }
     player_ = std::make_unique<Player>();
@@ -72,6 +77,11 @@ struct TrackPreview::Player { };
 
 TrackPreview::TrackPreview(QObject* parent) : QObject(parent)
 { }
+
+void TrackPreview::Start()
+{
+    started_ = true;
+}
 
 TrackPreview::~TrackPreview() = default;
 

@@ -20,7 +20,12 @@ public:
     TrackPreview(const TrackPreview&) = delete;
     TrackPreview& operator=(const TrackPreview&) = delete;
 
-    // Empty when previews can play; otherwise why they cannot.
+    // Asks the sound system for an audio output, once: it connects to the sound
+    // server, which the window's first paint need not wait for.
+    void Start();
+    bool started() const { return started_; }
+    // Empty when previews can play; otherwise why they cannot. Before Start()
+    // nothing plays.
     QString unavailableReason() const;
     bool playing() const;
     // Starts the file from its beginning, stopping any other.
@@ -35,6 +40,7 @@ signals:
 private:
     struct Player;
     std::unique_ptr<Player> player_;
+    bool started_ = false;
 };
 
 }  // namespace tvx

@@ -9,12 +9,16 @@
 #include "tests/GameOracleCheck.h"
 #include "tests/ui/WindowFixture.h"
 #include "tracks/Adding.h"
+#include "ui/FirstPaint.h"
 #include "ui/TrackListPresentation.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <chrono>
 
@@ -567,8 +571,87 @@ TEST_F(MainWindow, IncompleteRegistryEntryEndsTheProgram)
 {
     prefix.WriteGameKey(R"("path"="")");
     EXPECT_FALSE(Open());
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("The Tribes 2 registry entry is incomplete. This shouldn't be happening.")});
+    const QStringList told{QStringLiteral("The Tribes 2 registry entry is incomplete. This shouldn't be happening.")};
+    EXPECT_EQ(dialogs.messages, told);
+    // Found only once the window is up, the window goes and the user is told once.
+    dialogs.messages.clear();
+    form = std::make_unique<tvx::MainWindow>(dialogs);
+    form->LoadWindow();
+    form->show();
+    EXPECT_FALSE(form->FinishStartup());
+    EXPECT_FALSE(form->FinishStartup());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.messages, told);
+}
+
+// A timing or an install check that quits at the first paint stops there: the
+// rest of start-up, and what else waits for that paint, does not run.
+TEST_F(MainWindow, QuittingAtTheFirstPaintLeavesTheRestOfStartup)
+{
+    form = std::make_unique<tvx::MainWindow>(dialogs);
+    QuitAfterFirstPaint(*form);
+    form->LoadWindow();
+    bool later = false;
+    AfterFirstPaint(*form, [&later] { later = true; });
+    form->show();
+    // Only reached when the quit did not come: a failure rather than a hang.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(std::chrono::seconds(60));
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->startupFinished());
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(form->gameBase().isEmpty());
+}
+
+// The window paints before it looks for the game, the folders and the sound
+// system; whatever needs them first finds them there: the user's first click or
+// key, the files of the command line, closing the window.
+TEST_F(MainWindow, StartupLeftUntilAfterTheFirstPaintIsThereWhenNeeded)
+{
+    EditorSettings().setValue(QStringLiteral("browser/folder"), rock);
+    const QString saved = base + QStringLiteral("/saved.t3u");
+    WritePlaylist(FileSystem(), saved, {Track{QStringLiteral("x.mp3"), QStringLiteral("X")}});
+    const auto started = [this] {
+        form = std::make_unique<tvx::MainWindow>(dialogs);
+        form->batches().setInline(true);
+        form->LoadWindow();
+        EXPECT_FALSE(form->startupFinished());
+        EXPECT_TRUE(form->gameBase().isEmpty());
+        EXPECT_TRUE(form->dirPath().isEmpty());
+        EXPECT_FALSE(form->actions().preview->isEnabled());
+        // Shown, not yet painted: the event loop has not run.
+        form->show();
+        EXPECT_FALSE(form->startupFinished());
+    };
+    const auto finished = [this](const QString& folder) {
+        EXPECT_TRUE(form->startupFinished());
+        EXPECT_EQ(form->gameBase().text(), QStringLiteral("C:\\Dynamix\\Tribes2\\GameData\\base"));
+        EXPECT_EQ(QFileInfo(form->dirPath()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        const QAction* preview = form->actions().preview;
+        EXPECT_NE(preview->isEnabled(), preview->toolTip().contains(QStringLiteral("Preview needs")))
+            << preview->toolTip().toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    };
+
+    started();
+    QTest::mouseClick(Find<QToolButton>("GoGameBaseButton"), Qt::LeftButton);
+    finished(base);
+
+    started();
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+    finished(rock);
+
+    started();
+    form->OpenPaths({saved});
+    finished(rock);
+    EXPECT_EQ(form->currentFile(), saved);
+
+    started();
+    form->close();
+    finished(rock);
+    EXPECT_EQ(EditorSettings().value(QStringLiteral("browser/folder")).toString(), rock);
 }
 
 TEST_F(MainWindow, WithoutTheGameEverythingStartsAtHome)
