@@ -478,9 +478,9 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
     }
     std::vector<Found>().swap(found);
     const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
-    // Only the variables themselves are read from here on.
-    std::vector<qsizetype>().swap(script.byPlace);
-    script.byName = {};
+    // The place table is left to go with the parse: given back here, in the
+    // middle of the reading, it made the C library return and fault in again
+    // the memory of every read after it (a bench's reads ran 2-3x slower).
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
     const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
     const bool keepPlayed = playedEntries == PlayedEntries::Keep;
