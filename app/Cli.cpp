@@ -18,6 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <optional>
 
@@ -254,37 +260,66 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// The first TAB, CR, LF or backslash at or after from, or the size; eight
+// characters at a time where the machine can, as show looks at every value.
+qsizetype FieldEscapeAt(QStringView value, qsizetype from)
+{
+    const char16_t* const data = value.utf16();
+    const qsizetype size = value.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int mask = _mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
+                         _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))));
+        if (mask != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\') {
+            return i;
+        }
+    }
+    return size;
+}
+
+// Copies into the room the text already has: Qt 6.4 takes every append through
+// its general insert.
+void AppendPlain(QString& text, QStringView piece)
+{
+    const qsizetype at = text.size();
+    text.resize(at + piece.size());
+    std::copy_n(piece.data(), piece.size(), text.data() + at);
+}
+
 // Appends the value with TAB, CR, LF and backslash escaped, so that each line of
 // show splits into its path and its name at its one TAB. Most values hold none
 // of them and go in whole.
 void AppendEscapedField(QString& text, QStringView value)
 {
-    // No early exit: a flat loop the compiler can vectorise.
-    unsigned found = 0;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        found |= static_cast<unsigned>(u == u'\t' || u == u'\r' || u == u'\n' || u == u'\\');
-    }
-    if (found == 0) {
-        text.append(value);
-        return;
-    }
     qsizetype start = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t c = value[i].unicode();
-        if (c > u'\\' || (c != u'\t' && c != u'\r' && c != u'\n' && c != u'\\')) {
-            continue;
+    for (;;) {
+        const qsizetype at = FieldEscapeAt(value, start);
+        AppendPlain(text, value.sliced(start, at - start));
+        if (at == value.size()) {
+            return;
         }
-        text.append(value.mid(start, i - start));
-        switch (c) {
-        case u'\t': text.append(QLatin1String("\\t")); break;
-        case u'\r': text.append(QLatin1String("\\r")); break;
-        case u'\n': text.append(QLatin1String("\\n")); break;
-        default: text.append(QLatin1String("\\\\")); break;
+        switch (value[at].unicode()) {
+        case u'\t': AppendPlain(text, u"\\t"); break;
+        case u'\r': AppendPlain(text, u"\\r"); break;
+        case u'\n': AppendPlain(text, u"\\n"); break;
+        default: AppendPlain(text, u"\\\\"); break;
         }
-        start = i + 1;
+        start = at + 1;
     }
-    text.append(value.mid(start));
 }
 
 // A saved playlist is shown as the game reads it; what the game does otherwise

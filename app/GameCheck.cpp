@@ -13,16 +13,18 @@ QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileN
     QStringList problems;
     // The tracks' files are looked for through folders read once for the list.
     const MappingMemory memory;
+    // One locator for the list: making one reads the Wine prefix's drives.
+    const TrackLocator locator(gameBase);
     for (const PlaylistEntry& entry : reading.entries) {
         // First what the game makes of the file, then what arrives of the track,
         // then where its file is.
         QString problem = entry.note;
         if (problem.isEmpty()) {
             problem = TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker},
-                                          reading.format, gameBase);
+                                          reading.format, locator);
         }
         if (problem.isEmpty()) {
-            problem = TrackFileProblem(entry.path, gameBase);
+            problem = TrackFileProblem(entry.path, locator);
             if (!problem.isEmpty()) {
                 problem[0] = problem[0].toLower();
             }

@@ -78,7 +78,7 @@ QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
         .arg(file);
 }
 
-QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const GamePath& gameBase)
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator)
 {
     // In check's lines: a clause after the entry, lower case but for a name
     // ("Windows"), without the sentence's full stop.
@@ -100,7 +100,7 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const Gam
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
-    const HostPath played = TrackHostPath(track.path, gameBase);
+    const HostPath played = locator.HostPathOf(track.path);
     const QString playedName = QFileInfo(played.text()).fileName();
     for (const QString& sibling : NamesWithOtherEnding(played, 4)) {
         if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {

@@ -53,6 +53,6 @@ QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase);
 // by its name (TrackLosses), or, in a player-script playlist, that the file beside
 // the one it plays is no MP3 (the writer dropped "song.ogg" to "song", the player
 // plays "song.mp3"); the reasons joined by "; ", empty when there is none.
-QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const GamePath& gameBase);
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator);
 
 }  // namespace tvx

@@ -437,11 +437,11 @@ DocumentResult PlaylistDocument::Remove(const QList<int>& rows)
 
 DocumentResult PlaylistDocument::Move(const QList<int>& rows, bool up)
 {
-    const QList<int> order = StepRowsOrder(tracks_.count(), rows, up);
-    if (order.isEmpty()) {
+    const QList<int> stepped = CleanRows(rows, tracks_.count());
+    if (stepped.isEmpty() || (up && stepped.first() == 0) || (!up && stepped.last() == tracks_.count() - 1)) {
         return {};
     }
-    history_.push(new ReorderCommand(tracks_, order, rows, tr("Move Track"), show_));
+    history_.push(new StepRowsCommand(tracks_, stepped, up, tr("Move Track"), show_));
     return {true, {}, {}};
 }
 

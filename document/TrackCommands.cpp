@@ -74,6 +74,29 @@ void ReorderCommand::undo()
     Show(show_, selectedBefore_);
 }
 
+StepRowsCommand::StepRowsCommand(TrackList& list, const QList<int>& rows, bool up, const QString& text, ShowRows show)
+    : QUndoCommand(text), list_(list), rowsBefore_(CleanRows(rows, list.count())), up_(up), show_(std::move(show))
+{
+    rowsAfter_.reserve(rowsBefore_.size());
+    for (const int row : rowsBefore_) {
+        rowsAfter_.append(up ? row - 1 : row + 1);
+    }
+}
+
+void StepRowsCommand::redo()
+{
+    list_.stepRows(rowsBefore_, up_);
+    Show(show_, rowsAfter_);
+}
+
+void StepRowsCommand::undo()
+{
+    // The stepped rows stepped back, in the other direction, undo the swaps in
+    // the reverse order.
+    list_.stepRows(rowsAfter_, !up_);
+    Show(show_, rowsBefore_);
+}
+
 ReplaceListCommand::ReplaceListCommand(TrackList& list, TrackVector tracks, const QString& text,
                                        const QList<int>& selected, ShowRows show)
     : QUndoCommand(text), list_(list), tracks_(std::move(tracks)), selectedBefore_(CleanRows(selected, list.count())),

@@ -70,6 +70,24 @@ private:
     ShowRows show_;
 };
 
+// Move up and Move down: each selected row changes place with its unselected
+// neighbour, which touches those rows only, however long the list.
+class StepRowsCommand : public QUndoCommand, public HeldTracks {
+public:
+    // Rows of the list as it stands, and a step that is possible (see StepRowsOrder).
+    StepRowsCommand(TrackList& list, const QList<int>& rows, bool up, const QString& text, ShowRows show = {});
+    void redo() override;
+    void undo() override;
+    qsizetype heldTracks() const override { return (rowsBefore_.size() + rowsAfter_.size()) / 64; }
+
+private:
+    TrackList& list_;
+    QList<int> rowsBefore_;
+    QList<int> rowsAfter_;
+    bool up_;
+    ShowRows show_;
+};
+
 // Clear List and Load PlayList: the whole list replaced.
 class ReplaceListCommand : public QUndoCommand, public HeldTracks {
 public:

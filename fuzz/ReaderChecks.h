@@ -21,7 +21,7 @@ inline void CompareWithOracle(QByteArrayView bytes)
         const GameFormat& game = GameFormatOf(format);
         PlaylistReading reading;
         try {
-            reading = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format);
+            reading = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format, PlayedEntries::Keep);
         } catch (const TrackLimitError&) {
             continue;
         }
@@ -42,6 +42,13 @@ inline void CompareWithOracle(QByteArrayView bytes)
                          static_cast<int>(reading.stop.kind == ScriptStopKind::Fatal), static_cast<int>(oracle.quits),
                          static_cast<long long>(reading.played.size()), plays.size(), qPrintable(reading.stop.reason),
                          oracle.error.c_str());
+            std::abort();
+        }
+        // Reading without the played values reads the rest the same.
+        const PlaylistReading shown = ReadGamePlaylist(bytes, QStringLiteral("fuzz"), format, PlayedEntries::LeaveOut);
+        if (shown.Tracks() != reading.Tracks() || shown.TrackNotes() != reading.TrackNotes() ||
+            shown.stop.kind != reading.stop.kind || shown.stop.line != reading.stop.line || !shown.played.isEmpty()) {
+            std::fprintf(stderr, "reading without the played values reads otherwise\n");
             std::abort();
         }
         // Every entry the game plays is one the editor shows.

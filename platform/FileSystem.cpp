@@ -475,7 +475,9 @@ FolderEntries Listing(const HostPath& hostFolder, const QStringList& patterns, b
         }
         const std::size_t length = std::strlen(entry->d_name);
         const QByteArray raw = QByteArray::fromRawData(entry->d_name, static_cast<qsizetype>(length));
-        QString name = QFile::decodeName(raw);
+        // An ASCII name is the same text in every encoding the system may use.
+        const bool ascii = QtPrivate::isAscii(QLatin1StringView(raw));
+        QString name = ascii ? QString::fromLatin1(raw) : QFile::decodeName(raw);
         const bool matches = filter.Matches(entry->d_name, length, name);
         if (!matches &&
             (!withFolders || (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))) {
@@ -484,7 +486,7 @@ FolderEntries Listing(const HostPath& hostFolder, const QStringList& patterns, b
         const EntryKind kind = KindOf(host, *entry);
         // A name that is no valid text in the system's encoding would name
         // another entry once it is text: it is never handed on as a name.
-        if (!QtPrivate::isAscii(QLatin1StringView(raw)) && QFile::encodeName(name) != raw) {
+        if (!ascii && QFile::encodeName(name) != raw) {
             if (kind == EntryKind::PlainFile && matches) {
                 unreadable.push_back(std::move(name));
             }

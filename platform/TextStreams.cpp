@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +40,20 @@ qsizetype LineEnd(QStringView text, qsizetype from)
 {
     const char16_t* const data = text.utf16();
     const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // Eight characters at a time: most lines are tens of characters long.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    while (i + 8 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(block, cr), _mm_cmpeq_epi16(block, lf)));
+        if (mask != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+        }
+        i += 8;
+    }
+#else
     // Four characters at a time: a block is looked into only when one of its
     // characters is below 0x0E, as both line ends are (the test may also stop at
     // a tab, never pass a line end).
@@ -43,21 +62,16 @@ qsizetype LineEnd(QStringView text, qsizetype from)
         std::memcpy(&bits, block, sizeof bits);
         return ((bits - 0x000E000E000E000EULL) & ~bits & 0x8000800080008000ULL) != 0;
     };
-    qsizetype i = from;
-    for (;;) {
-        while (i + 4 <= size && !mayHoldLineEnd(data + i)) {
-            i += 4;
-        }
-        const qsizetype stop = std::min(i + 4, size);
-        for (; i < stop; ++i) {
-            if (data[i] <= u'\r' && (data[i] == u'\r' || data[i] == u'\n')) {
-                return i;
-            }
-        }
-        if (i >= size) {
-            return size;
+    while (i + 4 <= size && !mayHoldLineEnd(data + i)) {
+        i += 4;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] <= u'\r' && (data[i] == u'\r' || data[i] == u'\n')) {
+            return i;
         }
     }
+    return size;
 }
 
 }  // namespace
@@ -298,7 +312,14 @@ void TextWriter::DropShortName()
 void TextWriter::Write(QByteArrayView bytes)
 {
     Encode();
-    bytes_ += bytes;
+    if (bytes_.size() + bytes.size() < kFlushThreshold) {
+        bytes_ += bytes;
+        return;
+    }
+    // A large block (a playlist's entries) goes out after what is pending, as it
+    // is: a copy of megabytes costs as much as writing them.
+    Flush();
+    WriteOut(bytes);
 }
 
 void TextWriter::EndLine()
@@ -320,15 +341,20 @@ void TextWriter::Encode()
 void TextWriter::Flush()
 {
     Encode();
+    WriteOut(bytes_);
+    bytes_.clear();
+}
+
+void TextWriter::WriteOut(QByteArrayView bytes)
+{
     qsizetype done = 0;
-    while (done < bytes_.size()) {
-        const qint64 written = device_->write(bytes_.constData() + done, bytes_.size() - done);
+    while (done < bytes.size()) {
+        const qint64 written = device_->write(bytes.data() + done, bytes.size() - done);
         if (written <= 0) {
             Fail(WriteErrorText(*device_));
         }
         done += written;
     }
-    bytes_.clear();
 }
 
 void TextWriter::Close()

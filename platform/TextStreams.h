@@ -101,6 +101,8 @@ public:
 private:
     void Encode();
     void Flush();
+    // Every byte to the device, or Fail.
+    void WriteOut(QByteArrayView bytes);
     [[noreturn]] void Fail(const QString& reason);
     void DropShortName();
 

@@ -36,6 +36,11 @@ bool IsDeviceName(QStringView name)
     while (base.endsWith(QLatin1Char(' '))) {
         base.chop(1);
     }
+    // Every device name is three letters, or four with a digit; most names are
+    // neither, and each component of every path is asked.
+    if (base.size() != 3 && base.size() != 4) {
+        return false;
+    }
     static constexpr std::array kDevices{"CON", "PRN", "AUX", "NUL"};
     for (const char* device : kDevices) {
         if (base.compare(QLatin1StringView(device), Qt::CaseInsensitive) == 0) {

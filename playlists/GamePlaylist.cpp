@@ -23,13 +23,13 @@ namespace {
 
 // The player script stores a track of the game's own music folder by its
 // partial folder, and every path without its extension.
-QByteArray TvlPathValue(const Track& track)
+void TvlPathValue(QByteArray& out, const Track& track)
 {
     const QStringView shortened = ShortenedPath(track.path);
-    if (shortened.contains(QLatin1Char('/'))) {
-        return ScriptValueBytes(shortened);
+    SetScriptValueBytes(out, shortened);
+    if (!shortened.contains(QLatin1Char('/'))) {
+        out.prepend(QByteArrayView(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()));
     }
-    return QByteArray(kScriptMusicPrefix.data(), kScriptMusicPrefix.size()) + ScriptValueBytes(shortened);
 }
 
 QString TvlTrackPath(QString value)
@@ -42,9 +42,9 @@ QString TvlTrackPath(QString value)
     return value;
 }
 
-QByteArray TmmsPathValue(const Track& track)
+void TmmsPathValue(QByteArray& out, const Track& track)
 {
-    return ScriptValueBytes(track.path);
+    SetScriptValueBytes(out, track.path);
 }
 
 QString TmmsTrackPath(QString value)
@@ -309,9 +309,13 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
     if (room == 0 || !IsAscii(bytes)) {
         return DecodeGameText(bytes);
     }
-    QString text;
-    text.reserve(bytes.size() + room);
-    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    // Widened in place: a resize keeps the room it was made with.
+    QString text(bytes.size() + room, Qt::Uninitialized);
+    auto* to = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        to[i] = static_cast<unsigned char>(bytes[i]);
+    }
+    text.resize(bytes.size());
     return text;
 }
 
@@ -399,18 +403,16 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         bool isName;
         const ScriptVariable* variable;
     };
-    std::vector<Found> found;
-    found.reserve(static_cast<std::size_t>(script.variables.size()));
-    qsizetype paths = 0;
     const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
-    for (const ScriptVariable& variable : script.variables) {
+    // What a variable is to the format: a path or a name of an entry, or neither.
+    const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
         qint64 number = 0;
         bool isName = false;
         if (variable.place >= 0) {
             // The place tells what KeepFormatVariable found the name to be.
             const qint64 which = variable.place % kPlacesAnEntry;
             if (which / 3 != formatIndex || which % 3 == 0) {
-                continue;
+                return false;
             }
             number = variable.place / kPlacesAnEntry;
             isName = which % 3 == 2;
@@ -418,36 +420,67 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
             number = EntryNumber(variable.name, names.names);
             isName = true;
         }
-        if (number <= 0) {
-            continue;
-        }
-        found.push_back({number, isName, &variable});
-        if (!isName && ++paths > kMaxTracks) {
-            throw TrackLimitError(fileName);
-        }
-    }
+        f = {number, isName, &variable};
+        return number > 0;
+    };
     // Stable: the file's order (paths and names of an entry side by side) is
     // kept wherever it is already the order of the numbers, as it is in a file
     // the editor wrote.
     const auto before = [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
     };
-    if (!std::is_sorted(found.begin(), found.end(), before)) {
-        std::stable_sort(found.begin(), found.end(), before);
-    }
     std::vector<std::pair<qint64, EntryVariables>> byNumber;
-    byNumber.reserve(found.size());
-    for (const Found& f : found) {
+    byNumber.reserve(script.variables.size());
+    const auto add = [&byNumber](const Found& f) {
         if (byNumber.empty() || byNumber.back().first != f.number) {
             byNumber.emplace_back(f.number, EntryVariables{});
         }
         (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
+    };
+    const auto countPath = [&fileName](const Found& f, qsizetype& paths) {
+        if (!f.isName && ++paths > kMaxTracks) {
+            throw TrackLimitError(fileName);
+        }
+    };
+    // The entries go straight into byNumber while they come in order (a file
+    // the editor wrote); only a file out of order is gathered and sorted.
+    bool inOrder = true;
+    qsizetype paths = 0;
+    Found f{};
+    Found last{};
+    for (const ScriptVariable& variable : script.variables) {
+        if (!classify(variable, f)) {
+            continue;
+        }
+        if (!byNumber.empty() && before(f, last)) {
+            inOrder = false;
+            break;
+        }
+        countPath(f, paths);
+        add(f);
+        last = f;
+    }
+    std::vector<Found> found;
+    if (!inOrder) {
+        byNumber.clear();
+        paths = 0;
+        found.reserve(static_cast<std::size_t>(script.variables.size()));
+        for (const ScriptVariable& variable : script.variables) {
+            if (classify(variable, f)) {
+                countPath(f, paths);
+                found.push_back(f);
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), before);
+        for (const Found& each : found) {
+            add(each);
+        }
     }
     std::vector<Found>().swap(found);
     const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
-    // Only the variables themselves are read from here on.
-    std::vector<qsizetype>().swap(script.byPlace);
-    script.byName = {};
+    // The place table is left to go with the parse: given back here, in the
+    // middle of the reading, it made the C library return and fault in again
+    // the memory of every read after it (a bench's reads ran 2-3x slower).
     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
     const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
     const bool keepPlayed = playedEntries == PlayedEntries::Keep;
@@ -479,8 +512,12 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         reading.entries.append(std::move(entry));
         if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
             number <= gameCount) {
-            reading.played.append(PlayedEntry{number, v.path->gameValue,
-                                              v.name != nullptr && v.name->game ? v.name->gameValue : QByteArray()});
+            // Copies: the parse's values point into the bytes, which the reading
+            // outlives.
+            const auto copy = [](const QByteArray& value) { return QByteArray(value.constData(), value.size()); };
+            reading.played.append(
+                PlayedEntry{number, copy(v.path->gameValue),
+                            v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
         }
         release(v.path);
         release(v.name);
@@ -523,10 +560,13 @@ void WriteGamePlaylist(TextWriter& writer, const GameFormat& format, const Track
     // stops the writing with nothing of the entries written, to a pipe too.
     QByteArray lines;
     lines.reserve(tracks.size() * 160);
+    // Each value is made in one of two buffers that keep their room.
+    QByteArray path;
+    QByteArray name;
     for (qsizetype k = 1; k <= tracks.size(); ++k) {
         const Track& track = tracks[k - 1];
-        const QByteArray path = format.pathValue(track);
-        const QByteArray name = WrittenNameValue(track);
+        format.pathValue(path, track);
+        SetScriptValueBytes(name, SavedName(track));
         const QString problem = UnwritableReason(k, track, path, name);
         if (!problem.isEmpty()) {
             throw FileError(writer.fileName(), problem);
@@ -538,7 +578,23 @@ void WriteGamePlaylist(TextWriter& writer, const GameFormat& format, const Track
     WriteLines(writer, format.footer);
 }
 
-TrackVector PlaylistReading::Tracks() const
+TrackVector PlaylistReading::Tracks() &&
+{
+    TrackVector tracks;
+    tracks.reserve(entries.size());
+    for (PlaylistEntry& entry : entries) {
+        if (entry.hasPath) {
+            Track track{std::move(entry.path), kUnnamedMarker};
+            if (entry.hasName) {
+                track.name = std::move(entry.name);
+            }
+            tracks.append(std::move(track));
+        }
+    }
+    return tracks;
+}
+
+TrackVector PlaylistReading::Tracks() const&
 {
     TrackVector tracks;
     tracks.reserve(entries.size());
@@ -561,23 +617,21 @@ QStringList PlaylistReading::TrackNotes() const
     return notes;
 }
 
-PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format)
+PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
+                                 PlayedEntries played)
 {
     ScriptReading script = ReadScript(bytes, KeepFormatVariable);
     const Choice choice = ChooseFormat(script, bytes, fileName, format);
-    return ReadEntries(std::move(script), choice, fileName, PlayedEntries::Keep);
+    return ReadEntries(std::move(script), choice, fileName, played);
 }
 
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
                                  std::optional<PlaylistFormat> format, PlayedEntries played)
 {
-    QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
-    ScriptReading script = ReadScript(bytes, KeepFormatVariable);
-    const Choice choice = ChooseFormat(script, bytes, fileName, format);
-    // The parse holds copies of all it keeps: the file's bytes go before the
-    // entries are made beside it.
-    bytes = QByteArray();
-    return ReadEntries(std::move(script), choice, fileName, played);
+    // The parse's values point into the file's bytes (no copy of each): the
+    // bytes stay until the entries are made.
+    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
+    return ReadGamePlaylist(bytes, fileName, format, played);
 }
 
 QString ReadingSummary(const PlaylistReading& reading)

@@ -31,8 +31,8 @@ struct GameFormat {
     // Between "]" and the opening quote of an entry line.
     QLatin1StringView separator;
     std::span<const QLatin1StringView> footer;
-    // The path value as written between the quotes, escaped.
-    QByteArray (*pathValue)(const Track& track);
+    // The path value as written between the quotes, escaped, into out.
+    void (*pathValue)(QByteArray& out, const Track& track);
     // The track's path from the path value the game holds.
     QString (*trackPath)(QString value);
 };
@@ -87,12 +87,15 @@ struct PlaylistReading {
     bool isPlaylist = false;
     ScriptStop stop;
     QList<PlaylistEntry> entries;  // in the order of their numbers
-    // What the game plays: the entries 1 to its track count that it holds a path for.
+    // What the game plays: the entries 1 to its track count that it holds a
+    // path for; left empty with PlayedEntries::LeaveOut.
     QList<PlayedEntry> played;
 
     // The tracks the editor loads: every entry with a path, in the order of
     // their numbers; one without a name is unnamed.
-    TrackVector Tracks() const;
+    TrackVector Tracks() const&;
+    // The same from a reading about to go: its texts move into the tracks.
+    TrackVector Tracks() &&;
     // Beside each of Tracks(): why the game does not play it as shown, or empty.
     QStringList TrackNotes() const;
 };
@@ -106,7 +109,8 @@ enum class PlayedEntries { Keep, LeaveOut };
 // assigns, else the file name). More tracks than the editor holds raise
 // TrackLimitError.
 PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName,
-                                 std::optional<PlaylistFormat> format = std::nullopt);
+                                 std::optional<PlaylistFormat> format = std::nullopt,
+                                 PlayedEntries played = PlayedEntries::Keep);
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
                                  std::optional<PlaylistFormat> format = std::nullopt,
                                  PlayedEntries played = PlayedEntries::Keep);

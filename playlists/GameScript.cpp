@@ -629,6 +629,9 @@ private:
         std::string& name = name_;
         name.clear();
         AppendLower(name, first.text);
+        if (!hasPeeked_ && !recovering_ && PlainEntry(first, name)) {
+            return true;
+        }
         if (IsMark(Peek(), '[')) {
             Next();
             if (!Index(name)) {
@@ -659,6 +662,59 @@ private:
             const QByteArrayView stored = value.kind == Kind::Number ? ConvertedNumber(value.text) : value.text;
             Assign(first, name, stored, stored);
         }
+        return true;
+    }
+
+    // Up to a few spaces and tabs from i on: where the usual entry line has them.
+    qsizetype SkipSpaces(qsizetype i) const
+    {
+        const qsizetype most = i + 64;
+        while (i < text_.size() && i < most && (text_[i] == ' ' || text_[i] == '\t')) {
+            ++i;
+        }
+        return i;
+    }
+
+    // The usual entry line after its variable, "[12] = "text";", all on one
+    // line, with an index of plain digits and a string with nothing to decode,
+    // read straight from the bytes: what the tokens of it would give, without
+    // making each token. Anything else (a blank or byte elsewhere, a comment, a
+    // line end, an escape, a token too long) is left to the tokens: false, and
+    // nothing read.
+    bool PlainEntry(const Token& first, std::string& name)
+    {
+        const char* const bytes = text_.data();
+        const qsizetype size = text_.size();
+        qsizetype i = pos_;
+        if (i >= size || bytes[i] != '[') {
+            return false;
+        }
+        const qsizetype digits = ++i;
+        while (i < size && i - digits < 9 && IsDigit(bytes[i])) {
+            ++i;
+        }
+        const qsizetype digitsEnd = i;
+        if (digitsEnd == digits || bytes[digits] == '0' || i >= size || bytes[i] != ']') {
+            return false;
+        }
+        i = SkipSpaces(i + 1);
+        if (i >= size || bytes[i] != '=') {
+            return false;
+        }
+        i = SkipSpaces(i + 1);
+        if (i >= size || bytes[i] != '"') {
+            return false;
+        }
+        const qsizetype open = i;
+        const qsizetype close = PlainStringEnd(bytes, open + 1, size);
+        if (close + 1 >= size || bytes[close] != '"' || bytes[close + 1] != ';' ||
+            close + 1 - open > kLongestScriptToken) {
+            return false;
+        }
+        name.append(bytes + digits, static_cast<std::size_t>(digitsEnd - digits));
+        pos_ = close + 2;
+        const QByteArrayView value(bytes + open + 1, close - open - 1);
+        Assign(first, name, value, value);
         return true;
     }
 
@@ -693,9 +749,12 @@ private:
         ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];
         ++variable.assignments;
         variable.line = first.line;
-        // One copy of the bytes, shared by the value, its spelling and the
-        // game's value wherever they are the same.
-        QByteArray stored = value.toByteArray();
+        // A value as the file spells it stays in the script's bytes; a decoded
+        // one is copied once. Either is shared by the value, its spelling and
+        // the game's value wherever they are the same.
+        const bool inScript =
+            value.data() >= text_.data() && value.data() + value.size() <= text_.data() + text_.size();
+        QByteArray stored = inScript ? QByteArray::fromRawData(value.data(), value.size()) : value.toByteArray();
         const bool same = (spelled.data() == value.data() && spelled.size() == value.size()) || spelled == value;
         QByteArray spelledBytes = same ? stored : spelled.toByteArray();
         if (!recovering_) {

@@ -68,6 +68,8 @@ struct ScriptVariable {
     qint64 place = kNamedVariable;
 };
 
+// Values the file spells as they are point into the script's bytes: a reading
+// lives no longer than the bytes it was read from.
 struct ScriptReading {
     ScriptStop stop;
     // Only the names the caller keeps, in the order the file first assigns

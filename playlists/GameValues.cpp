@@ -46,7 +46,9 @@ bool GameHolds(QStringView text, const QByteArray& written)
 
 QByteArray WrittenPathValue(const Track& track, PlaylistFormat format)
 {
-    return GameFormatOf(format).pathValue(track);
+    QByteArray value;
+    GameFormatOf(format).pathValue(value, track);
+    return value;
 }
 
 QByteArray WrittenNameValue(const Track& track)

@@ -23,10 +23,30 @@ QStringView TextAfterFirst(QStringView line, QChar separator)
     return at < 0 ? line : line.mid(at + 1);
 }
 
+// Where the key first stands in the line, or -1: the search for its first
+// letter is the fast part of the library's, and keys are short.
+qsizetype IndexOfKey(QStringView line, QLatin1StringView key)
+{
+    const QChar first(QLatin1Char(key.front()));
+    const QLatin1StringView rest = key.sliced(1);
+    for (qsizetype at = line.indexOf(first); at >= 0 && at + key.size() <= line.size();
+         at = line.indexOf(first, at + 1)) {
+        if (line.sliced(at + 1, rest.size()) == rest) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+// One pass, copying and turning together: a list holds tens of thousands.
 QString TurnSlashes(QStringView view)
 {
-    QString text = view.toString();
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString text(view.size(), Qt::Uninitialized);
+    const char16_t* from = view.utf16();
+    auto* to = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        to[i] = from[i] == u'\\' ? u'/' : from[i];
+    }
     return text;
 }
 
@@ -201,10 +221,11 @@ ImportedEntries ReadPLSEntries(TextReader& reader)
     QStringList names;
     while (!reader.atEnd()) {
         const QStringView line = reader.readLineView();
-        const qsizetype file = line.indexOf(QLatin1String("File"));
-        const qsizetype title = line.indexOf(QLatin1String("Title"));
-        // A line holding both keys counts by the one that comes first.
-        const bool isPath = file >= 0 && (title < 0 || file < title);
+        const qsizetype file = IndexOfKey(line, QLatin1StringView("File"));
+        // A line holding both keys counts by the one that comes first: only
+        // what stands before "File" can hold a "Title" that does.
+        const qsizetype title = IndexOfKey(file < 0 ? line : line.first(file), QLatin1StringView("Title"));
+        const bool isPath = file >= 0 && title < 0;
         if (isPath) {
             if (paths.size() > names.size()) {
                 names.append(kUnnamedMarker);

@@ -4,6 +4,10 @@
 #include "platform/CodePage.h"
 #include "platform/HexDigit.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 
 namespace tvx {
@@ -13,6 +17,41 @@ namespace {
 bool NeedsEscape(unsigned char b)
 {
     return b < 0x20 || b == '\\' || b == '"' || b == 0xFF;
+}
+
+// Narrows a value that is plain ASCII with nothing to escape into out (room for
+// value.size() bytes); false, with out's content undefined, for any other.
+// Eight characters at a time where the machine can: a list writes two values a
+// track.
+bool NarrowPlainValue(QStringView value, char* out)
+{
+    const char16_t* const from = value.utf16();
+    const qsizetype size = value.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi16(0x20);
+    const __m128i above = _mm_set1_epi16(0x7f);
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    const __m128i quote = _mm_set1_epi16(u'"');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        // Signed compares: a character from 0x8000 up is below 0x20 to them.
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(block, below), _mm_cmpgt_epi16(block, above)),
+                         _mm_or_si128(_mm_cmpeq_epi16(block, backslash), _mm_cmpeq_epi16(block, quote)));
+        if (_mm_movemask_epi8(special) != 0) {
+            return false;
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(block, block));
+    }
+#endif
+    unsigned special = 0;
+    for (; i < size; ++i) {
+        const char16_t u = from[i];
+        special |= static_cast<unsigned>(u >= 0x80 || u < 0x20 || u == u'\\' || u == u'"');
+        out[i] = static_cast<char>(u);
+    }
+    return special == 0;
 }
 
 }  // namespace
@@ -53,29 +92,27 @@ void AppendEscapedScriptBytes(QByteArray& out, QByteArrayView bytes)
 
 QByteArray ScriptValueBytes(QStringView value)
 {
+    QByteArray bytes;
+    SetScriptValueBytes(bytes, value);
+    return bytes;
+}
+
+void SetScriptValueBytes(QByteArray& out, QStringView value)
+{
     // Most values are plain ASCII with nothing to escape: the same bytes in every
-    // code page, narrowed in one pass. Flat loops the compiler can vectorise.
-    unsigned special = 0;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        special |= static_cast<unsigned>(u >= 0x80 || u < 0x20 || u == u'\\' || u == u'"');
-    }
-    if (special == 0) {
-        QByteArray plain(value.size(), Qt::Uninitialized);
-        char* out = plain.data();
-        for (const QChar c : value) {
-            *out++ = static_cast<char>(c.unicode());
-        }
-        return plain;
+    // code page, narrowed in one pass.
+    out.resize(value.size());
+    if (NarrowPlainValue(value, out.data())) {
+        return;
     }
     QByteArray bytes = EncodeGameText(value);
     if (!NeedsScriptEscape(bytes)) {
-        return bytes;
+        out = std::move(bytes);
+        return;
     }
-    QByteArray escaped;
-    escaped.reserve(bytes.size() + 8);
-    AppendEscapedScriptBytes(escaped, bytes);
-    return escaped;
+    out.resize(0);
+    out.reserve(bytes.size() + 8);
+    AppendEscapedScriptBytes(out, bytes);
 }
 
 QByteArray UnescapeScriptBytes(QByteArrayView bytes)

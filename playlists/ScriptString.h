@@ -25,6 +25,9 @@ bool NeedsScriptEscape(QByteArrayView bytes);
 void AppendEscapedScriptBytes(QByteArray& out, QByteArrayView bytes);
 // The text in the game's code page, escaped, as it goes between the quotes.
 QByteArray ScriptValueBytes(QStringView value);
+// The same bytes into out, in the room it has: a writer of many values keeps
+// one buffer for them.
+void SetScriptValueBytes(QByteArray& out, QStringView value);
 
 // Decodes the escapes the writers produce ("\'" too) as the game does; "\x00"
 // ends the value, as it does in the game. Any other backslash stands for itself,

@@ -4,6 +4,8 @@
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 
+#include <algorithm>
+
 namespace tvx {
 
 namespace {
@@ -29,7 +31,22 @@ bool HasExtension(const QString& fileName, QLatin1StringView upperExtension)
 {
     // The same test as comparing the upper-cased last three characters, without
     // the two copies that takes: Add Dir asks it of every file of a folder.
-    return fileName.endsWith(upperExtension, Qt::CaseInsensitive);
+    const qsizetype size = upperExtension.size();
+    if (fileName.size() < size) {
+        return false;
+    }
+    // An ASCII ending is compared here; only another goes through the library's
+    // folding of case, which also knows letters beyond ASCII.
+    const QChar* tail = fileName.constData() + fileName.size() - size;
+    bool ascii = true;
+    bool same = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = tail[i].unicode();
+        ascii = ascii && u < 0x80;
+        const char16_t upper = u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - 32) : u;
+        same = same && upper == upperExtension[i].unicode();
+    }
+    return ascii ? same : fileName.endsWith(upperExtension, Qt::CaseInsensitive);
 }
 
 bool IsMp3Name(const QString& fileName)
@@ -65,7 +82,14 @@ QString SoundtrackName(const QString& fileName)
 
 Track TrackForFile(const QString& prefix, const QString& fileName)
 {
-    return Track{prefix + fileName, prefix.isEmpty() ? SoundtrackName(fileName) : kUnnamedMarker};
+    if (prefix.isEmpty()) {
+        return Track{fileName, SoundtrackName(fileName)};
+    }
+    // Made at its size: a folder adds tens of thousands.
+    QString path(prefix.size() + fileName.size(), Qt::Uninitialized);
+    std::copy_n(prefix.constData(), prefix.size(), path.data());
+    std::copy_n(fileName.constData(), fileName.size(), path.data() + prefix.size());
+    return Track{std::move(path), kUnnamedMarker};
 }
 
 std::optional<Track> AddFile(const QStringList& shownFiles, int selectedIndex, const QString& gameFolder,

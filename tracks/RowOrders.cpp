@@ -139,6 +139,34 @@ QList<int> StepRowsOrder(qsizetype count, const QList<int>& rows, bool up)
     return order;
 }
 
+int RowAfterStep(const QList<int>& stepped, int row, bool up)
+{
+    // A stepped row moves by one; the unselected row it passes goes to the far
+    // end of the block of stepped rows next to it.
+    const auto has = [&stepped](int r) { return std::binary_search(stepped.cbegin(), stepped.cend(), r); };
+    const int step = up ? -1 : 1;
+    if (has(row)) {
+        return row + step;
+    }
+    if (!has(row - step)) {
+        return row;
+    }
+    const auto at = std::lower_bound(stepped.cbegin(), stepped.cend(), row - step);
+    if (up) {
+        // The block starts at row + 1: its length is how far its run goes on.
+        auto end = at;
+        while (end + 1 != stepped.cend() && *(end + 1) == *end + 1) {
+            ++end;
+        }
+        return *end;
+    }
+    auto begin = at;
+    while (begin != stepped.cbegin() && *(begin - 1) == *begin - 1) {
+        --begin;
+    }
+    return *begin;
+}
+
 QList<int> InverseOrder(const QList<int>& order)
 {
     QList<int> inverse(order.size());

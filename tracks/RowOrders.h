@@ -29,6 +29,9 @@ QList<int> MoveRowsOrder(qsizetype count, const QList<int>& rows, int before);
 // of the list is in the set, as a single track at the edge does not move.
 QList<int> StepRowsOrder(qsizetype count, const QList<int>& rows, bool up);
 
+// Where a row stands after StepRowsOrder's step of the clean rows stepped.
+int RowAfterStep(const QList<int>& stepped, int row, bool up);
+
 // Where the rows stand after the order is applied.
 QList<int> RowsAfter(const QList<int>& order, const QList<int>& rows);
 

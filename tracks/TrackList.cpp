@@ -152,6 +152,24 @@ void TrackList::append(const TrackVector& tracks)
     endInsertRows();
 }
 
+void TrackList::append(TrackVector&& tracks)
+{
+    if (!tracks_.isEmpty()) {
+        append(std::as_const(tracks));
+        return;
+    }
+    if (tracks.isEmpty()) {
+        return;
+    }
+    if (tracks.size() > kMaxTracks) {
+        throw TrackLimitError();
+    }
+    // Into an empty list the tracks move whole, with no copy of each.
+    beginInsertRows({}, 0, static_cast<int>(tracks.size()) - 1);
+    tracks_ = std::move(tracks);
+    endInsertRows();
+}
+
 void TrackList::replaceAll(TrackVector tracks)
 {
     if (tracks.size() > kMaxTracks) {
@@ -297,6 +315,33 @@ void TrackList::reorder(const QList<int>& order)
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
         after.append(index.isValid() ? createIndex(inverse[index.row()], index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TrackList::stepRows(const QList<int>& rows, bool up)
+{
+    if (rows.isEmpty()) {
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The same swaps as StepRowsOrder: upwards from the top, downwards from the bottom.
+    if (up) {
+        for (const int row : rows) {
+            tracks_.swapItemsAt(row - 1, row);
+        }
+    } else {
+        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+            tracks_.swapItemsAt(rows[i], rows[i] + 1);
+        }
+    }
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        after.append(index.isValid() ? createIndex(RowAfterStep(rows, index.row(), up), index.column())
+                                     : QModelIndex());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -55,6 +55,7 @@ public:
     // nothing and throws TrackLimitError.
     void append(const Track& track);
     void append(const TrackVector& tracks);
+    void append(TrackVector&& tracks);
     // Replaces the whole list, as a playlist load does.
     void replaceAll(TrackVector tracks);
 
@@ -71,6 +72,10 @@ public:
     // Row i gets the track that stood at row order[i] (see RowOrders.h); views
     // keep their selection on the tracks as they move.
     void reorder(const QList<int>& order);
+    // Move up (or down) of the rows, as the order of StepRowsOrder gives it, but
+    // touching only those rows and their neighbours: a step in a long list costs
+    // no pass over it. The rows are clean (see CleanRows) and the step possible.
+    void stepRows(const QList<int>& rows, bool up);
 
 private:
     TrackVector tracks_;

@@ -295,12 +295,17 @@ TEST_F(CliTest, ShowOfWhatIsNoPlaylistFails)
 TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
 {
     const QString list = file("odd.t3u");
-    WritePlaylist(FileSystem(), list,
-                  {Track{QStringLiteral("/a\\b/c\td.mp3"), QStringLiteral("one\ttwo\r\nthree\\")},
-                   Track{QStringLiteral("e.mp3"), QStringLiteral("E")}});
+    WritePlaylist(
+        FileSystem(), list,
+        {Track{QStringLiteral("/a\\b/c\td.mp3"), QStringLiteral("one\ttwo\r\nthree\\")},
+         Track{QStringLiteral("e.mp3"), QStringLiteral("E")},
+         // Past the first eight characters, and in the last few.
+         Track{QStringLiteral("/Music/Folder/long name.mp3"), QStringLiteral("abcdefghijk\tlmnopqrstu\\vw")}});
     const CliRun show = Cli({QStringLiteral("show"), list});
     EXPECT_EQ(show.status, 0);
-    EXPECT_EQ(show.out, QStringLiteral("/a\\\\b/c\\td.mp3\tone\\ttwo\\r\\nthree\\\\\ne.mp3\tE\n"));
+    EXPECT_EQ(show.out,
+              QStringLiteral("/a\\\\b/c\\td.mp3\tone\\ttwo\\r\\nthree\\\\\ne.mp3\tE\n"
+                             "/Music/Folder/long name.mp3\tabcdefghijk\\tlmnopqrstu\\\\vw\n"));
 }
 
 // show writes its lines in pieces: a list far longer than one comes out whole,

@@ -338,6 +338,34 @@ TEST_F(PlaylistDocumentTest, ImportsSayHowManyEntriesWereNoTracks)
     EXPECT_TRUE(document.Open(m3u).status.endsWith(QLatin1String("2 entries were not tracks")));
 }
 
+TEST_F(PlaylistDocumentTest, MoveStepsTheRowsOneStepAndShowsThemWhereTheyGo)
+{
+    document.tracks().append(Tracks(QStringLiteral("t"), 6));
+    const QStringList start = Paths();
+    QList<int> shown;
+    document.setShowRows([&shown](const QList<int>& rows) { shown = rows; });
+
+    EXPECT_FALSE(document.Move({0, 3}, true).done) << "a track at the top does not move up";
+    EXPECT_FALSE(document.Move({5}, false).done);
+    EXPECT_EQ(document.history().count(), 0);
+
+    EXPECT_TRUE(document.Move({4, 2, 3}, true).done);
+    EXPECT_EQ(Paths(), (QStringList{start[0], start[2], start[3], start[4], start[1], start[5]}));
+    EXPECT_EQ(shown, (QList<int>{1, 2, 3}));
+    document.history().undo();
+    EXPECT_EQ(Paths(), start);
+    EXPECT_EQ(shown, (QList<int>{2, 3, 4}));
+    document.history().redo();
+    EXPECT_EQ(shown, (QList<int>{1, 2, 3}));
+    document.history().undo();
+
+    EXPECT_TRUE(document.Move({0, 2}, false).done);
+    EXPECT_EQ(Paths(), (QStringList{start[1], start[0], start[3], start[2], start[4], start[5]}));
+    EXPECT_EQ(shown, (QList<int>{1, 3}));
+    document.history().undo();
+    EXPECT_EQ(Paths(), start);
+}
+
 TEST(RecentFiles, KeepsTheLastEightNewestFirstWithoutRepeats)
 {
     QTemporaryDir dir;

@@ -167,7 +167,7 @@ TEST(HandEditedPlaylists, TheGameTheEditorAndTheCheckAgree)
             EXPECT_EQ(oracle, c.plays) << what << " (the oracle)";
 
             // The product's reader, as the game.
-            const PlaylistReading reading = ReadPlaylistAsTheGame(fs, file);
+            const PlaylistReading reading = ReadPlaylistAsTheGame(fs, file, PlayedEntries::Keep);
             QList<Play> plays;
             for (const PlayedEntry& e : reading.played) {
                 plays.append(Play{e.number, e.name});

@@ -41,6 +41,29 @@ protected:
     FileSystem fs;
 };
 
+// Values are narrowed several characters at a time: a character to escape or
+// encode must be found wherever it stands, in a block or in the tail.
+TEST(ScriptValues, EscapesAndEncodesACharacterAtAnyPlace)
+{
+    struct Case {
+        const char* name;
+        char16_t character;
+        QByteArray written;
+    };
+    for (const Case& c : {Case{"quote", u'"', "\\\""}, Case{"backslash", u'\\', "\\\\"}, Case{"tab", u'\t', "\\t"},
+                          Case{"control", u'\x01', "\\x01"}, Case{"delete", u'\x7f', "\x7f"},
+                          Case{"latin1", u'\u00e9', "\xe9"}, Case{"euro", u'\u20ac', "\x80"}}) {
+        for (int at = 0; at < 20; ++at) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at));
+            const QString value =
+                QString(at, QLatin1Char('a')) + QChar(c.character) + QString(19 - at, QLatin1Char('b'));
+            EXPECT_EQ(ScriptValueBytes(value), QByteArray(at, 'a') + c.written + QByteArray(19 - at, 'b'));
+        }
+    }
+    EXPECT_EQ(ScriptValueBytes(u"plain ASCII text, longer than a block"),
+              QByteArray("plain ASCII text, longer than a block"));
+}
+
 TEST_F(PlaylistFormats, TvlExactBytes)
 {
     // Only a path without any "/" is of the game's music folder: a drive, a

@@ -91,6 +91,11 @@ TEST(Adding, Mp3TestLooksAtTheLastThreeCharacters)
     EXPECT_TRUE(IsMp3Name(QStringLiteral("xmp3")));
     EXPECT_FALSE(IsMp3Name(QStringLiteral("a.m3u")));
     EXPECT_FALSE(IsMp3Name(QStringLiteral("p3")));
+    EXPECT_FALSE(IsMp3Name(QStringLiteral("a.mp4")));
+    EXPECT_FALSE(IsMp3Name(QStringLiteral("a.\u00edp3"))) << "a letter beyond ASCII is no M";
+    // Beyond ASCII the library's folding of case decides: a long s folds to s.
+    EXPECT_TRUE(HasExtension(QStringLiteral("list.pl\u017f"), QLatin1StringView("PLS")));
+    EXPECT_FALSE(HasExtension(QStringLiteral("list.pl\u00df"), QLatin1StringView("PLS")));
 }
 
 }  // namespace

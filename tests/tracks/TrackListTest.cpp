@@ -195,6 +195,51 @@ TEST(TrackList, ReorderKeepsViewsOnTheirTracks)
     EXPECT_EQ(list.count(), 4);
 }
 
+// A step touches only the rows it moves, so it must agree with the whole
+// order of StepRowsOrder: on the tracks, on every row a view holds, and when
+// stepped back.
+TEST(TrackList, StepMovesTracksAndViewsAsItsOrderDoes)
+{
+    struct Case {
+        const char* name;
+        int count;
+        QList<int> rows;
+        bool up;
+    };
+    for (const Case& c :
+         {Case{"upOne", 4, {2}, true}, Case{"upBlock", 7, {2, 3, 4}, true}, Case{"upScattered", 8, {1, 3, 4, 7}, true},
+          Case{"upBlocksOneApart", 6, {1, 3, 5}, true}, Case{"downOne", 4, {1}, false},
+          Case{"downBlock", 7, {2, 3, 4}, false}, Case{"downScattered", 8, {0, 2, 3, 6}, false},
+          Case{"downBlocksOneApart", 6, {0, 2, 4}, false}}) {
+        SCOPED_TRACE(c.name);
+        TrackList expected;
+        expected.append(Sample(c.count));
+        expected.reorder(StepRowsOrder(c.count, c.rows, c.up));
+        TrackList list;
+        list.append(Sample(c.count));
+        std::vector<QPersistentModelIndex> held;
+        held.reserve(static_cast<std::size_t>(c.count));
+        for (int row = 0; row < c.count; ++row) {
+            held.emplace_back(list.index(row, row % 2));
+        }
+        list.stepRows(c.rows, c.up);
+        EXPECT_EQ(list.tracks(), expected.tracks());
+        for (int row = 0; row < c.count; ++row) {
+            EXPECT_EQ(list.at(held[row].row()).path, QStringLiteral("p%1").arg(row)) << "the view held row " << row;
+            EXPECT_EQ(held[row].column(), row % 2);
+        }
+        QList<int> after;
+        for (const int row : c.rows) {
+            after.append(c.up ? row - 1 : row + 1);
+        }
+        list.stepRows(after, !c.up);
+        EXPECT_EQ(list.tracks(), Sample(c.count)) << "stepped back";
+        for (int row = 0; row < c.count; ++row) {
+            EXPECT_EQ(held[row].row(), row);
+        }
+    }
+}
+
 TEST(TrackList, DragCarriesEveryRowOfThisListOnly)
 {
     TrackList list;
