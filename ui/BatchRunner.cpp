@@ -3,10 +3,6 @@
 
 #include <QThread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <atomic>
 #include <utility>
 
@@ -57,15 +53,6 @@ private:
 
 BatchRunner::BatchRunner(DialogBackend& dialogs, QObject* parent) : QObject(parent), dialogs_(dialogs)
 {
-#ifdef __GLIBC__
-    // What a worker reads (a list's tracks) lives on after it, and is freed on
-    // the GUI thread long after: in an arena of the worker's own, what is freed
-    // there is no room for what the window allocates next. The threads of the
-    // program share one arena instead; they seldom allocate at the same time.
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): once, before the first worker starts
-    static const bool oneArena = mallopt(M_ARENA_MAX, 1) == 1;
-    (void)oneArena;
-#endif
     poll_.setInterval(kPollInterval);
     connect(&poll_, &QTimer::timeout, this, &BatchRunner::Poll);
 }
@@ -184,30 +171,16 @@ void BatchRunner::Finish(quint64 serial)
         finishPending_ = true;
         return;
     }
-    {
-        const std::unique_ptr<Batch> batch = std::move(batch_);
-        poll_.stop();
-        Join(*batch);
-        batch->progress.reset();
-        const Outcome outcome{batch->done.load(std::memory_order_acquire), batch->stop.load()};
-        emit runningChanged(false);
-        if (batch->onDone) {
-            batch->onDone(outcome);
-        }
-        emit finished();
+    const std::unique_ptr<Batch> batch = std::move(batch_);
+    poll_.stop();
+    Join(*batch);
+    batch->progress.reset();
+    const Outcome outcome{batch->done.load(std::memory_order_acquire), batch->stop.load()};
+    emit runningChanged(false);
+    if (batch->onDone) {
+        batch->onDone(outcome);
     }
-    ReturnFreedMemory();
-}
-
-void BatchRunner::ReturnFreedMemory()
-{
-#ifdef __GLIBC__
-    // The worker allocated in a malloc arena of its own thread, and what a
-    // batch's work freed there (a read's file, its parse) stays with the process
-    // until given back: without this the next allocations of the window come on
-    // top of it.
-    malloc_trim(0);
-#endif
+    emit finished();
 }
 
 }  // namespace tvx

@@ -83,8 +83,6 @@ private:
     void Poll();
     void RunInline();
     void Finish(quint64 serial);
-    // Gives the memory the batch freed back to the system.
-    static void ReturnFreedMemory();
     static void Join(Batch& batch);
 
     DialogBackend& dialogs_;
