@@ -411,8 +411,6 @@ bool MainWindow::FinishStartup()
     }
     preview_->Start();
     UsePreview();
-    // Completion watches the folders from here on.
-    folderCompletion_->setRootPath(QString());
     return true;
 }
 
@@ -637,6 +635,9 @@ void MainWindow::BuildNavigation()
     // Folder names complete as they are typed.
     folderCompletion_ = new QFileSystemModel(pathField_);
     folderCompletion_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    // Watched from the start: set later, after the completer took the model,
+    // Enter in the field stopped going to the folder typed.
+    folderCompletion_->setRootPath(QString());
     auto* completer = new QCompleter(folderCompletion_, pathField_);
     completer->setObjectName(QStringLiteral("pathCompleter"));
     completer->setCaseSensitivity(Qt::CaseInsensitive);
