@@ -260,106 +260,168 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// The first TAB, CR, LF or backslash at or after from, or the size; eight
-// characters at a time where the machine can, as show looks at every value.
-qsizetype FieldEscapeAt(QStringView value, qsizetype from)
+// The first character at or after from that is not plain ASCII or is TAB, CR,
+// LF or backslash, or the size; eight characters at a time where the machine
+// can, as show looks at every value.
+qsizetype FieldStopAt(QStringView value, qsizetype from)
 {
     const char16_t* const data = value.utf16();
     const qsizetype size = value.size();
     qsizetype i = from;
+    const auto stops = [](char16_t c) { return c >= 0x80 || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\'; };
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi16(u'\t');
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
     const __m128i backslash = _mm_set1_epi16(u'\\');
+    const __m128i ascii = _mm_set1_epi16(0x7f);
     for (; i + 8 <= size; i += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Beyond ASCII: above 0x7F as unsigned, which the signed compare sees
+        // as above 0x7F or below zero.
+        const __m128i wide = _mm_or_si128(_mm_cmpgt_epi16(block, ascii), _mm_cmplt_epi16(block, _mm_setzero_si128()));
         const int mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
-                         _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))));
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
+                                      _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))),
+                         wide));
         if (mask != 0) {
             return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
         }
     }
 #endif
     for (; i < size; ++i) {
-        const char16_t c = data[i];
-        if (c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\') {
+        if (stops(data[i])) {
             return i;
         }
     }
     return size;
 }
 
-// Copies into the room the text already has: Qt 6.4 takes every append through
-// its general insert.
-void AppendPlain(QString& text, QStringView piece)
+// Plain ASCII narrowed into the room the bytes already have: Qt 6.4 takes every
+// append through its general insert.
+void AppendAscii(QByteArray& bytes, QStringView piece)
 {
-    const qsizetype at = text.size();
-    text.resize(at + piece.size());
-    std::copy_n(piece.data(), piece.size(), text.data() + at);
-}
-
-// Appends the value with TAB, CR, LF and backslash escaped, so that each line of
-// show splits into its path and its name at its one TAB. Most values hold none
-// of them and go in whole.
-void AppendEscapedField(QString& text, QStringView value)
-{
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype at = FieldEscapeAt(value, start);
-        AppendPlain(text, value.sliced(start, at - start));
-        if (at == value.size()) {
-            return;
-        }
-        switch (value[at].unicode()) {
-        case u'\t': AppendPlain(text, u"\\t"); break;
-        case u'\r': AppendPlain(text, u"\\r"); break;
-        case u'\n': AppendPlain(text, u"\\n"); break;
-        default: AppendPlain(text, u"\\\\"); break;
-        }
-        start = at + 1;
+    const qsizetype at = bytes.size();
+    bytes.resize(at + piece.size());
+    char* to = bytes.data() + at;
+    const char16_t* from = piece.utf16();
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        to[i] = static_cast<char>(from[i]);
     }
 }
 
-// A saved playlist is shown as the game reads it; what the game does otherwise
-// with an entry goes to standard error, so that the tracks keep their format.
+// Appends the value as UTF-8 with TAB, CR, LF and backslash escaped, so that
+// each line of show splits into its path and its name at its one TAB. Most
+// values are plain ASCII with none of them and go in whole.
+void AppendEscapedField(QByteArray& bytes, QStringView value)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = FieldStopAt(value, start);
+        AppendAscii(bytes, value.sliced(start, at - start));
+        if (at == value.size()) {
+            return;
+        }
+        start = at + 1;
+        switch (value[at].unicode()) {
+        case u'\t': bytes.append("\\t", 2); break;
+        case u'\r': bytes.append("\\r", 2); break;
+        case u'\n': bytes.append("\\n", 2); break;
+        case u'\\': bytes.append("\\\\", 2); break;
+        default: {
+            // The run of characters beyond ASCII, encoded whole: a surrogate
+            // pair stays together.
+            qsizetype end = start;
+            while (end < value.size() && value[end].unicode() >= 0x80) {
+                ++end;
+            }
+            bytes.append(value.sliced(at, end - at).toUtf8());
+            start = end;
+        }
+        }
+    }
+}
+
+// show's lines, made as UTF-8 in one buffer that keeps its room and written
+// to standard output in large pieces.
+class ShowLines {
+public:
+    explicit ShowLines(QTextStream& out) : out_(out)
+    {
+        // What the stream holds goes first.
+        out_.flush();
+        bytes_.reserve(kPiece + 1024);
+    }
+
+    void Add(QStringView path, QStringView name)
+    {
+        AppendEscapedField(bytes_, path);
+        bytes_.append('\t');
+        AppendEscapedField(bytes_, name);
+        bytes_.append('\n');
+        if (bytes_.size() >= kPiece) {
+            Flush();
+        }
+    }
+
+    void Finish()
+    {
+        Flush();
+        CheckWritten(out_);
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 16;
+
+    void Flush()
+    {
+        if (bytes_.isEmpty()) {
+            return;
+        }
+        QIODevice* device = out_.device();
+        if (device == nullptr) {
+            // A stream on a string takes text.
+            out_ << QString::fromUtf8(bytes_);
+        } else if (device->write(bytes_) != bytes_.size()) {
+            const auto* file = qobject_cast<const QFileDevice*>(device);
+            throw FileError(StandardOutput(), file != nullptr && file->error() != QFileDevice::NoError
+                                ? file->errorString()
+                                : SystemErrorText(ENOSPC));
+        }
+        bytes_.resize(0);
+    }
+
+    QTextStream& out_;
+    QByteArray bytes_;
+};
+
+// A saved playlist is shown as the game reads it, an entry at a time as it is
+// made; what the game does otherwise with an entry goes to standard error, so
+// that the tracks keep their format.
 int Show(const QString& file, QTextStream& out, QTextStream& err)
 {
     const FileSystem fileSystem;
     const HostPath path = HostPathOfTyped(AbsoluteInput(file));
     const QFileInfo info(path.text());
     const FileKind kind = PathKind(info);
-    TrackVector tracks;
+    ShowLines lines(out);
     if (info.exists() && (kind == FileKind::TvlPlaylist || kind == FileKind::TmmsPlaylist)) {
-        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, path.text());
-        tracks = reading.Tracks();
-        for (const PlaylistEntry& entry : reading.entries) {
+        VisitPlaylistAsTheGame(fileSystem, path.text(), [&](PlaylistEntry& entry) {
             if (entry.lost) {
                 err << file << ": entry " << entry.number << ": " << entry.note << '\n';
             }
-        }
+            if (entry.hasPath) {
+                lines.Add(entry.path, entry.hasName ? QStringView(entry.name) : QStringView(kUnnamedMarker));
+            }
+        });
     } else {
         TrackList list;
         AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase);
-        tracks = list.tracks();
-    }
-    // The lines go to the stream in large pieces, not a field at a time.
-    constexpr qsizetype kPiece = 1 << 16;
-    QString lines;
-    lines.reserve(kPiece + 1024);
-    for (const Track& track : tracks) {
-        AppendEscapedField(lines, track.path);
-        lines.append(QLatin1Char('\t'));
-        AppendEscapedField(lines, track.name);
-        lines.append(QLatin1Char('\n'));
-        if (lines.size() >= kPiece) {
-            out << lines;
-            lines.resize(0);
+        for (const Track& track : list.tracks()) {
+            lines.Add(track.path, track.name);
         }
     }
-    out << lines;
-    CheckWritten(out);
+    lines.Finish();
     return 0;
 }
 

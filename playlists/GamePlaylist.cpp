@@ -385,17 +385,16 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
     }
 }
 
-// The entries of what the parse kept. It is taken whole, so that what it no
-// longer needs goes while the entries grow.
-PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
-                            PlayedEntries playedEntries)
+// The entries of what the parse kept, made one at a time and handed to each
+// in the order of their numbers with the variables they were made of; once each
+// is done with an entry, its variables' values go, so that a reading that keeps
+// the entries holds them once.
+template <typename Begin, typename Each>
+void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const QString& fileName, Begin&& begin,
+                  Each&& each)
 {
-    PlaylistReading reading;
-    reading.isPlaylist = choice.isPlaylist;
-    reading.format = choice.format;
-    reading.stop = script.stop;
-    const GameFormat& game = GameFormatOf(reading.format);
-    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
+    const GameFormat& game = GameFormatOf(outline.format);
+    const LowerNames& names = BothFormatsNames()[outline.format == PlaylistFormat::Tvl ? 0 : 1];
 
     // Sorted in one block: a tree of nodes costs a cache miss a level.
     struct Found {
@@ -403,7 +402,7 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         bool isName;
         const ScriptVariable* variable;
     };
-    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
+    const int formatIndex = outline.format == PlaylistFormat::Tvl ? 0 : 1;
     // What a variable is to the format: a path or a name of an entry, or neither.
     const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
         qint64 number = 0;
@@ -472,8 +471,8 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
             }
         }
         std::stable_sort(found.begin(), found.end(), before);
-        for (const Found& each : found) {
-            add(each);
+        for (const Found& sorted : found) {
+            add(sorted);
         }
     }
     std::vector<Found>().swap(found);
@@ -481,13 +480,8 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
     // The place table is left to go with the parse: given back here, in the
     // middle of the reading, it made the C library return and fault in again
     // the memory of every read after it (a bench's reads ran 2-3x slower).
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
-    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
-    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
-    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
-    if (keepPlayed) {
-        reading.played.reserve(static_cast<qsizetype>(byNumber.size()));
-    }
+    const qsizetype pathRoom = outline.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    begin(static_cast<qsizetype>(byNumber.size()));
     // An entry's variables are its own: once it is made, their bytes can go.
     const auto release = [&script](const ScriptVariable* variable) {
         if (variable != nullptr) {
@@ -508,20 +502,50 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
             entry.hasName = true;
             entry.name = DecodeGameText(v.name->spelled);
         }
-        Describe(entry, v, count, game, reading.stop);
-        reading.entries.append(std::move(entry));
-        if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
-            number <= gameCount) {
-            // Copies: the parse's values point into the bytes, which the reading
-            // outlives.
-            const auto copy = [](const QByteArray& value) { return QByteArray(value.constData(), value.size()); };
-            reading.played.append(
-                PlayedEntry{number, copy(v.path->gameValue),
-                            v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
-        }
+        Describe(entry, v, count, game, outline.stop);
+        each(entry, v, count);
         release(v.path);
         release(v.name);
     }
+}
+
+PlaylistOutline OutlineOf(const ScriptReading& script, const Choice& choice)
+{
+    return {choice.format, choice.isPlaylist, script.stop};
+}
+
+// The entries of what the parse kept. It is taken whole, so that what it no
+// longer needs goes while the entries grow.
+PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
+                            PlayedEntries playedEntries)
+{
+    PlaylistReading reading;
+    reading.isPlaylist = choice.isPlaylist;
+    reading.format = choice.format;
+    reading.stop = script.stop;
+    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
+    const auto begin = [&reading, keepPlayed](qsizetype entries) {
+        reading.entries.reserve(entries);
+        if (keepPlayed) {
+            reading.played.reserve(entries);
+        }
+    };
+    VisitEntries(script, OutlineOf(script, choice), fileName, begin,
+                 [&reading, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
+                     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+                     if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr &&
+                         v.path->game && entry.number <= gameCount) {
+                         // Copies: the parse's values point into the bytes, which the
+                         // reading outlives.
+                         const auto copy = [](const QByteArray& value) {
+                             return QByteArray(value.constData(), value.size());
+                         };
+                         reading.played.append(
+                             PlayedEntry{entry.number, copy(v.path->gameValue),
+                                         v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
+                     }
+                     reading.entries.append(std::move(entry));
+                 });
     return reading;
 }
 
@@ -632,6 +656,26 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
     // bytes stay until the entries are made.
     const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
     return ReadGamePlaylist(bytes, fileName, format, played);
+}
+
+PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
+                                  const PlaylistStart& start, const PlaylistEntryVisitor& each)
+{
+    ScriptReading script = ReadScript(bytes, KeepFormatVariable);
+    const PlaylistOutline outline = OutlineOf(script, ChooseFormat(script, bytes, fileName, format));
+    start(outline);
+    VisitEntries(
+        script, outline, fileName, [](qsizetype) {},
+        [&each](PlaylistEntry& entry, const EntryVariables&, const ScriptVariable*) { each(entry); });
+    return outline;
+}
+
+PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                  std::optional<PlaylistFormat> format, const PlaylistStart& start,
+                                  const PlaylistEntryVisitor& each)
+{
+    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
+    return VisitGamePlaylist(bytes, fileName, format, start, each);
 }
 
 QString ReadingSummary(const PlaylistReading& reading)

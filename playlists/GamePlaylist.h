@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -81,6 +82,14 @@ struct PlayedEntry {
     friend bool operator==(const PlayedEntry&, const PlayedEntry&) = default;
 };
 
+// What a reading knows before it makes the entries.
+struct PlaylistOutline {
+    PlaylistFormat format = PlaylistFormat::Tmms;
+    // The first line names a format, or the file assigns a variable of one.
+    bool isPlaylist = false;
+    ScriptStop stop;
+};
+
 struct PlaylistReading {
     PlaylistFormat format = PlaylistFormat::Tmms;
     // The first line names a format, or the file assigns a variable of one.
@@ -114,6 +123,20 @@ PlaylistReading ReadGamePlaylist(QByteArrayView bytes, const QString& fileName,
 PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
                                  std::optional<PlaylistFormat> format = std::nullopt,
                                  PlayedEntries played = PlayedEntries::Keep);
+
+// The same reading for a caller that keeps nothing of an entry (show, check):
+// once the format is chosen, start is told the outline (and may end the
+// reading there by throwing); then each is given the entries one at a time, in
+// the order of their numbers, to use or take from before the next is made.
+// More tracks than the editor holds raise TrackLimitError before the first.
+using PlaylistStart = std::function<void(const PlaylistOutline&)>;
+using PlaylistEntryVisitor = std::function<void(PlaylistEntry&)>;
+PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName,
+                                  std::optional<PlaylistFormat> format, const PlaylistStart& start,
+                                  const PlaylistEntryVisitor& each);
+PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                  std::optional<PlaylistFormat> format, const PlaylistStart& start,
+                                  const PlaylistEntryVisitor& each);
 
 // A line for the status bar when the game does not play a loaded playlist as it
 // is shown ("the game plays 1 of them as shown"); empty when it does.

@@ -54,6 +54,19 @@ PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QStrin
     return reading;
 }
 
+PlaylistOutline VisitPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
+                                       const PlaylistEntryVisitor& each)
+{
+    return VisitGamePlaylist(
+        fileSystem, fileName, std::nullopt,
+        [&fileName](const PlaylistOutline& outline) {
+            if (!outline.isPlaylist) {
+                throw FileError(fileName, NotAPlaylistMessage());
+            }
+        },
+        each);
+}
+
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
     return ReadPlaylistAsTheGame(fileSystem, fileName, PlayedEntries::LeaveOut).Tracks();
