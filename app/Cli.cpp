@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace tvx {
@@ -260,86 +261,88 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// The first character at or after from that is not plain ASCII or is TAB, CR,
-// LF or backslash, or the size; eight characters at a time where the machine
-// can, as show looks at every value.
-qsizetype FieldStopAt(QStringView value, qsizetype from)
-{
-    const char16_t* const data = value.utf16();
-    const qsizetype size = value.size();
-    qsizetype i = from;
-    const auto stops = [](char16_t c) { return c >= 0x80 || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\'; };
-#if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi16(u'\t');
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i backslash = _mm_set1_epi16(u'\\');
-    const __m128i ascii = _mm_set1_epi16(0x7f);
-    for (; i + 8 <= size; i += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        // Beyond ASCII: above 0x7F as unsigned, which the signed compare sees
-        // as above 0x7F or below zero.
-        const __m128i wide = _mm_or_si128(_mm_cmpgt_epi16(block, ascii), _mm_cmplt_epi16(block, _mm_setzero_si128()));
-        const int mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
-                                      _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))),
-                         wide));
-        if (mask != 0) {
-            return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        if (stops(data[i])) {
-            return i;
-        }
-    }
-    return size;
-}
-
-// Plain ASCII narrowed into the room the bytes already have: Qt 6.4 takes every
-// append through its general insert.
-void AppendAscii(QByteArray& bytes, QStringView piece)
-{
-    const qsizetype at = bytes.size();
-    bytes.resize(at + piece.size());
-    char* to = bytes.data() + at;
-    const char16_t* from = piece.utf16();
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        to[i] = static_cast<char>(from[i]);
-    }
-}
-
 // Appends the value as UTF-8 with TAB, CR, LF and backslash escaped, so that
 // each line of show splits into its path and its name at its one TAB. Most
-// values are plain ASCII with none of them and go in whole.
-void AppendEscapedField(QByteArray& bytes, QStringView value)
+// values are plain ASCII with none of them: they are narrowed eight characters
+// at a time where the machine can, straight into the room the bytes have (Qt
+// 6.4 takes every append through its general insert). The byte after ends
+// the field.
+void AppendEscapedField(QByteArray& bytes, QStringView value, char after)
 {
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype at = FieldStopAt(value, start);
-        AppendAscii(bytes, value.sliced(start, at - start));
-        if (at == value.size()) {
-            return;
+    const qsizetype at = bytes.size();
+    // The most a character takes: three bytes of UTF-8, two of an escape.
+    bytes.resize(at + 3 * value.size() + 1);
+    char* const begin = bytes.data();
+    char* out = begin + at;
+    const char16_t* const data = value.utf16();
+    const qsizetype size = value.size();
+    qsizetype i = 0;
+    while (i < size) {
+#if defined(__SSE2__)
+        const __m128i tab = _mm_set1_epi16(u'\t');
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        const __m128i backslash = _mm_set1_epi16(u'\\');
+        const __m128i ascii = _mm_set1_epi16(0x7f);
+        while (i + 8 <= size) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            // Beyond ASCII: above 0x7F as unsigned, which the signed compare
+            // sees as above 0x7F or below zero.
+            const __m128i wide =
+                _mm_or_si128(_mm_cmpgt_epi16(block, ascii), _mm_cmplt_epi16(block, _mm_setzero_si128()));
+            const __m128i stops =
+                _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
+                                          _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))),
+                             wide);
+            const int mask = _mm_movemask_epi8(stops);
+            const int plain = mask == 0 ? 8 : std::countr_zero(static_cast<unsigned>(mask)) / 2;
+            // All eight go out narrowed; only the plain ones count.
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
+            out += plain;
+            i += plain;
+            if (plain < 8) {
+                break;
+            }
         }
-        start = at + 1;
-        switch (value[at].unicode()) {
-        case u'\t': bytes.append("\\t", 2); break;
-        case u'\r': bytes.append("\\r", 2); break;
-        case u'\n': bytes.append("\\n", 2); break;
-        case u'\\': bytes.append("\\\\", 2); break;
+#endif
+        for (; i < size; ++i) {
+            const char16_t c = data[i];
+            if (c >= 0x80 || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\') {
+                break;
+            }
+            *out++ = static_cast<char>(c);
+        }
+        if (i == size) {
+            break;
+        }
+        const char16_t c = data[i];
+        const auto escape = [&out](char letter) {
+            *out++ = '\\';
+            *out++ = letter;
+        };
+        switch (c) {
+        case u'\t': escape('t'); break;
+        case u'\r': escape('r'); break;
+        case u'\n': escape('n'); break;
+        case u'\\': escape('\\'); break;
         default: {
             // The run of characters beyond ASCII, encoded whole: a surrogate
             // pair stays together.
-            qsizetype end = start;
-            while (end < value.size() && value[end].unicode() >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < size && data[end] >= 0x80) {
                 ++end;
             }
-            bytes.append(value.sliced(at, end - at).toUtf8());
-            start = end;
+            const QByteArray encoded = value.sliced(i, end - i).toUtf8();
+            std::memcpy(out, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            out += encoded.size();
+            i = end;
+            continue;
         }
         }
+        ++i;
     }
+    *out++ = after;
+    bytes.resize(out - begin);
 }
 
 // show's lines, made as UTF-8 in one buffer that keeps its room and written
@@ -350,15 +353,14 @@ public:
     {
         // What the stream holds goes first.
         out_.flush();
-        bytes_.reserve(kPiece + 1024);
+        // A piece ends after the line that takes it past kPiece.
+        bytes_.reserve(kPiece + (1 << 15));
     }
 
     void Add(QStringView path, QStringView name)
     {
-        AppendEscapedField(bytes_, path);
-        bytes_.append('\t');
-        AppendEscapedField(bytes_, name);
-        bytes_.append('\n');
+        AppendEscapedField(bytes_, path, '\t');
+        AppendEscapedField(bytes_, name, '\n');
         if (bytes_.size() >= kPiece) {
             Flush();
         }
@@ -433,12 +435,11 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
     for (const QString& file : files) {
         try {
             // An argument in the game's form is recognised here, where it is given.
-            const QStringList problems = GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase);
-            for (const QString& problem : problems) {
-                out << problem << '\n';
-            }
+            const qsizetype problems =
+                GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase,
+                                  [&out](const QString& problem) { out << problem << '\n'; });
             // A clean file after one with problems keeps the status.
-            status = problems.isEmpty() ? status : 1;
+            status = problems == 0 ? status : 1;
         } catch (const FileError& error) {
             err << error.message() << '\n';
             status = 1;

@@ -10,6 +10,10 @@
 
 #include <QCoreApplication>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -228,7 +232,7 @@ qint64 KeepFormatVariable(QByteArrayView name)
 }
 
 // A count as the player script's loop compares it: its leading whole number.
-qint64 CountOf(const QByteArray& value)
+qint64 CountOf(QByteArrayView value)
 {
     qint64 count = 0;
     for (const char c : value) {
@@ -251,7 +255,7 @@ bool HasVariablesOf(const ScriptReading& script, int format)
             }
             continue;
         }
-        const QByteArray& name = variable.name;
+        const QByteArrayView name = script.NameOf(variable);
         if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
             return true;
         }
@@ -312,8 +316,17 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
     // Widened in place: a resize keeps the room it was made with.
     QString text(bytes.size() + room, Qt::Uninitialized);
     auto* to = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        to[i] = static_cast<unsigned char>(bytes[i]);
+    const char* const from = bytes.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        to[i] = static_cast<unsigned char>(from[i]);
     }
     text.resize(bytes.size());
     return text;
@@ -325,19 +338,22 @@ struct EntryVariables {
 };
 
 // The values of a variable share their bytes wherever they are the same.
-bool Differ(const QByteArray& a, const QByteArray& b)
+bool Differ(const ScriptReading& script, ScriptText a, ScriptText b)
 {
-    return (a.constData() != b.constData() || a.size() != b.size()) && a != b;
+    return a != b && script.Bytes(a) != script.Bytes(b);
 }
 
 void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
-              const ScriptStop& stop)
+              const ScriptReading& script)
 {
+    const ScriptStop& stop = script.stop;
+    const auto bytes = [&script](ScriptText text) { return script.Bytes(text); };
+    const auto differ = [&script](ScriptText a, ScriptText b) { return Differ(script, a, b); };
     const auto lost = [&entry](const QString& note) {
         entry.note = note;
         entry.lost = true;
     };
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(bytes(count->gameValue)) : 0;
     if (stop.kind == ScriptStopKind::Fatal) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game quits with a fatal error on this playlist (%1)")
                  .arg(Where(stop)));
@@ -352,28 +368,28 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
             lost(QCoreApplication::translate("tvx::GamePlaylist",
                                              "the playlist sets no track count (%1), so the game plays none of it")
                      .arg(format.countVariable));
-        } else if (CountOf(count->value) >= entry.number) {
+        } else if (CountOf(bytes(count->value)) >= entry.number) {
             lost(QCoreApplication::translate("tvx::GamePlaylist",
                                              "the game stops reading the playlist before its track count (%1)")
                      .arg(Where(stop)));
         } else {
             lost(QCoreApplication::translate("tvx::GamePlaylist", "the playlist's track count (%1) leaves it out")
-                     .arg(CountOf(count->value)));
+                     .arg(CountOf(bytes(count->value))));
         }
-    } else if (Differ(v.path->gameValue, v.path->value)) {
+    } else if (differ(v.path->gameValue, v.path->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist",
                                          "the game stops reading the playlist before the last value of its path (%1)")
                  .arg(Where(stop)));
-    } else if (v.name != nullptr && (!v.name->game || Differ(v.name->gameValue, v.name->value))) {
+    } else if (v.name != nullptr && (!v.name->game || differ(v.name->gameValue, v.name->value))) {
         lost(
             QCoreApplication::translate("tvx::GamePlaylist", "the game stops reading the playlist before its name (%1)")
                 .arg(Where(stop)));
-    } else if (Differ(v.path->spelled, v.path->value)) {
+    } else if (differ(v.path->spelled, v.path->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game reads the path as \"%1\"")
-                 .arg(format.trackPath(DecodeGameText(v.path->value))));
-    } else if (v.name != nullptr && Differ(v.name->spelled, v.name->value)) {
+                 .arg(format.trackPath(DecodeGameText(bytes(v.path->value)))));
+    } else if (v.name != nullptr && differ(v.name->spelled, v.name->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game reads the name as \"%1\", not \"%2\"")
-                 .arg(DecodeGameText(v.name->value), entry.name));
+                 .arg(DecodeGameText(bytes(v.name->value)), entry.name));
     } else if (v.path->assignments > 1) {
         entry.note =
             QCoreApplication::translate("tvx::GamePlaylist", "its path is assigned %1 times; the game takes the last")
@@ -404,7 +420,7 @@ void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const Q
     };
     const int formatIndex = outline.format == PlaylistFormat::Tvl ? 0 : 1;
     // What a variable is to the format: a path or a name of an entry, or neither.
-    const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
+    const auto classify = [&names, &script, formatIndex](const ScriptVariable& variable, Found& f) {
         qint64 number = 0;
         bool isName = false;
         if (variable.place >= 0) {
@@ -415,8 +431,8 @@ void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const Q
             }
             number = variable.place / kPlacesAnEntry;
             isName = which % 3 == 2;
-        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
-            number = EntryNumber(variable.name, names.names);
+        } else if ((number = EntryNumber(script.NameOf(variable), names.paths)) <= 0) {
+            number = EntryNumber(script.NameOf(variable), names.names);
             isName = true;
         }
         f = {number, isName, &variable};
@@ -482,30 +498,19 @@ void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const Q
     // the memory of every read after it (a bench's reads ran 2-3x slower).
     const qsizetype pathRoom = outline.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
     begin(static_cast<qsizetype>(byNumber.size()));
-    // An entry's variables are its own: once it is made, their bytes can go.
-    const auto release = [&script](const ScriptVariable* variable) {
-        if (variable != nullptr) {
-            ScriptVariable& owned = script.variables[static_cast<std::size_t>(variable - script.variables.data())];
-            owned.value = {};
-            owned.spelled = {};
-            owned.gameValue = {};
-        }
-    };
     for (const auto& [number, v] : byNumber) {
         PlaylistEntry entry;
         entry.number = number;
         if (v.path != nullptr) {
             entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
+            entry.path = game.trackPath(DecodeWithRoom(script.Bytes(v.path->spelled), pathRoom));
         }
         if (v.name != nullptr) {
             entry.hasName = true;
-            entry.name = DecodeGameText(v.name->spelled);
+            entry.name = DecodeGameText(script.Bytes(v.name->spelled));
         }
-        Describe(entry, v, count, game, outline.stop);
+        Describe(entry, v, count, game, script);
         each(entry, v, count);
-        release(v.path);
-        release(v.name);
     }
 }
 
@@ -531,18 +536,18 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         }
     };
     VisitEntries(script, OutlineOf(script, choice), fileName, begin,
-                 [&reading, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
-                     const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+                 [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v,
+                                                 const ScriptVariable* count) {
+                     const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
+                     const qint64 gameCount =
+                         count != nullptr && count->game ? CountOf(script.Bytes(count->gameValue)) : 0;
                      if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr &&
                          v.path->game && entry.number <= gameCount) {
                          // Copies: the parse's values point into the bytes, which the
                          // reading outlives.
-                         const auto copy = [](const QByteArray& value) {
-                             return QByteArray(value.constData(), value.size());
-                         };
                          reading.played.append(
-                             PlayedEntry{entry.number, copy(v.path->gameValue),
-                                         v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
+                             PlayedEntry{entry.number, bytes(v.path->gameValue),
+                                         v.name != nullptr && v.name->game ? bytes(v.name->gameValue) : QByteArray()});
                      }
                      reading.entries.append(std::move(entry));
                  });
