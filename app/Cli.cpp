@@ -386,9 +386,9 @@ private:
             out_ << QString::fromUtf8(bytes_);
         } else if (device->write(bytes_) != bytes_.size()) {
             const auto* file = qobject_cast<const QFileDevice*>(device);
-            throw FileError(StandardOutput(), file != nullptr && file->error() != QFileDevice::NoError
-                                ? file->errorString()
-                                : SystemErrorText(ENOSPC));
+            throw FileError(StandardOutput(),
+                            file != nullptr && file->error() != QFileDevice::NoError ? file->errorString()
+                                                                                     : SystemErrorText(ENOSPC));
         }
         bytes_.resize(0);
     }
@@ -435,9 +435,8 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
     for (const QString& file : files) {
         try {
             // An argument in the game's form is recognised here, where it is given.
-            const qsizetype problems =
-                GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase,
-                                  [&out](const QString& problem) { out << problem << '\n'; });
+            const qsizetype problems = GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase,
+                                                         [&out](const QString& problem) { out << problem << '\n'; });
             // A clean file after one with problems keeps the status.
             status = problems == 0 ? status : 1;
         } catch (const FileError& error) {

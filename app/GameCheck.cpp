@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameCheck.h"
 
+#include "app/Inputs.h"
 #include "app/TrackFiles.h"
 #include "platform/FileError.h"
 #include "platform/GamePaths.h"
@@ -30,12 +31,15 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
             // First what the game makes of the file, then what arrives of the
             // track, then where its file is.
             QString problem = entry.note;
+            // Both questions go to the one file the path maps to.
+            const HostPath file =
+                problem.isEmpty() && !HasUrlScheme(entry.path) ? locator.HostPathOf(entry.path) : HostPath();
             if (problem.isEmpty()) {
-                problem = TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker}, format,
-                                              locator);
+                problem =
+                    TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker}, format, file);
             }
             if (problem.isEmpty()) {
-                problem = TrackFileProblem(entry.path, locator);
+                problem = TrackFileProblem(entry.path, locator, file);
                 if (!problem.isEmpty()) {
                     problem[0] = problem[0].toLower();
                 }

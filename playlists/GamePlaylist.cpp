@@ -516,7 +516,7 @@ void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const Q
 
 PlaylistOutline OutlineOf(const ScriptReading& script, const Choice& choice)
 {
-    return {choice.format, choice.isPlaylist, script.stop};
+    return {choice.format, choice.isPlaylist, script.stop, 0};
 }
 
 // The entries of what the parse kept. It is taken whole, so that what it no
@@ -535,22 +535,21 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
             reading.played.reserve(entries);
         }
     };
-    VisitEntries(script, OutlineOf(script, choice), fileName, begin,
-                 [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v,
-                                                 const ScriptVariable* count) {
-                     const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
-                     const qint64 gameCount =
-                         count != nullptr && count->game ? CountOf(script.Bytes(count->gameValue)) : 0;
-                     if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr &&
-                         v.path->game && entry.number <= gameCount) {
-                         // Copies: the parse's values point into the bytes, which the
-                         // reading outlives.
-                         reading.played.append(
-                             PlayedEntry{entry.number, bytes(v.path->gameValue),
-                                         v.name != nullptr && v.name->game ? bytes(v.name->gameValue) : QByteArray()});
-                     }
-                     reading.entries.append(std::move(entry));
-                 });
+    VisitEntries(
+        script, OutlineOf(script, choice), fileName, begin,
+        [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
+            const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
+            const qint64 gameCount = count != nullptr && count->game ? CountOf(script.Bytes(count->gameValue)) : 0;
+            if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
+                entry.number <= gameCount) {
+                // Copies: the parse's values point into the bytes, which the
+                // reading outlives.
+                reading.played.append(
+                    PlayedEntry{entry.number, bytes(v.path->gameValue),
+                                v.name != nullptr && v.name->game ? bytes(v.name->gameValue) : QByteArray()});
+            }
+            reading.entries.append(std::move(entry));
+        });
     return reading;
 }
 
@@ -667,10 +666,15 @@ PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName,
                                   const PlaylistStart& start, const PlaylistEntryVisitor& each)
 {
     ScriptReading script = ReadScript(bytes, KeepFormatVariable);
-    const PlaylistOutline outline = OutlineOf(script, ChooseFormat(script, bytes, fileName, format));
-    start(outline);
+    PlaylistOutline outline = OutlineOf(script, ChooseFormat(script, bytes, fileName, format));
     VisitEntries(
-        script, outline, fileName, [](qsizetype) {},
+        script, outline, fileName,
+        [&outline, &start](qsizetype entries) {
+            outline.entries = entries;
+            if (start) {
+                start(outline);
+            }
+        },
         [&each](PlaylistEntry& entry, const EntryVariables&, const ScriptVariable*) { each(entry); });
     return outline;
 }
@@ -681,6 +685,26 @@ PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& f
 {
     const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
     return VisitGamePlaylist(bytes, fileName, format, start, each);
+}
+
+TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName, std::optional<PlaylistFormat> format,
+                           const PlaylistStart& start)
+{
+    TrackVector tracks;
+    VisitGamePlaylist(
+        fileSystem, fileName, format,
+        [&tracks, &start](const PlaylistOutline& outline) {
+            if (start) {
+                start(outline);
+            }
+            tracks.reserve(outline.entries);
+        },
+        [&tracks](PlaylistEntry& entry) {
+            if (entry.hasPath) {
+                tracks.append(Track{std::move(entry.path), entry.hasName ? std::move(entry.name) : kUnnamedMarker});
+            }
+        });
+    return tracks;
 }
 
 QString ReadingSummary(const PlaylistReading& reading)

@@ -88,6 +88,7 @@ struct PlaylistOutline {
     // The first line names a format, or the file assigns a variable of one.
     bool isPlaylist = false;
     ScriptStop stop;
+    qsizetype entries = 0;  // how many the reading makes
 };
 
 struct PlaylistReading {
@@ -131,12 +132,15 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
 // More tracks than the editor holds raise TrackLimitError before the first.
 using PlaylistStart = std::function<void(const PlaylistOutline&)>;
 using PlaylistEntryVisitor = std::function<void(PlaylistEntry&)>;
-PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName,
-                                  std::optional<PlaylistFormat> format, const PlaylistStart& start,
-                                  const PlaylistEntryVisitor& each);
+PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
+                                  const PlaylistStart& start, const PlaylistEntryVisitor& each);
 PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
                                   std::optional<PlaylistFormat> format, const PlaylistStart& start,
                                   const PlaylistEntryVisitor& each);
+// The tracks of a reading (PlaylistReading::Tracks), made as each entry is,
+// without a list of the entries; start as above.
+TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName, std::optional<PlaylistFormat> format,
+                           const PlaylistStart& start = nullptr);
 
 // A line for the status bar when the game does not play a loaded playlist as it
 // is shown ("the game plays 1 of them as shown"); empty when it does.

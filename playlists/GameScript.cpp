@@ -735,8 +735,10 @@ private:
         quint32 at = 0;
         if (placed) {
             auto& byPlace = result_.byPlace;
+            // Grown to the place only: the room reserved is filled as the
+            // entries come, and growing past it is the vector's own doubling.
             if (static_cast<std::size_t>(place) >= byPlace.size()) {
-                byPlace.resize(std::max(static_cast<std::size_t>(place) + 1, byPlace.size() * 2), 0);
+                byPlace.resize(static_cast<std::size_t>(place) + 1, 0);
             }
             quint32& slot = byPlace[static_cast<std::size_t>(place)];
             if (slot == 0) {

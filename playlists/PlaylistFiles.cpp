@@ -54,22 +54,28 @@ PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QStrin
     return reading;
 }
 
+namespace {
+
+PlaylistStart RefusedUnlessAPlaylist(const QString& fileName)
+{
+    return [fileName](const PlaylistOutline& outline) {
+        if (!outline.isPlaylist) {
+            throw FileError(fileName, NotAPlaylistMessage());
+        }
+    };
+}
+
+}  // namespace
+
 PlaylistOutline VisitPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
                                        const PlaylistEntryVisitor& each)
 {
-    return VisitGamePlaylist(
-        fileSystem, fileName, std::nullopt,
-        [&fileName](const PlaylistOutline& outline) {
-            if (!outline.isPlaylist) {
-                throw FileError(fileName, NotAPlaylistMessage());
-            }
-        },
-        each);
+    return VisitGamePlaylist(fileSystem, fileName, std::nullopt, RefusedUnlessAPlaylist(fileName), each);
 }
 
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadPlaylistAsTheGame(fileSystem, fileName, PlayedEntries::LeaveOut).Tracks();
+    return ReadGameTracks(fileSystem, fileName, std::nullopt, RefusedUnlessAPlaylist(fileName));
 }
 
 std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)
