@@ -600,6 +600,10 @@ QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
     RememberedMapping& memory = remembered != nullptr ? *remembered : once.emplace();
     Listing(memory, folder);
     FolderListing& listing = memory.listings.find(folder)->second;
+    // A folder that is missing, or could not be read, has no other names.
+    if (listing.types.isEmpty()) {
+        return {};
+    }
     if (listing.stemEnding != ending) {
         listing.byFoldedStem.clear();
         for (auto entry = listing.types.cbegin(); entry != listing.types.cend(); ++entry) {
