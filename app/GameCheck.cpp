@@ -46,7 +46,10 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
             }
             if (!problem.isEmpty()) {
                 ++problems;
-                each(QStringLiteral("%1: entry %2 (%3): %4").arg(fileName).arg(entry.number).arg(entry.path, problem));
+                // Joined, not through arg(): a "%2" in the file's name would take the
+                // entry's number too.
+                each(fileName + QLatin1String(": entry ") + QString::number(entry.number) + QLatin1String(" (") +
+                     entry.path + QLatin1String("): ") + problem);
             }
         });
     return problems;

@@ -580,6 +580,11 @@ TEST_F(CliTest, CheckStatusOfManyFiles)
     EXPECT_EQ(both.status, 1) << both.out.toStdString();
     EXPECT_EQ(both.out,
               file("bad.t3u") + QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
+    // A file's name is printed as it is, "%2" and all.
+    test::WriteBytes(file("50%2 off.t3u"), header + "$TMMS::TotalNumber = 0;\n$TMMS::MP3list[1] = \"/a.mp3\";\n");
+    EXPECT_EQ(Cli({QStringLiteral("check"), file("50%2 off.t3u")}).out,
+              file("50%2 off.t3u") +
+                  QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
     const CliRun notes = Cli({QStringLiteral("check"), file("notes.t3u"), file("good.t3u")});
     EXPECT_EQ(notes.status, 1);
     EXPECT_EQ(notes.err, file("notes.t3u") + QStringLiteral(": not a playlist\n"));
