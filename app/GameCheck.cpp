@@ -7,6 +7,8 @@
 #include "platform/GamePaths.h"
 #include "playlists/PlaylistFiles.h"
 
+#include <QStringBuilder>
+
 namespace tvx {
 
 qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase,
@@ -46,10 +48,10 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
             }
             if (!problem.isEmpty()) {
                 ++problems;
-                // Joined, not through arg(): a "%2" in the file's name would take the
-                // entry's number too.
-                each(fileName + QLatin1String(": entry ") + QString::number(entry.number) + QLatin1String(" (") +
-                     entry.path + QLatin1String("): ") + problem);
+                // Joined in one piece, not through arg(): a "%2" in the file's name
+                // would take the entry's number too.
+                each(fileName % QLatin1String(": entry ") % QString::number(entry.number) % QLatin1String(" (") %
+                     entry.path % QLatin1String("): ") % problem);
             }
         });
     return problems;

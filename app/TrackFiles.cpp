@@ -111,10 +111,9 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const Hos
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
-    const HostPath& played = file;
-    const QString playedName = QFileInfo(played.text()).fileName();
-    for (const QString& sibling : NamesWithOtherEnding(played, 4)) {
+    for (const QString& sibling : NamesWithOtherEnding(file, 4)) {
         if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+            const QString playedName = QFileInfo(file.text()).fileName();
             const QString reason =
                 QCoreApplication::translate("tvx::TrackFiles",
                                             "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "
