@@ -402,11 +402,10 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
 }
 
 // The entries of what the parse kept, made one at a time and handed to each
-// in the order of their numbers with the variables they were made of; once each
-// is done with an entry, its variables' values go, so that a reading that keeps
-// the entries holds them once.
+// in the order of their numbers with the variables they were made of, once
+// begin is told how many there are. Nothing is kept an entry.
 template <typename Begin, typename Each>
-void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const QString& fileName, Begin&& begin,
+void VisitEntries(const ScriptReading& script, const PlaylistOutline& outline, const QString& fileName, Begin&& begin,
                   Each&& each)
 {
     const GameFormat& game = GameFormatOf(outline.format);
@@ -444,61 +443,53 @@ void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const Q
     const auto before = [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
     };
-    std::vector<std::pair<qint64, EntryVariables>> byNumber;
-    byNumber.reserve(script.variables.size());
-    const auto add = [&byNumber](const Found& f) {
-        if (byNumber.empty() || byNumber.back().first != f.number) {
-            byNumber.emplace_back(f.number, EntryVariables{});
-        }
-        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
-    };
     const auto countPath = [&fileName](const Found& f, qsizetype& paths) {
         if (!f.isName && ++paths > kMaxTracks) {
             throw TrackLimitError(fileName);
         }
     };
-    // The entries go straight into byNumber while they come in order (a file
-    // the editor wrote); only a file out of order is gathered and sorted.
+    // The file's own order serves while it is the order of the numbers (a
+    // file the editor wrote): nothing is gathered. Only a file out of order
+    // has its variables gathered and sorted.
     bool inOrder = true;
     qsizetype paths = 0;
+    qsizetype entries = 0;
     Found f{};
     Found last{};
+    bool any = false;
     for (const ScriptVariable& variable : script.variables) {
         if (!classify(variable, f)) {
             continue;
         }
-        if (!byNumber.empty() && before(f, last)) {
+        if (any && before(f, last)) {
             inOrder = false;
-            break;
         }
         countPath(f, paths);
-        add(f);
+        entries += !any || f.number != last.number ? 1 : 0;
         last = f;
+        any = true;
     }
     std::vector<Found> found;
     if (!inOrder) {
-        byNumber.clear();
-        paths = 0;
         found.reserve(static_cast<std::size_t>(script.variables.size()));
         for (const ScriptVariable& variable : script.variables) {
             if (classify(variable, f)) {
-                countPath(f, paths);
                 found.push_back(f);
             }
         }
         std::stable_sort(found.begin(), found.end(), before);
-        for (const Found& sorted : found) {
-            add(sorted);
+        entries = 0;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            entries += i == 0 || found[i].number != found[i - 1].number ? 1 : 0;
         }
     }
-    std::vector<Found>().swap(found);
     const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
     // The place table is left to go with the parse: given back here, in the
     // middle of the reading, it made the C library return and fault in again
     // the memory of every read after it (a bench's reads ran 2-3x slower).
     const qsizetype pathRoom = outline.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
-    begin(static_cast<qsizetype>(byNumber.size()));
-    for (const auto& [number, v] : byNumber) {
+    begin(entries);
+    const auto make = [&](qint64 number, const EntryVariables& v) {
         PlaylistEntry entry;
         entry.number = number;
         if (v.path != nullptr) {
@@ -511,6 +502,34 @@ void VisitEntries(ScriptReading& script, const PlaylistOutline& outline, const Q
         }
         Describe(entry, v, count, game, script);
         each(entry, v, count);
+    };
+    // An entry is the run of its number's variables; the last of each kind
+    // is its path or its name.
+    EntryVariables current;
+    qint64 number = 0;
+    bool open = false;
+    const auto take = [&](const Found& next) {
+        if (open && next.number != number) {
+            make(number, current);
+            current = {};
+        }
+        number = next.number;
+        open = true;
+        (next.isName ? current.name : current.path) = next.variable;
+    };
+    if (inOrder) {
+        for (const ScriptVariable& variable : script.variables) {
+            if (classify(variable, f)) {
+                take(f);
+            }
+        }
+    } else {
+        for (const Found& sorted : found) {
+            take(sorted);
+        }
+    }
+    if (open) {
+        make(number, current);
     }
 }
 
