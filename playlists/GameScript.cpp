@@ -755,7 +755,6 @@ private:
         }
         ScriptVariable& variable = result_.variables[at - 1];
         ++variable.assignments;
-        variable.line = first.line;
         // A value as the file spells it stays in the script's bytes; a decoded
         // one is kept once. Either is shared by the value, its spelling and
         // the game's value wherever they are the same.

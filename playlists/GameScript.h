@@ -77,7 +77,6 @@ struct ScriptVariable {
     // the caller knows the others by their place.
     qint32 name = -1;
     qint32 assignments = 0;
-    qint32 line = 0;  // of the last assignment
     bool game = false;
 };
 
