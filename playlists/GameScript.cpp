@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -128,7 +130,20 @@ void AppendLower(std::string& out, QByteArrayView text)
     out.resize(at + static_cast<std::size_t>(text.size()));
     char* to = out.data() + at;
     const char* from = text.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+    // Eight bytes at a time: a byte below 0x80 gets 0x20 where it is 'A' to
+    // 'Z', found by the high bits of two sums that cannot carry into the next
+    // byte.
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from + i, sizeof word);
+        const std::uint64_t low = word & 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t upper =
+            ((low + 0x3F3F3F3F3F3F3F3FULL) ^ (low + 0x2525252525252525ULL)) & ~word & 0x8080808080808080ULL;
+        word |= upper >> 2;
+        std::memcpy(to + i, &word, sizeof word);
+    }
+    for (; i < text.size(); ++i) {
         to[i] = kLowerCase[static_cast<unsigned char>(from[i])];
     }
 }
