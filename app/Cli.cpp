@@ -261,19 +261,20 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// Appends the value as UTF-8 with TAB, CR, LF and backslash escaped, so that
-// each line of show splits into its path and its name at its one TAB. Most
-// values are plain ASCII with none of them: they are narrowed eight characters
-// at a time where the machine can, straight into the room the bytes have (Qt
-// 6.4 takes every append through its general insert). The byte after ends
-// the field.
-void AppendEscapedField(QByteArray& bytes, QStringView value, char after)
+// The most bytes a value takes in show's lines: three of UTF-8 a character,
+// or two of an escape.
+qsizetype MostEscapedBytes(QStringView value)
 {
-    const qsizetype at = bytes.size();
-    // The most a character takes: three bytes of UTF-8, two of an escape.
-    bytes.resize(at + 3 * value.size() + 1);
-    char* const begin = bytes.data();
-    char* out = begin + at;
+    return 3 * value.size();
+}
+
+// Writes the value as UTF-8 with TAB, CR, LF and backslash escaped, so that
+// each line of show splits into its path and its name at its one TAB, into
+// room for MostEscapedBytes; returns where it ends. Most values are plain
+// ASCII with none of them: they are narrowed eight characters at a time where
+// the machine can.
+char* PutEscapedField(char* out, QStringView value)
+{
     const char16_t* const data = value.utf16();
     const qsizetype size = value.size();
     qsizetype i = 0;
@@ -341,8 +342,7 @@ void AppendEscapedField(QByteArray& bytes, QStringView value, char after)
         }
         ++i;
     }
-    *out++ = after;
-    bytes.resize(out - begin);
+    return out;
 }
 
 // show's lines, made as UTF-8 in one buffer that keeps its room and written
@@ -359,8 +359,16 @@ public:
 
     void Add(QStringView path, QStringView name)
     {
-        AppendEscapedField(bytes_, path, '\t');
-        AppendEscapedField(bytes_, name, '\n');
+        // One resize for the line and one to its end: Qt 6.4 takes every
+        // append through its general insert.
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + MostEscapedBytes(path) + MostEscapedBytes(name) + 2);
+        char* const begin = bytes_.data();
+        char* out = PutEscapedField(begin + at, path);
+        *out++ = '\t';
+        out = PutEscapedField(out, name);
+        *out++ = '\n';
+        bytes_.resize(out - begin);
         if (bytes_.size() >= kPiece) {
             Flush();
         }
