@@ -158,11 +158,12 @@ PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& host
             throw FileError(hostPath, tr("not a playlist"));
         }
         // Read into a list of its own: the document changes only after a whole read.
-        const PlaylistReading reading = ReadPlaylistAsTheGame(FileSystem(), read.absolute, PlayedEntries::LeaveOut);
-        read.format = reading.format;
-        read.tracks = reading.Tracks();
-        read.notes = reading.TrackNotes();
-        read.verdict = ReadingSummary(reading);
+        // Made an entry at a time: no list of the entries beside the tracks.
+        LoadedPlaylist loaded = LoadPlaylistAsTheGame(FileSystem(), read.absolute);
+        read.format = loaded.format;
+        read.tracks = std::move(loaded.tracks);
+        read.notes = std::move(loaded.notes);
+        read.verdict = std::move(loaded.summary);
     } catch (...) {
         read.failure = std::current_exception();
     }

@@ -726,12 +726,24 @@ TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName
     return tracks;
 }
 
+namespace {
+
+QString SummaryOf(const ScriptStop& stop, qsizetype shown, qsizetype asShown)
+{
+    if (stop.kind == ScriptStopKind::Fatal) {
+        return QCoreApplication::translate("tvx::GamePlaylist", "the game quits on this playlist (%1)")
+            .arg(Where(stop));
+    }
+    if (asShown == shown) {
+        return {};
+    }
+    return QCoreApplication::translate("tvx::GamePlaylist", "the game plays %1 of them as shown").arg(asShown);
+}
+
+}  // namespace
+
 QString ReadingSummary(const PlaylistReading& reading)
 {
-    if (reading.stop.kind == ScriptStopKind::Fatal) {
-        return QCoreApplication::translate("tvx::GamePlaylist", "the game quits on this playlist (%1)")
-            .arg(Where(reading.stop));
-    }
     qsizetype shown = 0;
     qsizetype asShown = 0;
     for (const PlaylistEntry& entry : reading.entries) {
@@ -740,10 +752,33 @@ QString ReadingSummary(const PlaylistReading& reading)
             asShown += entry.lost ? 0 : 1;
         }
     }
-    if (asShown == shown) {
-        return {};
-    }
-    return QCoreApplication::translate("tvx::GamePlaylist", "the game plays %1 of them as shown").arg(asShown);
+    return SummaryOf(reading.stop, shown, asShown);
+}
+
+LoadedPlaylist LoadGamePlaylist(const FileSystem& fileSystem, const QString& fileName, const PlaylistStart& start)
+{
+    LoadedPlaylist loaded;
+    qsizetype asShown = 0;
+    const PlaylistOutline outline = VisitGamePlaylist(
+        fileSystem, fileName, std::nullopt,
+        [&loaded, &start](const PlaylistOutline& known) {
+            if (start) {
+                start(known);
+            }
+            loaded.tracks.reserve(known.entries);
+            loaded.notes.reserve(known.entries);
+        },
+        [&loaded, &asShown](PlaylistEntry& entry) {
+            if (!entry.hasPath) {
+                return;
+            }
+            asShown += entry.lost ? 0 : 1;
+            loaded.notes.append(entry.lost ? std::move(entry.note) : QString());
+            loaded.tracks.append(Track{std::move(entry.path), entry.hasName ? std::move(entry.name) : kUnnamedMarker});
+        });
+    loaded.format = outline.format;
+    loaded.summary = SummaryOf(outline.stop, loaded.tracks.size(), asShown);
+    return loaded;
 }
 
 }  // namespace tvx

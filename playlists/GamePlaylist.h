@@ -146,4 +146,16 @@ TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName
 // is shown ("the game plays 1 of them as shown"); empty when it does.
 QString ReadingSummary(const PlaylistReading& reading);
 
+// What the editor loads of a playlist: the reading's tracks, the note beside
+// each (PlaylistReading::TrackNotes) and its summary, made as each entry is,
+// without a list of the entries. start as for VisitGamePlaylist.
+struct LoadedPlaylist {
+    PlaylistFormat format = PlaylistFormat::Tmms;
+    TrackVector tracks;
+    QStringList notes;
+    QString summary;
+};
+LoadedPlaylist LoadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                const PlaylistStart& start = nullptr);
+
 }  // namespace tvx

@@ -73,6 +73,11 @@ PlaylistOutline VisitPlaylistAsTheGame(const FileSystem& fileSystem, const QStri
     return VisitGamePlaylist(fileSystem, fileName, std::nullopt, RefusedUnlessAPlaylist(fileName), each);
 }
 
+LoadedPlaylist LoadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName)
+{
+    return LoadGamePlaylist(fileSystem, fileName, RefusedUnlessAPlaylist(fileName));
+}
+
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
     return ReadGameTracks(fileSystem, fileName, std::nullopt, RefusedUnlessAPlaylist(fileName));

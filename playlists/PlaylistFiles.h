@@ -42,6 +42,9 @@ PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QStrin
 // is no playlist is refused before the first.
 PlaylistOutline VisitPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
                                        const PlaylistEntryVisitor& each);
+// What the editor loads of the same reading (LoadGamePlaylist), the file
+// refused as above.
+LoadedPlaylist LoadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName);
 // The tracks of ReadPlaylistAsTheGame.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
 
