@@ -533,6 +533,16 @@ void VisitEntries(const ScriptReading& script, const PlaylistOutline& outline, c
     }
 }
 
+// The track of an entry with a path, its texts taken from the entry.
+Track TakeTrack(PlaylistEntry& entry)
+{
+    Track track{std::move(entry.path), kUnnamedMarker};
+    if (entry.hasName) {
+        track.name = std::move(entry.name);
+    }
+    return track;
+}
+
 PlaylistOutline OutlineOf(const ScriptReading& script, const Choice& choice)
 {
     return {choice.format, choice.isPlaylist, script.stop, 0};
@@ -631,11 +641,7 @@ TrackVector PlaylistReading::Tracks() &&
     tracks.reserve(entries.size());
     for (PlaylistEntry& entry : entries) {
         if (entry.hasPath) {
-            Track track{std::move(entry.path), kUnnamedMarker};
-            if (entry.hasName) {
-                track.name = std::move(entry.name);
-            }
-            tracks.append(std::move(track));
+            tracks.append(TakeTrack(entry));
         }
     }
     return tracks;
@@ -720,7 +726,7 @@ TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName
         },
         [&tracks](PlaylistEntry& entry) {
             if (entry.hasPath) {
-                tracks.append(Track{std::move(entry.path), entry.hasName ? std::move(entry.name) : kUnnamedMarker});
+                tracks.append(TakeTrack(entry));
             }
         });
     return tracks;
@@ -774,7 +780,7 @@ LoadedPlaylist LoadGamePlaylist(const FileSystem& fileSystem, const QString& fil
             }
             asShown += entry.lost ? 0 : 1;
             loaded.notes.append(entry.lost ? std::move(entry.note) : QString());
-            loaded.tracks.append(Track{std::move(entry.path), entry.hasName ? std::move(entry.name) : kUnnamedMarker});
+            loaded.tracks.append(TakeTrack(entry));
         });
     loaded.format = outline.format;
     loaded.summary = SummaryOf(outline.stop, loaded.tracks.size(), asShown);
