@@ -32,7 +32,7 @@ QString TrackProblem(const Track& track, const TrackLocator& locator)
 // The locator is made on the GUI thread; the tracks share their folders and
 // drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;     // the list, shared
+    TrackVector tracks;     // the list, shared: read with at(), which copies nothing
     QList<qsizetype> rows;  // the rows of it to look at; none for all of them
     TrackLocator locator{GamePath()};
     QList<bool> unplayable;
@@ -137,7 +137,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
             if (check->cancelled) {
                 return;
             }
-            const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
+            const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
             check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
         QMetaObject::invokeMethod(
@@ -154,7 +154,7 @@ void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& ch
     }
     check_.reset();
     for (qsizetype i = 0; i < count; ++i) {
-        const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
+        const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
         unplayable_.insert({track.path, track.name}, check->unplayable[i]);
     }
     emit problemsFound();
