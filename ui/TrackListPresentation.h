@@ -82,12 +82,14 @@ private:
     void StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows);
     void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
     void ForgetProblems();
+    void CancelProblemCheck();
 
     PlaylistDocument& document_;
     TrackList& tracks_;
     GamePath gameBase_;
-    // Whether there is a PlayProblem, by track path and name.
-    mutable QHash<std::pair<QString, QString>, bool> unplayable_;
+    // Whether there is a PlayProblem is the list's mark of each track: none yet,
+    // or one of these.
+    enum ProblemMark : quint8 { kNotLookedAt = 0, kPlayable = 1, kUnplayable = 2 };
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
     QHash<QString, Tags> tags_;                              // by track path
