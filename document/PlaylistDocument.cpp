@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace tvx {
@@ -145,10 +146,29 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
     } catch (const FileError& error) {
         return Failed(error);
     }
-    return OpenRead(ReadForOpen(hostPath));
+    return OpenRead(ReadForOpen(hostPath, tracks_.tracks()));
 }
 
-PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath)
+namespace {
+
+void ShareTexts(TrackVector& tracks, const TrackVector& shown)
+{
+    const qsizetype rows = std::min(tracks.size(), shown.size());
+    for (qsizetype row = 0; row < rows; ++row) {
+        Track& track = tracks[row];
+        const Track& before = shown.at(row);
+        if (track.path == before.path) {
+            track.path = before.path;
+        }
+        if (track.name == before.name) {
+            track.name = before.name;
+        }
+    }
+}
+
+}  // namespace
+
+PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath, const TrackVector& shown)
 {
     PlaylistRead read;
     read.hostPath = hostPath;
@@ -157,12 +177,16 @@ PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& host
         if (QFileInfo(read.absolute).isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
         }
-        // Read into a list of its own: the document changes only after a whole read.
-        // Made an entry at a time: no list of the entries beside the tracks.
+        // Read into a list of its own: the document changes only after a whole
+        // read, made an entry at a time: no list of the entries beside the tracks.
         LoadedPlaylist loaded = LoadPlaylistAsTheGame(FileSystem(), read.absolute);
         read.format = loaded.format;
         read.tracks = std::move(loaded.tracks);
+        ShareTexts(read.tracks, shown);
+        // The notes end with the last track that has one: an empty note for
+        // every track would weigh as much as the track list.
         read.notes = std::move(loaded.notes);
+        read.notes.squeeze();
         read.verdict = std::move(loaded.summary);
     } catch (...) {
         read.failure = std::current_exception();

@@ -156,8 +156,12 @@ void CheckFile(const unsigned char* data, std::size_t size)
         const tvx::LoadedPlaylist loaded = tvx::LoadGamePlaylist(fs, file);
         const tvx::PlaylistReading reading =
             tvx::ReadGamePlaylist(bytes, file, std::nullopt, tvx::PlayedEntries::LeaveOut);
-        Require(loaded.format == reading.format && loaded.tracks == reading.Tracks() &&
-                    loaded.notes == reading.TrackNotes() && loaded.summary == tvx::ReadingSummary(reading),
+        QStringList notes = reading.TrackNotes();
+        while (!notes.isEmpty() && notes.constLast().isEmpty()) {
+            notes.removeLast();
+        }
+        Require(loaded.format == reading.format && loaded.tracks == reading.Tracks() && loaded.notes == notes &&
+                    loaded.summary == tvx::ReadingSummary(reading),
                 "the loaded tracks, notes or summary differ from the reading's");
     } catch (const tvx::TrackLimitError&) {
     }

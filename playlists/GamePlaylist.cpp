@@ -772,14 +772,18 @@ LoadedPlaylist LoadGamePlaylist(const FileSystem& fileSystem, const QString& fil
                 start(known);
             }
             loaded.tracks.reserve(known.entries);
-            loaded.notes.reserve(known.entries);
         },
         [&loaded, &asShown](PlaylistEntry& entry) {
             if (!entry.hasPath) {
                 return;
             }
-            asShown += entry.lost ? 0 : 1;
-            loaded.notes.append(entry.lost ? std::move(entry.note) : QString());
+            if (entry.lost) {
+                // Empty notes for the tracks before it, none after the last.
+                loaded.notes.resize(loaded.tracks.size());
+                loaded.notes.append(std::move(entry.note));
+            } else {
+                ++asShown;
+            }
             loaded.tracks.append(TakeTrack(entry));
         });
     loaded.format = outline.format;

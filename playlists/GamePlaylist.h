@@ -147,8 +147,9 @@ TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName
 QString ReadingSummary(const PlaylistReading& reading);
 
 // What the editor loads of a playlist: the reading's tracks, the note beside
-// each (PlaylistReading::TrackNotes) and its summary, made as each entry is,
-// without a list of the entries. start as for VisitGamePlaylist.
+// each (PlaylistReading::TrackNotes) up to the last track that has one, and
+// its summary, made as each entry is, without a list of the entries. start as
+// for VisitGamePlaylist.
 struct LoadedPlaylist {
     PlaylistFormat format = PlaylistFormat::Tmms;
     TrackVector tracks;
