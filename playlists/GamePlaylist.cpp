@@ -353,7 +353,7 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
         entry.note = note;
         entry.lost = true;
     };
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(bytes(count->gameValue)) : 0;
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(bytes(script.GameValue(*count))) : 0;
     if (stop.kind == ScriptStopKind::Fatal) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game quits with a fatal error on this playlist (%1)")
                  .arg(Where(stop)));
@@ -376,18 +376,18 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
             lost(QCoreApplication::translate("tvx::GamePlaylist", "the playlist's track count (%1) leaves it out")
                      .arg(CountOf(bytes(count->value))));
         }
-    } else if (differ(v.path->gameValue, v.path->value)) {
+    } else if (differ(script.GameValue(*v.path), v.path->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist",
                                          "the game stops reading the playlist before the last value of its path (%1)")
                  .arg(Where(stop)));
-    } else if (v.name != nullptr && (!v.name->game || differ(v.name->gameValue, v.name->value))) {
+    } else if (v.name != nullptr && (!v.name->game || differ(script.GameValue(*v.name), v.name->value))) {
         lost(
             QCoreApplication::translate("tvx::GamePlaylist", "the game stops reading the playlist before its name (%1)")
                 .arg(Where(stop)));
-    } else if (differ(v.path->spelled, v.path->value)) {
+    } else if (differ(script.Spelled(*v.path), v.path->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game reads the path as \"%1\"")
                  .arg(format.trackPath(DecodeGameText(bytes(v.path->value)))));
-    } else if (v.name != nullptr && differ(v.name->spelled, v.name->value)) {
+    } else if (v.name != nullptr && differ(script.Spelled(*v.name), v.name->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game reads the name as \"%1\", not \"%2\"")
                  .arg(DecodeGameText(bytes(v.name->value)), entry.name));
     } else if (v.path->assignments > 1) {
@@ -494,11 +494,11 @@ void VisitEntries(const ScriptReading& script, const PlaylistOutline& outline, c
         entry.number = number;
         if (v.path != nullptr) {
             entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(script.Bytes(v.path->spelled), pathRoom));
+            entry.path = game.trackPath(DecodeWithRoom(script.Bytes(script.Spelled(*v.path)), pathRoom));
         }
         if (v.name != nullptr) {
             entry.hasName = true;
-            entry.name = DecodeGameText(script.Bytes(v.name->spelled));
+            entry.name = DecodeGameText(script.Bytes(script.Spelled(*v.name)));
         }
         Describe(entry, v, count, game, script);
         each(entry, v, count);
@@ -568,14 +568,15 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         script, OutlineOf(script, choice), fileName, begin,
         [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
             const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
-            const qint64 gameCount = count != nullptr && count->game ? CountOf(script.Bytes(count->gameValue)) : 0;
+            const qint64 gameCount =
+                count != nullptr && count->game ? CountOf(script.Bytes(script.GameValue(*count))) : 0;
             if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
                 entry.number <= gameCount) {
                 // Copies: the parse's values point into the bytes, which the
                 // reading outlives.
                 reading.played.append(
-                    PlayedEntry{entry.number, bytes(v.path->gameValue),
-                                v.name != nullptr && v.name->game ? bytes(v.name->gameValue) : QByteArray()});
+                    PlayedEntry{entry.number, bytes(script.GameValue(*v.path)),
+                                v.name != nullptr && v.name->game ? bytes(script.GameValue(*v.name)) : QByteArray()});
             }
             reading.entries.append(std::move(entry));
         });

@@ -775,12 +775,23 @@ private:
         // the game's value wherever they are the same.
         const ScriptText stored = Keep(value);
         const bool same = (spelled.data() == value.data() && spelled.size() == value.size()) || spelled == value;
+        const ScriptText spelledText = same ? stored : Keep(spelled);
+        ScriptText gameValue = result_.GameValue(variable);
         if (!recovering_) {
             variable.game = true;
-            variable.gameValue = stored;
+            gameValue = stored;
         }
         variable.value = stored;
-        variable.spelled = same ? stored : Keep(spelled);
+        // Most variables are spelled as stored and hold for the game what the
+        // file last gives them: they need no more than the value.
+        if (variable.other == 0 && spelledText == stored && (gameValue == stored || !variable.game)) {
+            return;
+        }
+        if (variable.other == 0) {
+            result_.others.push_back({});
+            variable.other = static_cast<quint32>(result_.others.size());
+        }
+        result_.others[variable.other - 1] = {spelledText, variable.game ? gameValue : stored};
     }
 
     quint32 NewVariable(qint32 place, qint32 name)

@@ -67,10 +67,10 @@ inline constexpr qsizetype kLongestScript = qsizetype{320} << 20;
 // One variable as the file assigns it: a small record, its values held by
 // the reading (ScriptReading::Bytes), since a playlist has two a track.
 struct ScriptVariable {
-    ScriptText value;    // the last value the file spells, as the game stores it
-    ScriptText spelled;  // the same, but for backslashes the game drops, which stay
-    // The value the game holds when it stops reading: the last assignment it ran.
-    ScriptText gameValue;
+    ScriptText value;  // the last value the file spells, as the game stores it
+    // Where ScriptReading::others holds its spelling and the game's value, plus
+    // one; 0 while both are the value (ScriptReading::Spelled, GameValue).
+    quint32 other = 0;
     // The caller's word on it: a place, or kNamedVariable.
     qint32 place = kNamedVariable;
     // Of a variable kept by its name, where the name is in ScriptReading::names;
@@ -89,6 +89,18 @@ struct ScriptReading {
     // that order runs through memory once.
     std::vector<ScriptVariable> variables;
 
+    // The last value as the file spells it, but for backslashes the game drops,
+    // which stay.
+    ScriptText Spelled(const ScriptVariable& variable) const
+    {
+        return variable.other == 0 ? variable.value : others[variable.other - 1].spelled;
+    }
+    // The value the game holds when it stops reading: the last assignment it
+    // ran (when it ran one: ScriptVariable::game).
+    ScriptText GameValue(const ScriptVariable& variable) const
+    {
+        return variable.other == 0 ? variable.value : others[variable.other - 1].gameValue;
+    }
     QByteArrayView Bytes(ScriptText text) const
     {
         const QByteArrayView from = (text.at & ScriptText::kDecoded) != 0 ? QByteArrayView(decoded) : script;
@@ -108,6 +120,13 @@ struct ScriptReading {
     QByteArrayView script;
     // The values whose bytes differ from the script's, one after another.
     QByteArray decoded;
+    // The spelling and the game's value of the few variables where either is
+    // not the value.
+    struct Other {
+        ScriptText spelled;
+        ScriptText gameValue;
+    };
+    std::vector<Other> others;
     std::vector<QByteArray> names;
     // Where each variable stands in variables, plus one: by place, and by name
     // for those kept without one.
