@@ -32,8 +32,9 @@ QString TrackProblem(const Track& track, const TrackLocator& locator)
 // The locator is made on the GUI thread; the tracks share their folders and
 // drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;     // the list, shared
+    TrackVector tracks;     // the list, shared: read with at(), which copies nothing
     QList<qsizetype> rows;  // the rows of it to look at; none for all of them
+    quint64 changes = 0;    // the list's count of changes when it was given
     TrackLocator locator{GamePath()};
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
@@ -45,14 +46,16 @@ TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject
 {
     checker_.setMaxThreadCount(1);
     setSourceModel(&tracks_);
-    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { ForgetProblems(); });
+    // A list replaced whole comes without marks; one reset by a long edit
+    // keeps the marks of its tracks. Either way the rows looked at are gone.
+    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { CancelProblemCheck(); });
     connect(&document_, &PlaylistDocument::fileNotesChanged, this,
             [this] { setFileNotes(document_.noteTracks(), document_.fileNotes()); });
 }
 
 TrackListPresentation::~TrackListPresentation()
 {
-    ForgetProblems();
+    CancelProblemCheck();
     checker_.waitForDone();
 }
 
@@ -74,7 +77,12 @@ void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
 
 void TrackListPresentation::ForgetProblems()
 {
-    unplayable_.clear();
+    tracks_.clearMarks();
+    CancelProblemCheck();
+}
+
+void TrackListPresentation::CancelProblemCheck()
+{
     if (check_) {
         check_->cancelled = true;
         check_.reset();
@@ -92,14 +100,16 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     qsizetype unknownCount = 0;
     bool allUnknown = true;
     for (qsizetype row = 0; row < tracks.size(); ++row) {
-        const Track& track = tracks[row];
-        std::pair<QString, QString> key{track.path, track.name};
-        bool known = !fileNotes_.isEmpty() && fileNotes_.contains(key);
+        bool known = false;
+        if (!fileNotes_.isEmpty()) {
+            const Track& track = tracks[row];
+            known = fileNotes_.contains({track.path, track.name});
+        }
         bool bad = known;
         if (!known) {
-            const auto found = unplayable_.constFind(key);
-            known = found != unplayable_.cend();
-            bad = known && *found;
+            const quint8 mark = tracks_.mark(row);
+            known = mark != kNotLookedAt;
+            bad = mark == kUnplayable;
         }
         unplayable += bad ? 1 : 0;
         if (!known) {
@@ -128,6 +138,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
     auto check = std::make_shared<ProblemCheck>();
     check->tracks = tracks;
     check->rows = std::move(rows);
+    check->changes = tracks_.changes();
     check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
     checker_.start([this, check] {
@@ -137,7 +148,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
             if (check->cancelled) {
                 return;
             }
-            const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
+            const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
             check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
         QMetaObject::invokeMethod(
@@ -153,9 +164,28 @@ void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& ch
         return;
     }
     check_.reset();
-    for (qsizetype i = 0; i < count; ++i) {
-        const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
-        unplayable_.insert({track.path, track.name}, check->unplayable[i]);
+    const auto markOf = [](bool unplayable) { return unplayable ? kUnplayable : kPlayable; };
+    if (check->changes == tracks_.changes()) {
+        for (qsizetype i = 0; i < count; ++i) {
+            tracks_.setMark(check->rows.isEmpty() ? i : check->rows.at(i), markOf(check->unplayable.at(i)));
+        }
+    } else {
+        // The rows moved or changed while they were looked at: what was found
+        // goes to the tracks by path and name, wherever they stand now.
+        QHash<std::pair<QString, QString>, bool> found;
+        for (qsizetype i = 0; i < count; ++i) {
+            const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
+            found.insert({track.path, track.name}, check->unplayable.at(i));
+        }
+        for (qsizetype row = 0; row < tracks_.count(); ++row) {
+            if (tracks_.mark(row) == kNotLookedAt) {
+                const Track& track = tracks_.at(row);
+                const auto it = found.constFind({track.path, track.name});
+                if (it != found.cend()) {
+                    tracks_.setMark(row, markOf(*it));
+                }
+            }
+        }
     }
     emit problemsFound();
 }
@@ -173,13 +203,12 @@ void TrackListPresentation::FinishProblemChecks()
 
 bool TrackListPresentation::Unplayable(int row) const
 {
-    const Track& track = tracks_.at(row);
-    const std::pair<QString, QString> key{track.path, track.name};
-    auto found = unplayable_.constFind(key);
-    if (found == unplayable_.cend()) {
-        found = unplayable_.insert(key, !TrackProblem(track, TrackLocator(gameBase_)).isEmpty());
+    quint8 mark = tracks_.mark(row);
+    if (mark == kNotLookedAt) {
+        mark = TrackProblem(tracks_.at(row), TrackLocator(gameBase_)).isEmpty() ? kPlayable : kUnplayable;
+        tracks_.setMark(row, mark);
     }
-    return *found;
+    return mark == kUnplayable;
 }
 
 QString TrackListPresentation::PlayProblem(int row) const
@@ -231,6 +260,23 @@ void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>&
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
+}
+
+bool TrackListPresentation::LengthRead(const QString& trackPath)
+{
+    const auto found = lengths_.constFind(trackPath);
+    if (found == lengths_.cend()) {
+        return false;
+    }
+    if (!found.key().isSharedWith(trackPath)) {
+        const std::optional<int> seconds = lengths_.take(trackPath);
+        lengths_.insert(trackPath, seconds);
+        if (tags_.contains(trackPath)) {
+            const Tags tags = tags_.take(trackPath);
+            tags_.insert(trackPath, tags);
+        }
+    }
+    return true;
 }
 
 std::optional<int> TrackListPresentation::Length(int row) const
