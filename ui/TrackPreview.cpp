@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QStringList>
 #elif defined(TVX_HAVE_MULTIMEDIA)
 // MultimediaPreview.cpp, built into the program.
 extern "C" tvx::PreviewPlayer* tvx_make_preview_player(tvx::PreviewPlayer::Events events);
@@ -30,16 +29,13 @@ constexpr bool kBuiltWithMultimedia = false;
 MakePreviewPlayerFunction FindPlayerMaker()
 {
 #ifdef TVX_PREVIEW_MODULE
-    // Installed in the program's own library folder; in the build, where it was
-    // built. A library once loaded stays: the players it makes may live to the end.
-    const QStringList places = {QDir(QCoreApplication::applicationDirPath())
-                                    .filePath(QStringLiteral(TVX_PREVIEW_MODULE_DIR "/" TVX_PREVIEW_MODULE_FILE)),
-                                QStringLiteral(TVX_PREVIEW_MODULE_BUILT)};
-    for (const QString& place : places) {
-        QLibrary module(place);
-        if (module.load()) {
-            return reinterpret_cast<MakePreviewPlayerFunction>(module.resolve(kMakePreviewPlayer));
-        }
+    // In the program's own library folder, found from the program's folder (the
+    // build puts it there the same way). A library once loaded stays: the players
+    // it makes may live to the end.
+    QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral(TVX_PREVIEW_MODULE_DIR "/" TVX_PREVIEW_MODULE_FILE)));
+    if (module.load()) {
+        return reinterpret_cast<MakePreviewPlayerFunction>(module.resolve(kMakePreviewPlayer));
     }
     return nullptr;
 #elif defined(TVX_HAVE_MULTIMEDIA)
