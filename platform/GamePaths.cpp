@@ -152,8 +152,6 @@ struct RememberedMapping {
     // mostly come a folder at a time.
     QString lastGameFolder;
     Folder lastFolder;
-    QString lastHostFolder;
-    const FolderListing* lastListing = nullptr;
     // The listings asked for last, found without hashing their folder: a
     // track's questions go to its folder and one or two others in turn.
     struct Recent {
@@ -211,15 +209,16 @@ bool KnownMissing(const RememberedMapping& memory, const QString& folder)
 // The folder "" is the root, as paths are joined below.
 FolderListing& FindOrList(RememberedMapping& memory, const QString& folder);
 
-FolderListing& Listing(RememberedMapping& memory, const QString& folder)
+FolderListing& Listing(RememberedMapping& memory, QStringView folder)
 {
     for (const RememberedMapping::Recent& recent : memory.recent) {
         if (recent.listing != nullptr && recent.folder == folder) {
             return *recent.listing;
         }
     }
-    FolderListing& listing = FindOrList(memory, folder);
-    memory.recent[memory.nextRecent] = {folder, &listing};
+    QString text = folder.toString();
+    FolderListing& listing = FindOrList(memory, text);
+    memory.recent[memory.nextRecent] = {std::move(text), &listing};
     memory.nextRecent = (memory.nextRecent + 1) % memory.recent.size();
     return listing;
 }
@@ -299,12 +298,9 @@ bool IsFileIn(RememberedMapping* memory, const QString& text)
         return QFileInfo(text).isFile();
     }
     const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
-    const QStringView folder = QStringView(text).left(cut);
-    if (memory->lastListing == nullptr || folder != memory->lastHostFolder) {
-        memory->lastHostFolder = folder.toString();
-        memory->lastListing = &Listing(*memory, memory->lastHostFolder);
-    }
-    const FolderListing& listing = *memory->lastListing;
+    // The recent listings answer without a copy of the folder: a track's
+    // questions go to two folders in turn.
+    const FolderListing& listing = Listing(*memory, QStringView(text).left(cut));
     if (!listing.listed) {
         return !listing.missing && QFileInfo(text).isFile();
     }
@@ -615,18 +611,18 @@ QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
 {
     const QString& text = file.text();
     const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
-    const QString name = text.mid(cut + 1);
-    if (name.size() <= ending || cut < 0) {
+    if (text.size() - cut - 1 <= ending || cut < 0) {
         return {};
     }
-    const QString folder = text.left(cut);
     std::optional<RememberedMapping> once;
     RememberedMapping& memory = remembered != nullptr ? *remembered : once.emplace();
-    FolderListing& listing = Listing(memory, folder);
+    FolderListing& listing = Listing(memory, QStringView(text).left(cut));
     // A folder that is missing, or could not be read, has no other names.
     if (listing.types.isEmpty()) {
         return {};
     }
+    const QString name = text.mid(cut + 1);
+    const QString folder = text.left(cut);
     if (listing.stemEnding != ending) {
         listing.byFoldedStem.clear();
         for (auto entry = listing.types.cbegin(); entry != listing.types.cend(); ++entry) {

@@ -29,6 +29,18 @@ bool IsRefused(QChar c)
 
 bool IsDeviceName(QStringView name)
 {
+    // Every device name starts with one of these letters; a name starting with
+    // any other ASCII character is none, and most names are asked here.
+    if (!name.isEmpty() && name.front().unicode() < 0x80) {
+        switch (name.front().unicode() | 0x20) {
+        case u'a':
+        case u'c':
+        case u'l':
+        case u'n':
+        case u'p': break;
+        default: return false;
+        }
+    }
     // The device is opened whatever follows the first dot, and blanks before it
     // do not count.
     const qsizetype dot = name.indexOf(QLatin1Char('.'));

@@ -14,9 +14,16 @@ namespace {
 
 bool IsUrl(const QString& path)
 {
-    // A UTF-16 needle: Qt 6.4 widens a Latin-1 one for every search.
-    const qsizetype colon = path.indexOf(QStringView(u"://"));
-    return colon > 1;
+    // The first "://" found by its colon: Qt 6.4 searches a string needle by
+    // hashing every window of the path, some thirty times the work.
+    const qsizetype size = path.size();
+    for (qsizetype colon = path.indexOf(QLatin1Char(':')); colon >= 0 && colon + 2 < size;
+         colon = path.indexOf(QLatin1Char(':'), colon + 1)) {
+        if (path[colon + 1] == u'/' && path[colon + 2] == u'/') {
+            return colon > 1;
+        }
+    }
+    return false;
 }
 
 bool EndsAsMp3(const QString& path)
