@@ -252,7 +252,16 @@ FolderListing& FindOrList(RememberedMapping& memory, const QString& folder)
         }
         ::closedir(dir);
     } else {
-        listing.missing = errno == ENOENT || errno == ENOTDIR;
+        const int error = errno;
+        listing.missing = error == ENOENT || error == ENOTDIR;
+        // The folder above is listed too, down from the first that is there: the
+        // folders beside this one that are missing as well are then known to be
+        // without asking the system for each (a list's tracks name many folders
+        // under one that is not there).
+        const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'));
+        if (error == ENOENT && cut >= 0 && folder.startsWith(QLatin1Char('/'))) {
+            FindOrList(memory, folder.left(cut));
+        }
     }
     return memory.listings.emplace(folder, std::move(listing)).first->second;
 }
@@ -277,9 +286,9 @@ bool IsPlainAbsolute(QStringView path)
     // Each component, from its slash to the next: none empty, "." or "..".
     const qsizetype size = path.size();
     for (qsizetype slash = 0; slash < size;) {
-        qsizetype end = slash + 1;
-        while (end < size && path[end] != u'/') {
-            ++end;
+        qsizetype end = path.indexOf(u'/', slash + 1);
+        if (end < 0) {
+            end = size;
         }
         const qsizetype length = end - slash - 1;
         if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {

@@ -13,7 +13,7 @@ namespace tvx {
 
 namespace {
 
-bool IsRefused(QChar c)
+constexpr bool IsRefused(QChar c)
 {
     switch (c.unicode()) {
     case u'?':
@@ -120,15 +120,41 @@ QString WindowsPathProblem(QStringView path)
     if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 0x80) {
         path = path.sliced(2);
     }
+    // One pass over the characters: a component is put to NameProblem, which
+    // words the message, only once something in it is at fault, so the first
+    // component at fault is still the one named.
+    static constexpr std::array<bool, 0x80> kStops = [] {
+        std::array<bool, 0x80> stops{};
+        for (char16_t c = 0; c < 0x80; ++c) {
+            stops[c] = c == u'/' || c == u'\\' || IsRefused(QChar(c));
+        }
+        return stops;
+    }();
+    const qsizetype size = path.size();
+    const char16_t* const data = path.utf16();
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == QLatin1Char('/') || path[i] == QLatin1Char('\\')) {
-            QString problem = NameProblem(path.sliced(start, i - start));
+    for (qsizetype i = 0; i <= size; ++i) {
+        const char16_t c = i == size ? u'/' : data[i];
+        if (c >= 0x80 || !kStops[c]) {
+            continue;
+        }
+        if (c != u'/' && c != u'\\') {
+            // Refused: the message names the whole component.
+            qsizetype end = i + 1;
+            while (end < size && data[end] != u'/' && data[end] != u'\\') {
+                ++end;
+            }
+            return NameProblem(path.sliced(start, end - start));
+        }
+        const QStringView name = path.sliced(start, i - start);
+        if (!name.isEmpty() &&
+            (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')) || IsDeviceName(name))) {
+            QString problem = NameProblem(name);
             if (!problem.isEmpty()) {
                 return problem;
             }
-            start = i + 1;
         }
+        start = i + 1;
     }
     return {};
 }
