@@ -10,30 +10,45 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tvx {
+
+namespace {
+
+// The folder's text, then the track's path with its slashes made the game's:
+// one string, made once.
+GamePath InGameForm(QStringView folder, const QString& trackPath)
+{
+    QString text(folder.size() + trackPath.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    std::copy(folder.begin(), folder.end(), out);
+    std::replace_copy(trackPath.begin(), trackPath.end(), out + folder.size(), QChar(u'/'), QChar(u'\\'));
+    return GamePath(std::move(text));
+}
+
+}  // namespace
 
 HostPath TrackLocator::HostPathOf(const QString& trackPath) const
 {
-    QString path = trackPath;
-    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
     // A track path is in the game's form, whatever its slashes.
-    if (HasDriveLetter(path)) {
-        return paths_.ToHost(GamePath(path));
+    if (HasDriveLetter(trackPath)) {
+        return paths_.ToHost(InGameForm({}, trackPath));
     }
     const QString& base = gameBase_.text();
     if (base.isEmpty()) {
         return {};
     }
-    if (!path.contains(QLatin1Char('\\'))) {
-        return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + path));
+    if (!trackPath.contains(QLatin1Char('\\')) && !trackPath.contains(QLatin1Char('/'))) {
+        return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + trackPath));
     }
-    if (path.startsWith(QLatin1Char('\\'))) {
+    if (trackPath.startsWith(QLatin1Char('\\')) || trackPath.startsWith(QLatin1Char('/'))) {
         // A path from the drive root: the game's own drive.
-        return paths_.ToHost(GamePath(HasDriveLetter(base) ? base.left(2) + path : path));
+        return paths_.ToHost(InGameForm(HasDriveLetter(base) ? QStringView(base).first(2) : QStringView(), trackPath));
     }
     // The game runs in the folder that holds its base folder.
     const qsizetype cut = base.lastIndexOf(QLatin1Char('\\'));
-    return paths_.ToHost(GamePath((cut < 0 ? QString() : base.left(cut + 1)) + path));
+    return paths_.ToHost(InGameForm(QStringView(base).first(cut + 1), trackPath));
 }
 
 HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase)

@@ -286,9 +286,9 @@ bool IsPlainAbsolute(QStringView path)
     // Each component, from its slash to the next: none empty, "." or "..".
     const qsizetype size = path.size();
     for (qsizetype slash = 0; slash < size;) {
-        qsizetype end = path.indexOf(u'/', slash + 1);
-        if (end < 0) {
-            end = size;
+        qsizetype end = slash + 1;
+        while (end < size && path[end] != u'/') {
+            ++end;
         }
         const qsizetype length = end - slash - 1;
         if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {

@@ -43,8 +43,13 @@ bool IsDeviceName(QStringView name)
     }
     // The device is opened whatever follows the first dot, and blanks before it
     // do not count.
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    QStringView base = dot < 0 ? name : name.first(dot);
+    // (A loop: Qt 6.4 takes a view's search for one character through its
+    // search for a string.)
+    qsizetype dot = 0;
+    while (dot < name.size() && name[dot] != u'.') {
+        ++dot;
+    }
+    QStringView base = name.first(dot);
     while (base.endsWith(QLatin1Char(' '))) {
         base.chop(1);
     }
