@@ -276,37 +276,40 @@ QString ListedName(const FolderListing& listing, const QString& component)
     return listing.byFoldedName.value(component.toCaseFolded());
 }
 
-// An absolute path without "." or ".." components or doubled slashes: its
-// folder's listing names it.
-bool IsPlainAbsolute(QStringView path)
+// Where the last slash of an absolute path without "." or ".." components or
+// doubled slashes is (its folder's listing names it); -1 for any other path.
+qsizetype PlainAbsoluteCut(QStringView path)
 {
     if (!path.startsWith(u'/')) {
-        return false;
+        return -1;
     }
     // Each component, from its slash to the next: none empty, "." or "..".
     const qsizetype size = path.size();
-    for (qsizetype slash = 0; slash < size;) {
+    qsizetype slash = 0;
+    for (;;) {
         qsizetype end = slash + 1;
         while (end < size && path[end] != u'/') {
             ++end;
         }
         const qsizetype length = end - slash - 1;
         if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {
-            return false;
+            return -1;
+        }
+        if (end == size) {
+            return slash;
         }
         slash = end;
     }
-    return true;
 }
 
 // True when a regular file (or a link to one) is at the path, by the memory's
 // listings when there is one.
 bool IsFileIn(RememberedMapping* memory, const QString& text)
 {
-    if (memory == nullptr || !IsPlainAbsolute(text)) {
+    const qsizetype cut = memory == nullptr ? -1 : PlainAbsoluteCut(text);
+    if (cut < 0) {
         return QFileInfo(text).isFile();
     }
-    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
     // The recent listings answer without a copy of the folder: a track's
     // questions go to two folders in turn.
     const FolderListing& listing = Listing(*memory, QStringView(text).left(cut));
