@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -345,11 +346,11 @@ char* PutEscapedField(char* out, QStringView value)
     return out;
 }
 
-// show's lines, made as UTF-8 in one buffer that keeps its room and written
-// to standard output in large pieces.
-class ShowLines {
+// show's and check's lines, made as UTF-8 in one buffer that keeps its room
+// and written to standard output in large pieces.
+class OutputLines {
 public:
-    explicit ShowLines(QTextStream& out) : out_(out)
+    explicit OutputLines(QTextStream& out) : out_(out)
     {
         // What the stream holds goes first.
         out_.flush();
@@ -374,11 +375,28 @@ public:
         }
     }
 
+    // A line as it is, encoded as the text stream would.
+    void Add(QStringView line)
+    {
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + encoder_.requiredSpace(line.size()) + 1);
+        char* const begin = bytes_.data();
+        char* out = encoder_.appendToBuffer(begin + at, line);
+        *out++ = '\n';
+        bytes_.resize(out - begin);
+        if (bytes_.size() >= kPiece) {
+            Flush();
+        }
+    }
+
     void Finish()
     {
         Flush();
         CheckWritten(out_);
     }
+
+    // True once a write failed: what follows would fail the same way.
+    bool failed() const { return failed_; }
 
 private:
     static constexpr qsizetype kPiece = 1 << 16;
@@ -393,6 +411,7 @@ private:
             // A stream on a string takes text.
             out_ << QString::fromUtf8(bytes_);
         } else if (device->write(bytes_) != bytes_.size()) {
+            failed_ = true;
             const auto* file = qobject_cast<const QFileDevice*>(device);
             throw FileError(StandardOutput(),
                             file != nullptr && file->error() != QFileDevice::NoError ? file->errorString()
@@ -403,6 +422,9 @@ private:
 
     QTextStream& out_;
     QByteArray bytes_;
+    // The stream's own encoding, state and all.
+    QStringEncoder encoder_{QStringEncoder::Utf8};
+    bool failed_ = false;
 };
 
 // A saved playlist is shown as the game reads it, an entry at a time as it is
@@ -414,7 +436,7 @@ int Show(const QString& file, QTextStream& out, QTextStream& err)
     const HostPath path = HostPathOfTyped(AbsoluteInput(file));
     const QFileInfo info(path.text());
     const FileKind kind = PathKind(info);
-    ShowLines lines(out);
+    OutputLines lines(out);
     if (info.exists() && (kind == FileKind::TvlPlaylist || kind == FileKind::TmmsPlaylist)) {
         VisitPlaylistAsTheGame(fileSystem, path.text(), [&](PlaylistEntry& entry) {
             if (entry.lost) {
@@ -440,18 +462,25 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
     const FileSystem fileSystem;
     const StartupResult startup = RunStartup(fileSystem, false);
     int status = 0;
+    OutputLines lines(out);
     for (const QString& file : files) {
         try {
             // An argument in the game's form is recognised here, where it is given.
             const qsizetype problems = GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase,
-                                                         [&out](const QString& problem) { out << problem << '\n'; });
+                                                         [&lines](const QString& problem) { lines.Add(problem); });
             // A clean file after one with problems keeps the status.
             status = problems == 0 ? status : 1;
         } catch (const FileError& error) {
+            if (lines.failed()) {
+                throw;  // standard output: no use going on
+            }
+            // What was found before the failure goes out before its message.
+            lines.Finish();
             err << error.message() << '\n';
             status = 1;
         }
     }
+    lines.Finish();
     return status;
 }
 
