@@ -40,18 +40,25 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
                 problem =
                     TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker}, format, file);
             }
+            // The file's problem is a sentence of its own: in the line it starts
+            // in lower case.
+            bool lowerFirst = false;
             if (problem.isEmpty()) {
                 problem = TrackFileProblem(entry.path, locator, file);
-                if (!problem.isEmpty()) {
-                    problem[0] = problem[0].toLower();
-                }
+                lowerFirst = true;
             }
             if (!problem.isEmpty()) {
                 ++problems;
                 // Joined in one piece, not through arg(): a "%2" in the file's name
                 // would take the entry's number too.
-                each(fileName % QLatin1String(": entry ") % QString::number(entry.number) % QLatin1String(" (") %
-                     entry.path % QLatin1String("): ") % problem);
+                QString line = fileName % QLatin1String(": entry ") % QString::number(entry.number) %
+                    QLatin1String(" (") % entry.path % QLatin1String("): ") % problem;
+                if (lowerFirst) {
+                    // In the line, which is not shared: the problem's text is not copied for it.
+                    QChar& first = line[line.size() - problem.size()];
+                    first = first.toLower();
+                }
+                each(line);
             }
         });
     return problems;

@@ -377,9 +377,8 @@ private:
         QString resolved = base;
         for (qsizetype i = 0; i < components.size(); ++i) {
             const QString& component = components[i];
-            const QString exact = resolved + QLatin1Char('/') + component;
             if (component == QLatin1String(".") || component == QLatin1String("..")) {
-                resolved = exact;
+                resolved += QLatin1Char('/') + component;
                 continue;
             }
             QString match;
@@ -389,10 +388,10 @@ private:
                 const FolderListing& listing = Listing(*memory_, resolved);
                 if (listing.listed) {
                     match = ListedName(listing, component);
-                } else if (!listing.missing && QFileInfo::exists(exact)) {
+                } else if (!listing.missing && QFileInfo::exists(resolved + QLatin1Char('/') + component)) {
                     match = component;
                 }
-            } else if (QFileInfo::exists(exact)) {
+            } else if (QFileInfo::exists(resolved + QLatin1Char('/') + component)) {
                 match = component;
             } else if (QFileInfo(resolved).isDir()) {
                 const QStringList entries =
