@@ -30,11 +30,20 @@ QString DecodeImportText(QByteArrayView bytes);
 // the mostly-ASCII names it is asked about.
 inline bool IsAscii(QStringView text)
 {
-    unsigned seen = 0;
-    for (const QChar c : text) {
-        seen |= c.unicode();
+    // Four characters at a time: every track's name and path are asked about.
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    std::uint64_t seen = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        seen |= word;
     }
-    return seen < 0x80;
+    for (; i < size; ++i) {
+        seen |= data[i];
+    }
+    return (seen & 0xFF80FF80FF80FF80ULL) == 0;
 }
 inline bool IsAscii(QByteArrayView bytes)
 {
