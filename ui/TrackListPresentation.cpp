@@ -35,7 +35,10 @@ struct TrackListPresentation::ProblemCheck {
     TrackVector tracks;     // the list, shared
     QList<qsizetype> rows;  // the rows of it to look at; none for all of them
     TrackLocator locator{GamePath()};
-    QList<bool> unplayable;
+    // What it found, keyed as the presentation keeps it: hashing every track of
+    // a long list on the GUI thread held the window for a tenth of a second.
+    QHash<std::pair<QString, QString>, bool> unplayable;
+    bool complete = false;
     std::atomic<bool> cancelled{false};
 };
 
@@ -138,7 +141,13 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
                 return;
             }
             const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
-            check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
+            check->unplayable.insert({track.path, track.name}, !TrackProblem(track, check->locator).isEmpty());
+        }
+        check->complete = true;
+        // The locator's memory of the folders (a long list's whole listing) is
+        // let go of here: freed on the GUI thread it held the window for 30 ms.
+        {
+            const TrackLocator done = std::move(check->locator);
         }
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
@@ -148,15 +157,19 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
 {
     // A check the list or the game folder has overtaken is of no use.
-    const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
-    if (check != check_ || check->unplayable.size() != count) {
+    if (check != check_ || !check->complete) {
         return;
     }
     check_.reset();
-    for (qsizetype i = 0; i < count; ++i) {
-        const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
-        unplayable_.insert({track.path, track.name}, check->unplayable[i]);
+    // The smaller of the two goes into the larger: what the window looked at
+    // meanwhile is a few rows, a first check of a long list is all of it.
+    if (unplayable_.size() > check->unplayable.size()) {
+        unplayable_.insert(check->unplayable);
+    } else {
+        check->unplayable.insert(unplayable_);
+        unplayable_ = std::move(check->unplayable);
     }
+    check->unplayable = {};
     emit problemsFound();
 }
 
