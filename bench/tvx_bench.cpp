@@ -18,6 +18,7 @@
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainWindow.h"
+#include "ui/TrackListPresentation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,6 +56,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -578,6 +580,16 @@ Probe ProbeEventLoop(Body body)
     WaitForBatches();
     const qint64 done = clock.nsecsElapsed();
     longest = std::max(longest, done - last);
+    // The window's look at the tracks' files, which a new list starts, ends on
+    // the GUI thread too: the stall counts it, the command's time does not.
+    for (;;) {
+        QApplication::processEvents();
+        if (shownWindow == nullptr || !shownWindow->presentation().checkingProblems()) {
+            break;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    longest = std::max(longest, clock.nsecsElapsed() - last);
     tick.stop();
     return {static_cast<double>(done) / 1e9, static_cast<double>(longest) / 1e9};
 }
@@ -1045,7 +1057,7 @@ int main(int argc, char* argv[])
     tvx::bench::AddEditor(cases);
     tvx::bench::AddTags(cases);
     tvx::bench::AddStartup(cases);
-    if (options.filter.empty() || std::string("PeakMemory").find(options.filter) != std::string::npos ||
+    if (options.filter.empty() || std::regex_search(std::string("PeakMemory/"), std::regex(options.filter)) ||
         options.filter.find("PeakMemory") != std::string::npos) {
         tvx::bench::AddMemory(cases);
     }

@@ -807,14 +807,12 @@ void MainWindow::ShowFolder(const QString& hostPath)
     }
 }
 
-QStringList MainWindow::ShownFiles() const
+const QStringList& MainWindow::ShownFiles() const
 {
-    QStringList names;
-    names.reserve(fileList_->count());
-    for (int row = 0; row < fileList_->count(); ++row) {
-        names.append(fileList_->item(row)->text());
-    }
-    return names;
+    // The file list's rows are these names in this order (see ShowFolder and
+    // the export's file): read back from its items, a folder of songs took
+    // milliseconds.
+    return dirList_->files();
 }
 
 QString MainWindow::SelectedFileName() const

@@ -51,6 +51,8 @@ public:
     std::optional<qsizetype> UnplayableCount();
     // Waits for the files being looked at, so the count is known.
     void FinishProblemChecks();
+    // Whether files are being looked at now.
+    bool checkingProblems() const { return check_ != nullptr; }
     // What the game does with the loaded playlist's tracks as the file stands
     // (the reader's verdict, beside each track), until the list is saved.
     void setFileNotes(const TrackVector& tracks, const QStringList& notes);
