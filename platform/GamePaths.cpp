@@ -155,6 +155,8 @@ struct RememberedMapping {
     const FolderListing* lastListing = nullptr;
     QHash<QString, QString> gameTexts;
     QHash<QString, bool> files;  // paths the listing gave no type for
+    // Paths on the way to a folder, by whether they are there as written.
+    QHash<QString, bool> present;
 
     // What came of another drive table goes; what the folders held stays.
     void UseDriveTable(const QString& links)
@@ -352,13 +354,17 @@ private:
             }
             QString match;
             if (memory_ != nullptr) {
-                // The listing answers for the exact name too; a folder that may be
-                // passed but not read is asked about the name itself.
-                const FolderListing& listing = Listing(*memory_, resolved);
-                if (listing.listed) {
-                    match = ListedName(listing, component);
-                } else if (!listing.missing && QFileInfo::exists(exact)) {
+                // A folder listed already answers for the exact name too. One
+                // that is not is listed only when the name as written is not
+                // there: every batch listed each folder on the way down, and a
+                // large one (a shared /tmp, a root of many songs) cost more than
+                // the batch's own work. A folder that may be passed but not read
+                // is asked about the name itself.
+                const auto listed = memory_->listings.find(resolved);
+                if ((listed == memory_->listings.end() || !listed->second.listed) && PresentAsWritten(exact)) {
                     match = component;
+                } else if (const FolderListing& listing = Listing(*memory_, resolved); listing.listed) {
+                    match = ListedName(listing, component);
                 }
             } else if (QFileInfo::exists(exact)) {
                 match = component;
@@ -381,6 +387,15 @@ private:
             resolved += QLatin1Char('/') + match;
         }
         return resolved;
+    }
+
+    bool PresentAsWritten(const QString& path) const
+    {
+        const auto known = memory_->present.constFind(path);
+        if (known != memory_->present.constEnd()) {
+            return *known;
+        }
+        return *memory_->present.insert(path, !KnownMissing(*memory_, path) && QFileInfo::exists(path));
     }
 
     // The folder a drive's link leads to, "" for the root (components are joined
