@@ -133,19 +133,14 @@ bench: build
 	$(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS)) $(BUILD)/bench/tvx_bench --pairs=$(BENCH_PAIRS) \
 	  $(if $(BENCH_FILTER),--filter=$(BENCH_FILTER)) --out=$(BUILD)/bench.tsv
 
-# Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus.
+# Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus, JOBS
+# of them at once.
 fuzz:
 	$(call install_missing,$(FUZZ_DEPS))
 	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DTVX_FUZZ=ON -DTVX_BUILD_UI=OFF -DTVX_BUILD_TESTS=OFF \
 	  -DTVX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
-	set -e; for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(BUILD)-fuzz/corpus/$$t; \
-	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  TMPDIR=$(FUZZ_TMPDIR) $(BUILD)-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=$(FUZZ_MAX_LEN) \
-	    -dict=fuzz/dict/$$t.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus/$$t fuzz/corpus/$$t 2>&1 | tail -n 3; \
-	  test $${PIPESTATUS[0]} -eq 0; \
-	done
+	TMPDIR=$(FUZZ_TMPDIR) tools/fuzz-all.sh $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_MAX_LEN) $(JOBS) $(FUZZ_TARGETS)
 
 # A Debian package of the programs, checked against Debian's rules (lintian,
 # without errors or warnings), then that it installs and starts.

@@ -1120,7 +1120,16 @@ void MainWindow::PreviewClicked()
         return;
     }
     preview_->Play(file);
-    Tell(tr("Playing %1").arg(SavedName(track)));
+    playingMessage_ = tr("Playing %1").arg(SavedName(track));
+    Tell(playingMessage_);
+}
+
+void MainWindow::ClearPlayingMessage(bool playing)
+{
+    // Once a preview ends or fails, the status bar no longer says it plays.
+    if (!playing && !playingMessage_.isEmpty() && statusMessage() == playingMessage_) {
+        statusBar_->clearMessage();
+    }
 }
 
 void MainWindow::Shuffle()
@@ -2032,8 +2041,12 @@ void MainWindow::BuildActions()
     connect(preview_, &TrackPreview::playingChanged, this, [this, preview](bool playing) {
         preview->setText(playing ? tr("Stop &Preview") : tr("&Play Preview"));
         preview->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+        ClearPlayingMessage(playing);
     });
-    connect(preview_, &TrackPreview::failed, this, &MainWindow::ShowMessage);
+    connect(preview_, &TrackPreview::failed, this, [this](const QString& text) {
+        ClearPlayingMessage(false);
+        ShowMessage(text);
+    });
     auto* previewButton = new QToolButton(statusBar_);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setDefaultAction(preview);

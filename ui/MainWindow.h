@@ -170,6 +170,7 @@ public:
     void Shuffle();
     // Plays the current track from its start, or stops the one playing.
     void PreviewClicked();
+    void ClearPlayingMessage(bool playing);
 
     // What the status bar says: the last command's result, the list's summary.
     QString statusMessage() const;
@@ -309,6 +310,8 @@ private:
     BatchRunner batches_;
     QList<QPointer<QObject>> heldWhileBusy_;
     QStringList heldMessages_;
+    // What the status bar says while a preview plays.
+    QString playingMessage_;
     bool lengthsWanted_ = false;
     TrackListPresentation* presentation_ = nullptr;
     GamePath gameBase_;

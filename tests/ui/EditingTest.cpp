@@ -574,6 +574,8 @@ TEST_F(Editing, PreviewPlaysAnMp3UntilItsEndOrSaysWhy)
     }
     EXPECT_FALSE(player->playing());
     EXPECT_EQ(preview->text(), QStringLiteral("&Play Preview"));
+    // Neither an end nor a failure leaves the status bar saying it plays.
+    EXPECT_FALSE(form->statusMessage().startsWith(QStringLiteral("Playing "))) << form->statusMessage().toStdString();
 }
 
 }  // namespace
