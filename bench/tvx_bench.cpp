@@ -810,6 +810,29 @@ void AddEditor(std::vector<Case>& cases)
                   QFile::remove(editor->dialogs.file);
               },
               "actionExportPlayList", true, [] { return QFileInfo::exists(editor->dialogs.file); }));
+    // Into the shown folder of the list's 32767 files: the new list shows up
+    // there at once, without the folder being listed again on the GUI thread.
+    stall("ExportXSPF/shown-folder", [](std::string& error) {
+        const QString file = data->folder + QStringLiteral("/export.xspf");
+        QFile::remove(file);
+        editor->window.setDirPath(data->folder);
+        QApplication::processEvents();
+        const double longest = EditorStep(
+            [file] {
+                editor->window.tracks().replaceAll(data->presentTracks);
+                editor->dialogs.file = file;
+            },
+            "actionExportPlayList", true,
+            [file] {
+                auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
+                return QFileInfo::exists(file) &&
+                    files->findItems(QStringLiteral("export.xspf"), Qt::MatchExactly).size() == 1;
+            })(error);
+        QFile::remove(file);
+        editor->window.setDirPath(data->dir.path());
+        QApplication::processEvents();
+        return longest;
+    });
     stall("DeleteEveryOtherRow",
           EditorStep(
               [fill] {

@@ -224,7 +224,7 @@ ImportedEntries ReadM3UEntries(TextReader& reader)
             }
             continue;
         }
-        entries.tracks.append(Track{TurnSlashes(line), title.value_or(kUnnamedMarker)});
+        entries.tracks.append(Track{TurnSlashes(line), title ? std::move(*title) : kUnnamedMarker});
         title.reset();
         CheckEntryCount(entries.tracks.size(), reader.fileName());
     }
