@@ -224,7 +224,10 @@ ImportedEntries ReadM3UEntries(TextReader& reader)
             }
             continue;
         }
-        entries.tracks.append(Track{TurnSlashes(line), title ? std::move(*title) : kUnnamedMarker});
+        entries.tracks.append(Track{TurnSlashes(line), kUnnamedMarker});
+        if (title) {
+            entries.tracks.back().name = std::move(*title);
+        }
         title.reset();
         CheckEntryCount(entries.tracks.size(), reader.fileName());
     }
