@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace tvx {
@@ -145,10 +146,29 @@ DocumentResult PlaylistDocument::Open(const QString& hostPath)
     } catch (const FileError& error) {
         return Failed(error);
     }
-    return OpenRead(ReadForOpen(hostPath));
+    return OpenRead(ReadForOpen(hostPath, tracks_.tracks()));
 }
 
-PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath)
+namespace {
+
+void ShareTexts(TrackVector& tracks, const TrackVector& shown)
+{
+    const qsizetype rows = std::min(tracks.size(), shown.size());
+    for (qsizetype row = 0; row < rows; ++row) {
+        Track& track = tracks[row];
+        const Track& before = shown.at(row);
+        if (track.path == before.path) {
+            track.path = before.path;
+        }
+        if (track.name == before.name) {
+            track.name = before.name;
+        }
+    }
+}
+
+}  // namespace
+
+PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& hostPath, const TrackVector& shown)
 {
     PlaylistRead read;
     read.hostPath = hostPath;
@@ -161,8 +181,14 @@ PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& host
         const PlaylistReading reading = ReadPlaylistAsTheGame(FileSystem(), read.absolute, PlayedEntries::LeaveOut);
         read.format = reading.format;
         read.tracks = reading.Tracks();
+        ShareTexts(read.tracks, shown);
         read.notes = reading.TrackNotes();
         read.verdict = ReadingSummary(reading);
+        // An empty note for every track would weigh as much as the track list.
+        while (!read.notes.isEmpty() && read.notes.constLast().isEmpty()) {
+            read.notes.removeLast();
+        }
+        read.notes.squeeze();
     } catch (...) {
         read.failure = std::current_exception();
     }

@@ -73,7 +73,11 @@ public:
     // A game playlist as Open reads it before the document changes: plain data,
     // so that a long list can be read on another thread (the read touches
     // nothing of the document). OpenRead then makes it the document, as Open
-    // does.
+    // does. A track that stands in the same row of shown with the same path or
+    // name takes that text from it, shared: a list read again (after an edit
+    // elsewhere, or to start over) then costs no second copy of its texts while
+    // the undo history keeps the list it replaced. notes ends after the last
+    // track with one: a list the game reads whole keeps none.
     struct PlaylistRead {
         QString hostPath;
         QString absolute;
@@ -83,7 +87,7 @@ public:
         QString verdict;
         std::exception_ptr failure;
     };
-    static PlaylistRead ReadForOpen(const QString& hostPath);
+    static PlaylistRead ReadForOpen(const QString& hostPath, const TrackVector& shown = {});
     DocumentResult OpenRead(PlaylistRead read);
     // Paths given to the editor to start with: one playlist opens as Open does,
     // anything else is added to the untitled list, which stays unmodified.

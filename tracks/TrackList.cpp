@@ -148,7 +148,11 @@ void TrackList::append(const TrackVector& tracks)
     }
     const auto first = static_cast<int>(tracks_.size());
     beginInsertRows({}, first, first + static_cast<int>(tracks.size()) - 1);
+    ++changes_;
     tracks_.append(tracks);
+    if (!marks_.isEmpty()) {
+        marks_.resize(tracks_.size());
+    }
     endInsertRows();
 }
 
@@ -166,7 +170,9 @@ void TrackList::append(TrackVector&& tracks)
     }
     // Into an empty list the tracks move whole, with no copy of each.
     beginInsertRows({}, 0, static_cast<int>(tracks.size()) - 1);
+    ++changes_;
     tracks_ = std::move(tracks);
+    marks_ = {};
     endInsertRows();
 }
 
@@ -176,7 +182,9 @@ void TrackList::replaceAll(TrackVector tracks)
         throw TrackLimitError();
     }
     beginResetModel();
+    ++changes_;
     tracks_ = std::move(tracks);
+    marks_ = {};
     endResetModel();
 }
 
@@ -185,7 +193,9 @@ void TrackList::setName(int row, const QString& name)
     if (row < 0 || row >= tracks_.size()) {
         return;
     }
+    ++changes_;
     tracks_[row].name = name.isEmpty() ? kUnnamedMarker : name;
+    setMark(row, 0);
     emit dataChanged(index(row, NameColumn), index(row, NameColumn));
 }
 
@@ -194,7 +204,9 @@ void TrackList::setTrack(int row, const Track& track)
     if (row < 0 || row >= tracks_.size()) {
         return;
     }
+    ++changes_;
     tracks_[row] = track;
+    setMark(row, 0);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -232,20 +244,33 @@ void TrackList::insertAt(const QList<int>& rows, const TrackVector& tracks)
         // One pass puts every track in its place: an insert per run would move
         // the tracks below it each time.
         beginResetModel();
+        ++changes_;
         TrackVector merged;
         merged.reserve(tracks_.size() + tracks.size());
+        QList<quint8> marks;
+        marks.reserve(marks_.isEmpty() ? 0 : merged.capacity());
+        const auto keep = [&](qsizetype from) {
+            merged.append(tracks_.at(from));
+            if (!marks_.isEmpty()) {
+                marks.append(marks_.at(from));
+            }
+        };
         qsizetype taken = 0;
         qsizetype kept = 0;
         for (const int row : rows) {
             while (merged.size() < row && kept < tracks_.size()) {
-                merged.append(tracks_.at(kept++));
+                keep(kept++);
             }
             merged.append(tracks.at(taken++));
+            if (!marks_.isEmpty()) {
+                marks.append(0);
+            }
         }
         while (kept < tracks_.size()) {
-            merged.append(tracks_.at(kept++));
+            keep(kept++);
         }
         tracks_ = std::move(merged);
+        marks_ = std::move(marks);
         endResetModel();
         return;
     }
@@ -254,7 +279,11 @@ void TrackList::insertAt(const QList<int>& rows, const TrackVector& tracks)
         const int at = std::min(first, static_cast<int>(tracks_.size()));
         const int length = last - first + 1;
         beginInsertRows({}, at, at + length - 1);
+        ++changes_;
         tracks_.insert(at, length, Track{});
+        if (!marks_.isEmpty()) {
+            marks_.insert(at, length, 0);
+        }
         std::copy(tracks.cbegin() + taken, tracks.cbegin() + taken + length, tracks_.begin() + at);
         taken += length;
         endInsertRows();
@@ -273,24 +302,35 @@ TrackVector TrackList::removeAt(const QList<int>& rows)
     if (runs.size() > kMostRunsSignalled) {
         // One pass keeps what stays.
         beginResetModel();
+        ++changes_;
         TrackVector kept;
         kept.reserve(tracks_.size() - clean.size());
+        QList<quint8> marks;
+        marks.reserve(marks_.isEmpty() ? 0 : kept.capacity());
         qsizetype next = 0;
         for (qsizetype row = 0; row < tracks_.size(); ++row) {
             if (next < clean.size() && clean[next] == row) {
                 ++next;
             } else {
                 kept.append(tracks_.at(row));
+                if (!marks_.isEmpty()) {
+                    marks.append(marks_.at(row));
+                }
             }
         }
         tracks_ = std::move(kept);
+        marks_ = std::move(marks);
         endResetModel();
     } else {
         // From the bottom up, so the rows above stay where they are.
         for (qsizetype i = runs.size() - 1; i >= 0; --i) {
             const auto [first, last] = runs[i];
             beginRemoveRows({}, first, last);
+            ++changes_;
             tracks_.remove(first, last - first + 1);
+            if (!marks_.isEmpty()) {
+                marks_.remove(first, last - first + 1);
+            }
             endRemoveRows();
         }
     }
@@ -304,12 +344,19 @@ void TrackList::reorder(const QList<int>& order)
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QList<int> inverse = InverseOrder(order);
+    ++changes_;
     TrackVector reordered;
     reordered.reserve(tracks_.size());
+    QList<quint8> marks;
+    marks.reserve(marks_.size());
     for (const int from : order) {
         reordered.append(tracks_.at(from));
+        if (!marks_.isEmpty()) {
+            marks.append(marks_.at(from));
+        }
     }
     tracks_ = std::move(reordered);
+    marks_ = std::move(marks);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -326,14 +373,21 @@ void TrackList::stepRows(const QList<int>& rows, bool up)
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    ++changes_;
     // The same swaps as StepRowsOrder: upwards from the top, downwards from the bottom.
+    const auto swap = [this](qsizetype a, qsizetype b) {
+        tracks_.swapItemsAt(a, b);
+        if (!marks_.isEmpty()) {
+            marks_.swapItemsAt(a, b);
+        }
+    };
     if (up) {
         for (const int row : rows) {
-            tracks_.swapItemsAt(row - 1, row);
+            swap(row - 1, row);
         }
     } else {
         for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            tracks_.swapItemsAt(rows[i], rows[i] + 1);
+            swap(rows[i], rows[i] + 1);
         }
     }
     const QModelIndexList before = persistentIndexList();
@@ -345,6 +399,17 @@ void TrackList::stepRows(const QList<int>& rows, bool up)
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TrackList::setMark(qsizetype row, quint8 mark)
+{
+    if (row < 0 || row >= tracks_.size() || (mark == 0 && marks_.isEmpty())) {
+        return;
+    }
+    if (marks_.isEmpty()) {
+        marks_.resize(tracks_.size());
+    }
+    marks_[row] = mark;
 }
 
 }  // namespace tvx

@@ -77,8 +77,23 @@ public:
     // no pass over it. The rows are clean (see CleanRows) and the step possible.
     void stepRows(const QList<int>& rows, bool up);
 
+    // A byte a view keeps beside each track for what it found out about it, 0
+    // until it sets one. It moves with the track (moves, sorts, inserts,
+    // removals), and is 0 again for a track that changes or comes back (a
+    // rename, an undo, a load): a byte a track where a table by path and name
+    // would cost a node, and never out of date.
+    quint8 mark(qsizetype row) const { return marks_.value(row); }
+    void setMark(qsizetype row, quint8 mark);
+    void clearMarks() { marks_ = {}; }
+    // Counted up by every change of the rows, so that a view can tell whether
+    // rows it took note of still stand where they stood.
+    quint64 changes() const { return changes_; }
+
 private:
     TrackVector tracks_;
+    // Beside tracks_, one for each; empty while no mark is set.
+    QList<quint8> marks_;
+    quint64 changes_ = 0;
 };
 
 }  // namespace tvx

@@ -1430,7 +1430,9 @@ void MainWindow::OpenGamePlaylist(const QString& file, const std::function<void(
     auto read = std::make_shared<PlaylistDocument::PlaylistRead>();
     batches_.Start(
         tr("Reading %1...").arg(QFileInfo(file).fileName()), 1,
-        [read, file](qsizetype) { *read = PlaylistDocument::ReadForOpen(file); },
+        [read, file, shown = document_.tracks().tracks()](qsizetype) {
+            *read = PlaylistDocument::ReadForOpen(file, shown);
+        },
         [read, opened, this](const BatchRunner::Outcome& outcome) {
             if (outcome.cancelled || outcome.done == 0) {
                 Tell(tr("Load cancelled: the list is as it was"));

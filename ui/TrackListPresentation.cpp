@@ -32,13 +32,11 @@ QString TrackProblem(const Track& track, const TrackLocator& locator)
 // The locator is made on the GUI thread; the tracks share their folders and
 // drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;     // the list, shared
+    TrackVector tracks;     // the list, shared: read with at(), which copies nothing
     QList<qsizetype> rows;  // the rows of it to look at; none for all of them
+    quint64 changes = 0;    // the list's count of changes when it was given
     TrackLocator locator{GamePath()};
-    // What it found, keyed as the presentation keeps it: hashing every track of
-    // a long list on the GUI thread held the window for a tenth of a second.
-    QHash<std::pair<QString, QString>, bool> unplayable;
-    bool complete = false;
+    QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
 };
 
@@ -48,14 +46,16 @@ TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject
 {
     checker_.setMaxThreadCount(1);
     setSourceModel(&tracks_);
-    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { ForgetProblems(); });
+    // A list replaced whole comes without marks; one reset by a long edit
+    // keeps the marks of its tracks. Either way the rows looked at are gone.
+    connect(&tracks_, &QAbstractItemModel::modelReset, this, [this] { CancelProblemCheck(); });
     connect(&document_, &PlaylistDocument::fileNotesChanged, this,
             [this] { setFileNotes(document_.noteTracks(), document_.fileNotes()); });
 }
 
 TrackListPresentation::~TrackListPresentation()
 {
-    ForgetProblems();
+    CancelProblemCheck();
     checker_.waitForDone();
 }
 
@@ -77,7 +77,12 @@ void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
 
 void TrackListPresentation::ForgetProblems()
 {
-    unplayable_.clear();
+    tracks_.clearMarks();
+    CancelProblemCheck();
+}
+
+void TrackListPresentation::CancelProblemCheck()
+{
     if (check_) {
         check_->cancelled = true;
         check_.reset();
@@ -95,14 +100,16 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     qsizetype unknownCount = 0;
     bool allUnknown = true;
     for (qsizetype row = 0; row < tracks.size(); ++row) {
-        const Track& track = tracks[row];
-        std::pair<QString, QString> key{track.path, track.name};
-        bool known = !fileNotes_.isEmpty() && fileNotes_.contains(key);
+        bool known = false;
+        if (!fileNotes_.isEmpty()) {
+            const Track& track = tracks[row];
+            known = fileNotes_.contains({track.path, track.name});
+        }
         bool bad = known;
         if (!known) {
-            const auto found = unplayable_.constFind(key);
-            known = found != unplayable_.cend();
-            bad = known && *found;
+            const quint8 mark = tracks_.mark(row);
+            known = mark != kNotLookedAt;
+            bad = mark == kUnplayable;
         }
         unplayable += bad ? 1 : 0;
         if (!known) {
@@ -131,6 +138,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
     auto check = std::make_shared<ProblemCheck>();
     check->tracks = tracks;
     check->rows = std::move(rows);
+    check->changes = tracks_.changes();
     check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
     checker_.start([this, check] {
@@ -140,10 +148,9 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
             if (check->cancelled) {
                 return;
             }
-            const Track& track = check->tracks[check->rows.isEmpty() ? i : check->rows[i]];
-            check->unplayable.insert({track.path, track.name}, !TrackProblem(track, check->locator).isEmpty());
+            const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
+            check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
-        check->complete = true;
         // The locator's memory of the folders (a long list's whole listing) is
         // let go of here: freed on the GUI thread it held the window for 30 ms.
         {
@@ -157,19 +164,34 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
 {
     // A check the list or the game folder has overtaken is of no use.
-    if (check != check_ || !check->complete) {
+    const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
+    if (check != check_ || check->unplayable.size() != count) {
         return;
     }
     check_.reset();
-    // The smaller of the two goes into the larger: what the window looked at
-    // meanwhile is a few rows, a first check of a long list is all of it.
-    if (unplayable_.size() > check->unplayable.size()) {
-        unplayable_.insert(check->unplayable);
+    const auto markOf = [](bool unplayable) { return unplayable ? kUnplayable : kPlayable; };
+    if (check->changes == tracks_.changes()) {
+        for (qsizetype i = 0; i < count; ++i) {
+            tracks_.setMark(check->rows.isEmpty() ? i : check->rows.at(i), markOf(check->unplayable.at(i)));
+        }
     } else {
-        check->unplayable.insert(unplayable_);
-        unplayable_ = std::move(check->unplayable);
+        // The rows moved or changed while they were looked at: what was found
+        // goes to the tracks by path and name, wherever they stand now.
+        QHash<std::pair<QString, QString>, bool> found;
+        for (qsizetype i = 0; i < count; ++i) {
+            const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
+            found.insert({track.path, track.name}, check->unplayable.at(i));
+        }
+        for (qsizetype row = 0; row < tracks_.count(); ++row) {
+            if (tracks_.mark(row) == kNotLookedAt) {
+                const Track& track = tracks_.at(row);
+                const auto it = found.constFind({track.path, track.name});
+                if (it != found.cend()) {
+                    tracks_.setMark(row, markOf(*it));
+                }
+            }
+        }
     }
-    check->unplayable = {};
     emit problemsFound();
 }
 
@@ -186,13 +208,12 @@ void TrackListPresentation::FinishProblemChecks()
 
 bool TrackListPresentation::Unplayable(int row) const
 {
-    const Track& track = tracks_.at(row);
-    const std::pair<QString, QString> key{track.path, track.name};
-    auto found = unplayable_.constFind(key);
-    if (found == unplayable_.cend()) {
-        found = unplayable_.insert(key, !TrackProblem(track, TrackLocator(gameBase_)).isEmpty());
+    quint8 mark = tracks_.mark(row);
+    if (mark == kNotLookedAt) {
+        mark = TrackProblem(tracks_.at(row), TrackLocator(gameBase_)).isEmpty() ? kPlayable : kUnplayable;
+        tracks_.setMark(row, mark);
     }
-    return *found;
+    return mark == kUnplayable;
 }
 
 QString TrackListPresentation::PlayProblem(int row) const
@@ -244,6 +265,23 @@ void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>&
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
+}
+
+bool TrackListPresentation::LengthRead(const QString& trackPath)
+{
+    const auto found = lengths_.constFind(trackPath);
+    if (found == lengths_.cend()) {
+        return false;
+    }
+    if (!found.key().isSharedWith(trackPath)) {
+        const std::optional<int> seconds = lengths_.take(trackPath);
+        lengths_.insert(trackPath, seconds);
+        if (tags_.contains(trackPath)) {
+            const Tags tags = tags_.take(trackPath);
+            tags_.insert(trackPath, tags);
+        }
+    }
+    return true;
 }
 
 std::optional<int> TrackListPresentation::Length(int row) const

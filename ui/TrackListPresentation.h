@@ -64,7 +64,10 @@ public:
     // without an audio stream (or none at all) counts as read. Views hear of new
     // ones at once; another game folder forgets them.
     void setLengths(const QHash<QString, std::optional<int>>& lengths);
-    bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
+    // Whether the file's length has been read. One read under another string of
+    // the same path (a list read anew) is kept under this one from then on, so
+    // that the lengths and tags hold on to no texts of lists that are gone.
+    bool LengthRead(const QString& trackPath);
     // Artist, title and album, by track path, read with the lengths.
     struct Tags {
         QString artist;
@@ -84,12 +87,14 @@ private:
     void StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows);
     void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
     void ForgetProblems();
+    void CancelProblemCheck();
 
     PlaylistDocument& document_;
     TrackList& tracks_;
     GamePath gameBase_;
-    // Whether there is a PlayProblem, by track path and name.
-    mutable QHash<std::pair<QString, QString>, bool> unplayable_;
+    // Whether there is a PlayProblem is the list's mark of each track: none yet,
+    // or one of these.
+    enum ProblemMark : quint8 { kNotLookedAt = 0, kPlayable = 1, kUnplayable = 2 };
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
     QHash<QString, Tags> tags_;                              // by track path

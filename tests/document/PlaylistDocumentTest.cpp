@@ -91,6 +91,69 @@ TEST_F(PlaylistDocumentTest, OpenRefusesWhatIsNotAGamePlaylistAndKeepsTheList)
                                          "none of it")});
 }
 
+TEST_F(PlaylistDocumentTest, AReadTakesTheTextsThatStandInTheSameRowOfTheListShown)
+{
+    TrackVector named;
+    for (int i = 0; i < 4; ++i) {
+        named.append(Track{QStringLiteral("/m/%1.mp3").arg(i), QStringLiteral("Song %1").arg(i)});
+    }
+    const QString file = Playlist("list.t3u", named);
+    const TrackVector plain = PlaylistDocument::ReadForOpen(file).tracks;
+    ASSERT_EQ(plain, named);
+    // Texts made apart from the file's, so that sharing shows.
+    const auto apart = [](TrackVector tracks) {
+        for (Track& track : tracks) {
+            track.path = QString(track.path.constData(), track.path.size());
+            track.name = QString(track.name.constData(), track.name.size());
+        }
+        return tracks;
+    };
+    TrackVector changed = named;
+    changed[1].path = QStringLiteral("/other.mp3");
+    changed[2].name = QStringLiteral("Other");
+    TrackVector shifted = named;
+    shifted.prepend(Track{QStringLiteral("/first.mp3"), kUnnamedMarker});
+    struct Case {
+        const char* what;
+        TrackVector shown;
+    };
+    const Case cases[] = {
+        {"the same list", named},  {"a path and a name changed", changed}, {"shorter", named.mid(0, 2)},
+        {"longer", named + named}, {"shifted by a row", shifted},          {"none", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TrackVector shown = apart(c.shown);
+        const PlaylistDocument::PlaylistRead read = PlaylistDocument::ReadForOpen(file, shown);
+        ASSERT_EQ(read.tracks, plain);
+        for (qsizetype row = 0; row < read.tracks.size(); ++row) {
+            SCOPED_TRACE(row);
+            const bool stands = row < shown.size();
+            EXPECT_EQ(read.tracks[row].path.isSharedWith(shown.value(row).path),
+                      stands && shown[row].path == plain[row].path);
+            EXPECT_EQ(read.tracks[row].name.isSharedWith(shown.value(row).name),
+                      stands && shown[row].name == plain[row].name);
+        }
+    }
+}
+
+TEST_F(PlaylistDocumentTest, TheFileNotesEndWithTheLastTrackTheGameLeavesOut)
+{
+    const QByteArray whole = ReadBytes(Playlist("whole.t3u", Tracks(QStringLiteral("a"), 3)));
+    QByteArray cut = whole;
+    cut.replace("TotalNumber = 3;", "TotalNumber = 1;");
+    ASSERT_NE(cut, whole);
+    const QString cutFile = Path("cut.t3u");
+    WriteBytes(cutFile, cut);
+
+    EXPECT_EQ(PlaylistDocument::ReadForOpen(Path("whole.t3u")).notes, QStringList());
+    const QStringList notes = PlaylistDocument::ReadForOpen(cutFile).notes;
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes[0], QString());
+    EXPECT_FALSE(notes[1].isEmpty());
+    EXPECT_FALSE(notes[2].isEmpty());
+}
+
 TEST_F(PlaylistDocumentTest, OpenOfAGamePlaylistBelongsToItInTheFormatItsHeaderNames)
 {
     // A player-script playlist under a TMMS name is still written back as one.

@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 namespace tvx {
@@ -238,6 +239,96 @@ TEST(TrackList, StepMovesTracksAndViewsAsItsOrderDoes)
             EXPECT_EQ(held[row].row(), row);
         }
     }
+}
+
+TEST(TrackList, MarksStayWithTheirTracksAndGoWithTracksThatChange)
+{
+    // Enough rows that the edits of scattered rows take their one-pass ways.
+    constexpr int kRows = 200;
+    const TrackVector sample = Sample(kRows);
+    const auto markOf = [](int i) { return static_cast<quint8>(i % 250 + 1); };
+    const TrackVector added{Track{QStringLiteral("new0"), kUnnamedMarker},
+                            Track{QStringLiteral("new1"), kUnnamedMarker}};
+    QList<int> everyOther;
+    TrackVector manyAdded;
+    for (int row = 0; row < kRows; row += 2) {
+        everyOther.append(row);
+        manyAdded.append(Track{QStringLiteral("new%1").arg(row), kUnnamedMarker});
+    }
+    QList<int> reversed;
+    for (int row = kRows - 1; row >= 0; --row) {
+        reversed.append(row);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(TrackList&)> edit;
+        bool forgetsAll = false;
+    };
+    const Case cases[] = {
+        {"append one", [&](TrackList& list) { list.append(added[0]); }},
+        {"append several", [&](TrackList& list) { list.append(added); }},
+        {"insert at a few rows",
+         [&](TrackList& list) {
+             list.insertAt({0, 5}, added);
+         }},
+        {"insert at many rows", [&](TrackList& list) { list.insertAt(everyOther, manyAdded); }},
+        {"remove a few rows",
+         [](TrackList& list) {
+             list.removeAt({3, 4, 10});
+         }},
+        {"remove many rows", [&](TrackList& list) { list.removeAt(everyOther); }},
+        {"reorder", [&](TrackList& list) { list.reorder(reversed); }},
+        {"step up",
+         [](TrackList& list) {
+             list.stepRows({1, 5, 6}, true);
+         }},
+        {"step down",
+         [](TrackList& list) {
+             list.stepRows({0, 7}, false);
+         }},
+        {"rename", [](TrackList& list) { list.setName(3, QStringLiteral("other")); }},
+        {"change a track",
+         [](TrackList& list) {
+             list.setTrack(4, Track{QStringLiteral("q"), kUnnamedMarker});
+         }},
+        {"replace the list with the same tracks", [&](TrackList& list) { list.replaceAll(sample); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackList list;
+        list.append(sample);
+        for (int row = 0; row < kRows; ++row) {
+            list.setMark(row, markOf(row));
+        }
+        const quint64 before = list.changes();
+        c.edit(list);
+        EXPECT_GT(list.changes(), before);
+        // A track of the sample as it was keeps its mark, anything else has none.
+        for (int row = 0; row < list.count(); ++row) {
+            const Track& track = list.at(row);
+            bool ok = false;
+            const int i = track.path.mid(1).toInt(&ok);
+            const bool kept =
+                !c.forgetsAll && track.path.startsWith(QLatin1Char('p')) && ok && sample.value(i) == track;
+            EXPECT_EQ(list.mark(row), kept ? markOf(i) : 0) << "row " << row << " " << track.path.toStdString();
+        }
+    }
+}
+
+TEST(TrackList, UnmarkedRowsHaveNoMarkAndMarksChangeNoRows)
+{
+    TrackList list;
+    list.append(Sample(3));
+    EXPECT_EQ(list.mark(1), 0);
+    const quint64 before = list.changes();
+    list.setMark(1, 7);
+    list.setMark(5, 7);  // no such row
+    EXPECT_EQ(list.changes(), before);
+    EXPECT_EQ(list.mark(0), 0);
+    EXPECT_EQ(list.mark(1), 7);
+    EXPECT_EQ(list.mark(5), 0);
+    list.clearMarks();
+    EXPECT_EQ(list.mark(1), 0);
 }
 
 TEST(TrackList, DragCarriesEveryRowOfThisListOnly)

@@ -357,5 +357,80 @@ TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
     }
 }
 
+TEST_F(EditorExtras, ProblemMarksFollowTheirTracksThroughEditsAndUndo)
+{
+    // The game cannot show the second name and reads the fourth only to the NUL.
+    const QString song = QStringLiteral("Song.MP3");
+    const QString unshown = QStringLiteral("\u4e2d\u6587");
+    const QString cut = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    PlaylistDocument& document = form->document();
+    document.Append({Track{song, QStringLiteral("Tribes2 SndTrk - b")}, Track{song, unshown},
+                     Track{song, QStringLiteral("Tribes2 SndTrk - a")}, Track{song, cut},
+                     Track{QStringLiteral("/MP3/Rock/a.mp3"), kUnnamedMarker}},
+                    QStringLiteral("Add"));
+    const auto bad = [&](const Track& track) { return track.name == unshown || track.name == cut; };
+    // A presentation of its own, so that the test says when a check's result is taken.
+    TrackListPresentation shown(document);
+    shown.setGameBase(form->gameBase());
+    const auto expectMarks = [&](const char* step) {
+        SCOPED_TRACE(step);
+        shown.FinishProblemChecks();
+        qsizetype expected = 0;
+        for (const Track& track : document.tracks().tracks()) {
+            expected += bad(track) ? 1 : 0;
+        }
+        EXPECT_EQ(shown.UnplayableCount(), std::optional<qsizetype>(expected));
+        for (int row = 0; row < document.tracks().count(); ++row) {
+            EXPECT_EQ(shown.ShownUnplayable(row), bad(document.tracks().at(row))) << row;
+        }
+    };
+    // The rows move while they are looked at: what is found goes by track.
+    EXPECT_EQ(shown.UnplayableCount(), std::nullopt);
+    document.Move({1}, false);
+    document.MoveTo({4}, 0);
+    expectMarks("moved while looked at");
+    document.Sort(SortKey::Name, true);
+    expectMarks("sorted");
+    const int unshownRow = static_cast<int>(document.tracks().tracks().indexOf(Track{song, unshown}));
+    document.Rename(unshownRow, QStringLiteral("fine"));
+    expectMarks("renamed");
+    document.history().undo();
+    expectMarks("rename undone");
+    document.Remove({0, unshownRow});
+    expectMarks("removed");
+    document.history().undo();
+    expectMarks("removal undone");
+    document.history().undo();
+    document.history().undo();
+    expectMarks("sort and a move undone");
+}
+
+TEST_F(EditorExtras, LengthsAndTagsReadUnderAnotherStringOfThePathStayRead)
+{
+    const QString a = QStringLiteral("/MP3/Rock/a.mp3");
+    const QString gone = QStringLiteral("/MP3/Rock/gone.mp3");
+    PlaylistDocument& document = form->document();
+    document.Append({Track{a, kUnnamedMarker}, Track{gone, kUnnamedMarker}}, QStringLiteral("Add"));
+    TrackListPresentation shown(document);
+    shown.setGameBase(form->gameBase());
+    // Read for an earlier list: equal paths, strings of their own.
+    const auto apart = [](const QString& text) { return QString(text.constData(), text.size()); };
+    shown.setLengths({{apart(a), 187}, {apart(gone), std::nullopt}});
+    shown.setTags({{apart(a), {QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album")}}});
+    const auto cell = [&](int row, int column) { return shown.index(row, column).data().toString(); };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(shown.LengthRead(document.tracks().at(0).path));
+        EXPECT_TRUE(shown.LengthRead(document.tracks().at(1).path));
+        EXPECT_FALSE(shown.LengthRead(QStringLiteral("/MP3/Rock/other.mp3")));
+        EXPECT_EQ(shown.Length(0), std::optional<int>(187));
+        EXPECT_EQ(shown.Length(1), std::nullopt);
+        EXPECT_EQ(cell(0, TrackList::ArtistColumn), QStringLiteral("Artist"));
+        EXPECT_EQ(cell(0, TrackList::TitleColumn), QStringLiteral("Title"));
+        EXPECT_EQ(cell(0, TrackList::AlbumColumn), QStringLiteral("Album"));
+        EXPECT_EQ(cell(1, TrackList::ArtistColumn), QString());
+    }
+}
+
 }  // namespace
 }  // namespace tvx
