@@ -131,7 +131,7 @@ test-tsan: deps
 # runs only the cases whose name it finds.
 bench: build
 	$(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS)) $(BUILD)/bench/tvx_bench --pairs=$(BENCH_PAIRS) \
-	  $(if $(BENCH_FILTER),--filter=$(BENCH_FILTER)) --out=$(BUILD)/bench.tsv
+	  $(if $(BENCH_FILTER),--filter='$(BENCH_FILTER)') --out=$(BUILD)/bench.tsv
 
 # Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus, JOBS
 # of them at once.
