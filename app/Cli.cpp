@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace tvx {
@@ -260,106 +261,177 @@ int Convert(QStringList inputs, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// The first TAB, CR, LF or backslash at or after from, or the size; eight
-// characters at a time where the machine can, as show looks at every value.
-qsizetype FieldEscapeAt(QStringView value, qsizetype from)
+// The most bytes a value takes in show's lines: three of UTF-8 a character,
+// or two of an escape.
+qsizetype MostEscapedBytes(QStringView value)
+{
+    return 3 * value.size();
+}
+
+// Writes the value as UTF-8 with TAB, CR, LF and backslash escaped, so that
+// each line of show splits into its path and its name at its one TAB, into
+// room for MostEscapedBytes; returns where it ends. Most values are plain
+// ASCII with none of them: they are narrowed eight characters at a time where
+// the machine can.
+char* PutEscapedField(char* out, QStringView value)
 {
     const char16_t* const data = value.utf16();
     const qsizetype size = value.size();
-    qsizetype i = from;
+    qsizetype i = 0;
+    while (i < size) {
 #if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi16(u'\t');
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i backslash = _mm_set1_epi16(u'\\');
-    for (; i + 8 <= size; i += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const int mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
-                         _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))));
-        if (mask != 0) {
-            return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+        const __m128i tab = _mm_set1_epi16(u'\t');
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        const __m128i backslash = _mm_set1_epi16(u'\\');
+        const __m128i ascii = _mm_set1_epi16(0x7f);
+        while (i + 8 <= size) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            // Beyond ASCII: above 0x7F as unsigned, which the signed compare
+            // sees as above 0x7F or below zero.
+            const __m128i wide =
+                _mm_or_si128(_mm_cmpgt_epi16(block, ascii), _mm_cmplt_epi16(block, _mm_setzero_si128()));
+            const __m128i stops =
+                _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, tab), _mm_cmpeq_epi16(block, cr)),
+                                          _mm_or_si128(_mm_cmpeq_epi16(block, lf), _mm_cmpeq_epi16(block, backslash))),
+                             wide);
+            const int mask = _mm_movemask_epi8(stops);
+            const int plain = mask == 0 ? 8 : std::countr_zero(static_cast<unsigned>(mask)) / 2;
+            // All eight go out narrowed; only the plain ones count.
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
+            out += plain;
+            i += plain;
+            if (plain < 8) {
+                break;
+            }
         }
-    }
 #endif
-    for (; i < size; ++i) {
+        for (; i < size; ++i) {
+            const char16_t c = data[i];
+            if (c >= 0x80 || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\') {
+                break;
+            }
+            *out++ = static_cast<char>(c);
+        }
+        if (i == size) {
+            break;
+        }
         const char16_t c = data[i];
-        if (c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\') {
-            return i;
+        const auto escape = [&out](char letter) {
+            *out++ = '\\';
+            *out++ = letter;
+        };
+        switch (c) {
+        case u'\t': escape('t'); break;
+        case u'\r': escape('r'); break;
+        case u'\n': escape('n'); break;
+        case u'\\': escape('\\'); break;
+        default: {
+            // The run of characters beyond ASCII, encoded whole: a surrogate
+            // pair stays together.
+            qsizetype end = i + 1;
+            while (end < size && data[end] >= 0x80) {
+                ++end;
+            }
+            const QByteArray encoded = value.sliced(i, end - i).toUtf8();
+            std::memcpy(out, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            out += encoded.size();
+            i = end;
+            continue;
+        }
+        }
+        ++i;
+    }
+    return out;
+}
+
+// show's lines, made as UTF-8 in one buffer that keeps its room and written
+// to standard output in large pieces.
+class ShowLines {
+public:
+    explicit ShowLines(QTextStream& out) : out_(out)
+    {
+        // What the stream holds goes first.
+        out_.flush();
+        // A piece ends after the line that takes it past kPiece.
+        bytes_.reserve(kPiece + (1 << 15));
+    }
+
+    void Add(QStringView path, QStringView name)
+    {
+        // One resize for the line and one to its end: Qt 6.4 takes every
+        // append through its general insert.
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + MostEscapedBytes(path) + MostEscapedBytes(name) + 2);
+        char* const begin = bytes_.data();
+        char* out = PutEscapedField(begin + at, path);
+        *out++ = '\t';
+        out = PutEscapedField(out, name);
+        *out++ = '\n';
+        bytes_.resize(out - begin);
+        if (bytes_.size() >= kPiece) {
+            Flush();
         }
     }
-    return size;
-}
 
-// Copies into the room the text already has: Qt 6.4 takes every append through
-// its general insert.
-void AppendPlain(QString& text, QStringView piece)
-{
-    const qsizetype at = text.size();
-    text.resize(at + piece.size());
-    std::copy_n(piece.data(), piece.size(), text.data() + at);
-}
+    void Finish()
+    {
+        Flush();
+        CheckWritten(out_);
+    }
 
-// Appends the value with TAB, CR, LF and backslash escaped, so that each line of
-// show splits into its path and its name at its one TAB. Most values hold none
-// of them and go in whole.
-void AppendEscapedField(QString& text, QStringView value)
-{
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype at = FieldEscapeAt(value, start);
-        AppendPlain(text, value.sliced(start, at - start));
-        if (at == value.size()) {
+private:
+    static constexpr qsizetype kPiece = 1 << 16;
+
+    void Flush()
+    {
+        if (bytes_.isEmpty()) {
             return;
         }
-        switch (value[at].unicode()) {
-        case u'\t': AppendPlain(text, u"\\t"); break;
-        case u'\r': AppendPlain(text, u"\\r"); break;
-        case u'\n': AppendPlain(text, u"\\n"); break;
-        default: AppendPlain(text, u"\\\\"); break;
+        QIODevice* device = out_.device();
+        if (device == nullptr) {
+            // A stream on a string takes text.
+            out_ << QString::fromUtf8(bytes_);
+        } else if (device->write(bytes_) != bytes_.size()) {
+            const auto* file = qobject_cast<const QFileDevice*>(device);
+            throw FileError(StandardOutput(),
+                            file != nullptr && file->error() != QFileDevice::NoError ? file->errorString()
+                                                                                     : SystemErrorText(ENOSPC));
         }
-        start = at + 1;
+        bytes_.resize(0);
     }
-}
 
-// A saved playlist is shown as the game reads it; what the game does otherwise
-// with an entry goes to standard error, so that the tracks keep their format.
+    QTextStream& out_;
+    QByteArray bytes_;
+};
+
+// A saved playlist is shown as the game reads it, an entry at a time as it is
+// made; what the game does otherwise with an entry goes to standard error, so
+// that the tracks keep their format.
 int Show(const QString& file, QTextStream& out, QTextStream& err)
 {
     const FileSystem fileSystem;
     const HostPath path = HostPathOfTyped(AbsoluteInput(file));
     const QFileInfo info(path.text());
     const FileKind kind = PathKind(info);
-    TrackVector tracks;
+    ShowLines lines(out);
     if (info.exists() && (kind == FileKind::TvlPlaylist || kind == FileKind::TmmsPlaylist)) {
-        const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, path.text());
-        tracks = reading.Tracks();
-        for (const PlaylistEntry& entry : reading.entries) {
+        VisitPlaylistAsTheGame(fileSystem, path.text(), [&](PlaylistEntry& entry) {
             if (entry.lost) {
                 err << file << ": entry " << entry.number << ": " << entry.note << '\n';
             }
-        }
+            if (entry.hasPath) {
+                lines.Add(entry.path, entry.hasName ? QStringView(entry.name) : QStringView(kUnnamedMarker));
+            }
+        });
     } else {
         TrackList list;
         AppendInput(fileSystem, list, file, RunStartup(fileSystem, false).gameBase);
-        tracks = list.tracks();
-    }
-    // The lines go to the stream in large pieces, not a field at a time.
-    constexpr qsizetype kPiece = 1 << 16;
-    QString lines;
-    lines.reserve(kPiece + 1024);
-    for (const Track& track : tracks) {
-        AppendEscapedField(lines, track.path);
-        lines.append(QLatin1Char('\t'));
-        AppendEscapedField(lines, track.name);
-        lines.append(QLatin1Char('\n'));
-        if (lines.size() >= kPiece) {
-            out << lines;
-            lines.resize(0);
+        for (const Track& track : list.tracks()) {
+            lines.Add(track.path, track.name);
         }
     }
-    out << lines;
-    CheckWritten(out);
+    lines.Finish();
     return 0;
 }
 
@@ -371,12 +443,10 @@ int Check(const QStringList& files, QTextStream& out, QTextStream& err)
     for (const QString& file : files) {
         try {
             // An argument in the game's form is recognised here, where it is given.
-            const QStringList problems = GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase);
-            for (const QString& problem : problems) {
-                out << problem << '\n';
-            }
+            const qsizetype problems = GameCheckProblems(fileSystem, HostPathOfTyped(file).text(), startup.gameBase,
+                                                         [&out](const QString& problem) { out << problem << '\n'; });
             // A clean file after one with problems keeps the status.
-            status = problems.isEmpty() ? status : 1;
+            status = problems == 0 ? status : 1;
         } catch (const FileError& error) {
             err << error.message() << '\n';
             status = 1;

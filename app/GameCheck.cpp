@@ -1,39 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameCheck.h"
 
+#include "app/Inputs.h"
 #include "app/TrackFiles.h"
+#include "platform/FileError.h"
 #include "platform/GamePaths.h"
 #include "playlists/PlaylistFiles.h"
 
+#include <QStringBuilder>
+
 namespace tvx {
 
-QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase)
+qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase,
+                            const std::function<void(const QString&)>& each)
 {
-    const PlaylistReading reading = ReadPlaylistAsTheGame(fileSystem, fileName);
-    QStringList problems;
     // The tracks' files are looked for through folders read once for the list.
     const MappingMemory memory;
     // One locator for the list: making one reads the Wine prefix's drives.
     const TrackLocator locator(gameBase);
-    for (const PlaylistEntry& entry : reading.entries) {
-        // First what the game makes of the file, then what arrives of the track,
-        // then where its file is.
-        QString problem = entry.note;
-        if (problem.isEmpty()) {
-            problem = TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker},
-                                          reading.format, locator);
-        }
-        if (problem.isEmpty()) {
-            problem = TrackFileProblem(entry.path, locator);
-            if (!problem.isEmpty()) {
-                problem[0] = problem[0].toLower();
+    PlaylistFormat format = PlaylistFormat::Tmms;
+    qsizetype problems = 0;
+    // Each entry is checked as the reading makes it: nothing is kept a track.
+    VisitGamePlaylist(
+        fileSystem, fileName, std::nullopt,
+        [&fileName, &format](const PlaylistOutline& outline) {
+            if (!outline.isPlaylist) {
+                throw FileError(fileName, NotAPlaylistMessage());
             }
-        }
-        if (!problem.isEmpty()) {
-            problems.append(
-                QStringLiteral("%1: entry %2 (%3): %4").arg(fileName).arg(entry.number).arg(entry.path, problem));
-        }
-    }
+            format = outline.format;
+        },
+        [&](PlaylistEntry& entry) {
+            // First what the game makes of the file, then what arrives of the
+            // track, then where its file is.
+            QString problem = entry.note;
+            // Both questions go to the one file the path maps to.
+            const HostPath file =
+                problem.isEmpty() && !HasUrlScheme(entry.path) ? locator.HostPathOf(entry.path) : HostPath();
+            if (problem.isEmpty()) {
+                problem =
+                    TrackArrivalProblem(Track{entry.path, entry.hasName ? entry.name : kUnnamedMarker}, format, file);
+            }
+            if (problem.isEmpty()) {
+                problem = TrackFileProblem(entry.path, locator, file);
+                if (!problem.isEmpty()) {
+                    problem[0] = problem[0].toLower();
+                }
+            }
+            if (!problem.isEmpty()) {
+                ++problems;
+                // Joined in one piece, not through arg(): a "%2" in the file's name
+                // would take the entry's number too.
+                each(fileName % QLatin1String(": entry ") % QString::number(entry.number) % QLatin1String(" (") %
+                     entry.path % QLatin1String("): ") % problem);
+            }
+        });
     return problems;
 }
 

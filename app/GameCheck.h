@@ -5,7 +5,8 @@
 #include "platform/Paths.h"
 
 #include <QString>
-#include <QStringList>
+
+#include <functional>
 
 namespace tvx {
 
@@ -15,7 +16,10 @@ namespace tvx {
 // assigned twice), or whose file it will not find, with the entry number, the
 // path and the reason. gameBase is the game's base folder (empty when unknown).
 // Errors reading the file, and a file that is no playlist, are raised as
-// FileError. Linear in the file's size.
-QStringList GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase);
+// FileError before the first line. Each line goes to each as the entry is
+// read, in the order of the entry numbers; the count of lines is returned.
+// Linear in the file's size.
+qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase,
+                            const std::function<void(const QString&)>& each);
 
 }  // namespace tvx

@@ -48,12 +48,17 @@ QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
 
 QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
 {
+    return TrackFileProblem(trackPath, locator, HasUrlScheme(trackPath) ? HostPath() : locator.HostPathOf(trackPath));
+}
+
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& hostPath)
+{
     if (HasUrlScheme(trackPath)) {
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The game plays files of this machine only, not the web link %1.")
             .arg(trackPath);
     }
-    const QString file = locator.HostPathOf(trackPath).text();
+    const QString& file = hostPath.text();
     if (file.isEmpty()) {
         return QCoreApplication::translate("tvx::TrackFiles",
                                            "The file cannot be found on this machine: the game's folder is unknown.");
@@ -80,6 +85,12 @@ QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
 
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator)
 {
+    const bool mapped = format == PlaylistFormat::Tvl && !HasUrlScheme(track.path);
+    return TrackArrivalProblem(track, format, mapped ? locator.HostPathOf(track.path) : HostPath());
+}
+
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const HostPath& file)
+{
     // In check's lines: a clause after the entry, lower case but for a name
     // ("Windows"), without the sentence's full stop.
     QStringList reasons;
@@ -100,10 +111,9 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const Tra
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
-    const HostPath played = locator.HostPathOf(track.path);
-    const QString playedName = QFileInfo(played.text()).fileName();
-    for (const QString& sibling : NamesWithOtherEnding(played, 4)) {
+    for (const QString& sibling : NamesWithOtherEnding(file, 4)) {
         if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+            const QString playedName = QFileInfo(file.text()).fileName();
             const QString reason =
                 QCoreApplication::translate("tvx::TrackFiles",
                                             "%1 is not an MP3 file: the player script adds \".mp3\" to the path and "

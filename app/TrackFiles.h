@@ -46,6 +46,9 @@ HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase);
 // prefix reaches, and a file missing where the game looks each say so. It maps
 // and looks at files only through the locator, so a worker may call it.
 QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator);
+// The same with the file the locator maps the path to (HostPathOf), for a
+// caller that asks more than one question of a path.
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& file);
 // The same through a locator made for the call: for the GUI thread.
 QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase);
 
@@ -54,5 +57,6 @@ QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase);
 // the one it plays is no MP3 (the writer dropped "song.ogg" to "song", the player
 // plays "song.mp3"); the reasons joined by "; ", empty when there is none.
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator);
+QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const HostPath& file);
 
 }  // namespace tvx

@@ -177,18 +177,17 @@ PlaylistDocument::PlaylistRead PlaylistDocument::ReadForOpen(const QString& host
         if (QFileInfo(read.absolute).isDir()) {
             throw FileError(hostPath, tr("not a playlist"));
         }
-        // Read into a list of its own: the document changes only after a whole read.
-        const PlaylistReading reading = ReadPlaylistAsTheGame(FileSystem(), read.absolute, PlayedEntries::LeaveOut);
-        read.format = reading.format;
-        read.tracks = reading.Tracks();
+        // Read into a list of its own: the document changes only after a whole
+        // read, made an entry at a time: no list of the entries beside the tracks.
+        LoadedPlaylist loaded = LoadPlaylistAsTheGame(FileSystem(), read.absolute);
+        read.format = loaded.format;
+        read.tracks = std::move(loaded.tracks);
         ShareTexts(read.tracks, shown);
-        read.notes = reading.TrackNotes();
-        read.verdict = ReadingSummary(reading);
-        // An empty note for every track would weigh as much as the track list.
-        while (!read.notes.isEmpty() && read.notes.constLast().isEmpty()) {
-            read.notes.removeLast();
-        }
+        // The notes end with the last track that has one: an empty note for
+        // every track would weigh as much as the track list.
+        read.notes = std::move(loaded.notes);
         read.notes.squeeze();
+        read.verdict = std::move(loaded.summary);
     } catch (...) {
         read.failure = std::current_exception();
     }

@@ -51,6 +51,23 @@ inline void CompareWithOracle(QByteArrayView bytes)
             std::fprintf(stderr, "reading without the played values reads otherwise\n");
             std::abort();
         }
+        // Handed on an entry at a time, the reading makes the same entries.
+        QList<PlaylistEntry> visited;
+        const PlaylistOutline outline = VisitGamePlaylist(bytes, QStringLiteral("fuzz"), format, nullptr,
+                                                          [&visited](PlaylistEntry& entry) { visited.append(entry); });
+        bool sameEntries = visited.size() == shown.entries.size() && outline.entries == visited.size() &&
+            outline.format == shown.format && outline.isPlaylist == shown.isPlaylist &&
+            outline.stop.kind == shown.stop.kind && outline.stop.line == shown.stop.line;
+        for (qsizetype i = 0; sameEntries && i < visited.size(); ++i) {
+            const PlaylistEntry& a = visited[i];
+            const PlaylistEntry& b = shown.entries[i];
+            sameEntries = a.number == b.number && a.hasPath == b.hasPath && a.path == b.path &&
+                a.hasName == b.hasName && a.name == b.name && a.note == b.note && a.lost == b.lost;
+        }
+        if (!sameEntries) {
+            std::fprintf(stderr, "the entries handed on one at a time differ from the reading's\n");
+            std::abort();
+        }
         // Every entry the game plays is one the editor shows.
         if (reading.stop.kind != ScriptStopKind::Fatal && reading.Tracks().size() < reading.played.size()) {
             std::fprintf(stderr, "the editor shows fewer tracks than the game plays\n");

@@ -151,6 +151,20 @@ void CheckFile(const unsigned char* data, std::size_t size)
                 Tracks([&] { return tvx::ReadTmmsPlaylist(bytes, file); }),
             "TMMS tracks of the file differ from the bytes'");
     tvx::fuzz::CompareWithOracle(bytes);
+    // What the editor loads, made an entry at a time, is the reading's.
+    try {
+        const tvx::LoadedPlaylist loaded = tvx::LoadGamePlaylist(fs, file);
+        const tvx::PlaylistReading reading =
+            tvx::ReadGamePlaylist(bytes, file, std::nullopt, tvx::PlayedEntries::LeaveOut);
+        QStringList notes = reading.TrackNotes();
+        while (!notes.isEmpty() && notes.constLast().isEmpty()) {
+            notes.removeLast();
+        }
+        Require(loaded.format == reading.format && loaded.tracks == reading.Tracks() && loaded.notes == notes &&
+                    loaded.summary == tvx::ReadingSummary(reading),
+                "the loaded tracks, notes or summary differ from the reading's");
+    } catch (const tvx::TrackLimitError&) {
+    }
     tvx::TextReader m3u(file, importText);
     Require(tvx::ImportM3U(fs, file) == tvx::ImportM3U(m3u), "M3U tracks of the file differ from the text's");
     tvx::TextReader pls(file, importText);

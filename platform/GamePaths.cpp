@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -153,6 +154,14 @@ struct RememberedMapping {
     Folder lastFolder;
     QString lastHostFolder;
     const FolderListing* lastListing = nullptr;
+    // The listings asked for last, found without hashing their folder: a
+    // track's questions go to its folder and one or two others in turn.
+    struct Recent {
+        QString folder;
+        FolderListing* listing = nullptr;
+    };
+    std::array<Recent, 4> recent;
+    std::size_t nextRecent = 0;
     QHash<QString, QString> gameTexts;
     QHash<QString, bool> files;  // paths the listing gave no type for
     // Paths on the way to a folder, by whether they are there as written.
@@ -202,7 +211,22 @@ bool KnownMissing(const RememberedMapping& memory, const QString& folder)
 }
 
 // The folder "" is the root, as paths are joined below.
-const FolderListing& Listing(RememberedMapping& memory, const QString& folder)
+FolderListing& FindOrList(RememberedMapping& memory, const QString& folder);
+
+FolderListing& Listing(RememberedMapping& memory, const QString& folder)
+{
+    for (const RememberedMapping::Recent& recent : memory.recent) {
+        if (recent.listing != nullptr && recent.folder == folder) {
+            return *recent.listing;
+        }
+    }
+    FolderListing& listing = FindOrList(memory, folder);
+    memory.recent[memory.nextRecent] = {folder, &listing};
+    memory.nextRecent = (memory.nextRecent + 1) % memory.recent.size();
+    return listing;
+}
+
+FolderListing& FindOrList(RememberedMapping& memory, const QString& folder)
 {
     const auto known = memory.listings.find(folder);
     if (known != memory.listings.end()) {
@@ -613,8 +637,11 @@ QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
     const QString folder = text.left(cut);
     std::optional<RememberedMapping> once;
     RememberedMapping& memory = remembered != nullptr ? *remembered : once.emplace();
-    Listing(memory, folder);
-    FolderListing& listing = memory.listings.find(folder)->second;
+    FolderListing& listing = Listing(memory, folder);
+    // A folder that is missing, or could not be read, has no other names.
+    if (listing.types.isEmpty()) {
+        return {};
+    }
     if (listing.stemEnding != ending) {
         listing.byFoldedStem.clear();
         for (auto entry = listing.types.cbegin(); entry != listing.types.cend(); ++entry) {

@@ -51,22 +51,31 @@ private:
 };
 
 // The whole file appended to bytes (a std::string or a QByteArray), read a chunk
-// at a time through RegularFile. bytes holds what was read so far on a failure.
+// at a time through RegularFile straight into the room the bytes are given: the
+// size the file had when opened and one byte more, which the read that finds
+// its end takes, so that a file read whole is copied and grown no further.
+// bytes holds what was read so far on a failure.
 template <typename Bytes>
 ReadFailure ReadRegularFile(const std::string& path, std::int64_t maxSize, Bytes& bytes, int* error = nullptr)
 {
     RegularFile file(path, maxSize);
     if (file.isOpen()) {
+        using Size = decltype(bytes.size());
         constexpr std::int64_t kChunk = std::int64_t{256} * 1024;
-        std::string chunk(static_cast<std::size_t>(kChunk), '\0');
-        bytes.reserve(static_cast<decltype(bytes.size())>(file.size()));
+        Size filled = bytes.size();
+        bytes.resize(filled + static_cast<Size>(file.size()) + 1);
         for (;;) {
-            const std::int64_t got = file.Read(chunk.data(), kChunk);
+            if (bytes.size() == filled) {
+                // A file that grew while it is read.
+                bytes.resize(filled + static_cast<Size>(kChunk));
+            }
+            const std::int64_t got = file.Read(bytes.data() + filled, static_cast<std::int64_t>(bytes.size() - filled));
             if (got <= 0) {
                 break;
             }
-            bytes.append(chunk.data(), static_cast<decltype(bytes.size())>(got));
+            filled += static_cast<Size>(got);
         }
+        bytes.resize(filled);
     }
     if (error != nullptr) {
         *error = file.error();

@@ -10,6 +10,10 @@
 
 #include <QCoreApplication>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -228,7 +232,7 @@ qint64 KeepFormatVariable(QByteArrayView name)
 }
 
 // A count as the player script's loop compares it: its leading whole number.
-qint64 CountOf(const QByteArray& value)
+qint64 CountOf(QByteArrayView value)
 {
     qint64 count = 0;
     for (const char c : value) {
@@ -251,7 +255,7 @@ bool HasVariablesOf(const ScriptReading& script, int format)
             }
             continue;
         }
-        const QByteArray& name = variable.name;
+        const QByteArrayView name = script.NameOf(variable);
         if (name == names.count || EntryNumber(name, names.paths) > 0 || EntryNumber(name, names.names) > 0) {
             return true;
         }
@@ -312,8 +316,17 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
     // Widened in place: a resize keeps the room it was made with.
     QString text(bytes.size() + room, Qt::Uninitialized);
     auto* to = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        to[i] = static_cast<unsigned char>(bytes[i]);
+    const char* const from = bytes.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        to[i] = static_cast<unsigned char>(from[i]);
     }
     text.resize(bytes.size());
     return text;
@@ -325,19 +338,22 @@ struct EntryVariables {
 };
 
 // The values of a variable share their bytes wherever they are the same.
-bool Differ(const QByteArray& a, const QByteArray& b)
+bool Differ(const ScriptReading& script, ScriptText a, ScriptText b)
 {
-    return (a.constData() != b.constData() || a.size() != b.size()) && a != b;
+    return a != b && script.Bytes(a) != script.Bytes(b);
 }
 
 void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
-              const ScriptStop& stop)
+              const ScriptReading& script)
 {
+    const ScriptStop& stop = script.stop;
+    const auto bytes = [&script](ScriptText text) { return script.Bytes(text); };
+    const auto differ = [&script](ScriptText a, ScriptText b) { return Differ(script, a, b); };
     const auto lost = [&entry](const QString& note) {
         entry.note = note;
         entry.lost = true;
     };
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
+    const qint64 gameCount = count != nullptr && count->game ? CountOf(bytes(script.GameValue(*count))) : 0;
     if (stop.kind == ScriptStopKind::Fatal) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game quits with a fatal error on this playlist (%1)")
                  .arg(Where(stop)));
@@ -352,28 +368,28 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
             lost(QCoreApplication::translate("tvx::GamePlaylist",
                                              "the playlist sets no track count (%1), so the game plays none of it")
                      .arg(format.countVariable));
-        } else if (CountOf(count->value) >= entry.number) {
+        } else if (CountOf(bytes(count->value)) >= entry.number) {
             lost(QCoreApplication::translate("tvx::GamePlaylist",
                                              "the game stops reading the playlist before its track count (%1)")
                      .arg(Where(stop)));
         } else {
             lost(QCoreApplication::translate("tvx::GamePlaylist", "the playlist's track count (%1) leaves it out")
-                     .arg(CountOf(count->value)));
+                     .arg(CountOf(bytes(count->value))));
         }
-    } else if (Differ(v.path->gameValue, v.path->value)) {
+    } else if (differ(script.GameValue(*v.path), v.path->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist",
                                          "the game stops reading the playlist before the last value of its path (%1)")
                  .arg(Where(stop)));
-    } else if (v.name != nullptr && (!v.name->game || Differ(v.name->gameValue, v.name->value))) {
+    } else if (v.name != nullptr && (!v.name->game || differ(script.GameValue(*v.name), v.name->value))) {
         lost(
             QCoreApplication::translate("tvx::GamePlaylist", "the game stops reading the playlist before its name (%1)")
                 .arg(Where(stop)));
-    } else if (Differ(v.path->spelled, v.path->value)) {
+    } else if (differ(script.Spelled(*v.path), v.path->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game reads the path as \"%1\"")
-                 .arg(format.trackPath(DecodeGameText(v.path->value))));
-    } else if (v.name != nullptr && Differ(v.name->spelled, v.name->value)) {
+                 .arg(format.trackPath(DecodeGameText(bytes(v.path->value)))));
+    } else if (v.name != nullptr && differ(script.Spelled(*v.name), v.name->value)) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game reads the name as \"%1\", not \"%2\"")
-                 .arg(DecodeGameText(v.name->value), entry.name));
+                 .arg(DecodeGameText(bytes(v.name->value)), entry.name));
     } else if (v.path->assignments > 1) {
         entry.note =
             QCoreApplication::translate("tvx::GamePlaylist", "its path is assigned %1 times; the game takes the last")
@@ -385,17 +401,15 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
     }
 }
 
-// The entries of what the parse kept. It is taken whole, so that what it no
-// longer needs goes while the entries grow.
-PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
-                            PlayedEntries playedEntries)
+// The entries of what the parse kept, made one at a time and handed to each
+// in the order of their numbers with the variables they were made of, once
+// begin is told how many there are. Nothing is kept an entry.
+template <typename Begin, typename Each>
+void VisitEntries(const ScriptReading& script, const PlaylistOutline& outline, const QString& fileName, Begin&& begin,
+                  Each&& each)
 {
-    PlaylistReading reading;
-    reading.isPlaylist = choice.isPlaylist;
-    reading.format = choice.format;
-    reading.stop = script.stop;
-    const GameFormat& game = GameFormatOf(reading.format);
-    const LowerNames& names = BothFormatsNames()[reading.format == PlaylistFormat::Tvl ? 0 : 1];
+    const GameFormat& game = GameFormatOf(outline.format);
+    const LowerNames& names = BothFormatsNames()[outline.format == PlaylistFormat::Tvl ? 0 : 1];
 
     // Sorted in one block: a tree of nodes costs a cache miss a level.
     struct Found {
@@ -403,9 +417,9 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         bool isName;
         const ScriptVariable* variable;
     };
-    const int formatIndex = reading.format == PlaylistFormat::Tvl ? 0 : 1;
+    const int formatIndex = outline.format == PlaylistFormat::Tvl ? 0 : 1;
     // What a variable is to the format: a path or a name of an entry, or neither.
-    const auto classify = [&names, formatIndex](const ScriptVariable& variable, Found& f) {
+    const auto classify = [&names, &script, formatIndex](const ScriptVariable& variable, Found& f) {
         qint64 number = 0;
         bool isName = false;
         if (variable.place >= 0) {
@@ -416,8 +430,8 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
             }
             number = variable.place / kPlacesAnEntry;
             isName = which % 3 == 2;
-        } else if ((number = EntryNumber(variable.name, names.paths)) <= 0) {
-            number = EntryNumber(variable.name, names.names);
+        } else if ((number = EntryNumber(script.NameOf(variable), names.paths)) <= 0) {
+            number = EntryNumber(script.NameOf(variable), names.names);
             isName = true;
         }
         f = {number, isName, &variable};
@@ -429,99 +443,143 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
     const auto before = [](const Found& a, const Found& b) {
         return a.number < b.number || (a.number == b.number && !a.isName && b.isName);
     };
-    std::vector<std::pair<qint64, EntryVariables>> byNumber;
-    byNumber.reserve(script.variables.size());
-    const auto add = [&byNumber](const Found& f) {
-        if (byNumber.empty() || byNumber.back().first != f.number) {
-            byNumber.emplace_back(f.number, EntryVariables{});
-        }
-        (f.isName ? byNumber.back().second.name : byNumber.back().second.path) = f.variable;
-    };
     const auto countPath = [&fileName](const Found& f, qsizetype& paths) {
         if (!f.isName && ++paths > kMaxTracks) {
             throw TrackLimitError(fileName);
         }
     };
-    // The entries go straight into byNumber while they come in order (a file
-    // the editor wrote); only a file out of order is gathered and sorted.
+    // The file's own order serves while it is the order of the numbers (a
+    // file the editor wrote): nothing is gathered. Only a file out of order
+    // has its variables gathered and sorted.
     bool inOrder = true;
     qsizetype paths = 0;
+    qsizetype entries = 0;
     Found f{};
     Found last{};
+    bool any = false;
     for (const ScriptVariable& variable : script.variables) {
         if (!classify(variable, f)) {
             continue;
         }
-        if (!byNumber.empty() && before(f, last)) {
+        if (any && before(f, last)) {
             inOrder = false;
-            break;
         }
         countPath(f, paths);
-        add(f);
+        entries += !any || f.number != last.number ? 1 : 0;
         last = f;
+        any = true;
     }
     std::vector<Found> found;
     if (!inOrder) {
-        byNumber.clear();
-        paths = 0;
         found.reserve(static_cast<std::size_t>(script.variables.size()));
         for (const ScriptVariable& variable : script.variables) {
             if (classify(variable, f)) {
-                countPath(f, paths);
                 found.push_back(f);
             }
         }
         std::stable_sort(found.begin(), found.end(), before);
-        for (const Found& each : found) {
-            add(each);
+        entries = 0;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            entries += i == 0 || found[i].number != found[i - 1].number ? 1 : 0;
         }
     }
-    std::vector<Found>().swap(found);
     const ScriptVariable* count = script.AtPlace(PlaceOf(0, formatIndex, 0));
     // The place table is left to go with the parse: given back here, in the
     // middle of the reading, it made the C library return and fault in again
     // the memory of every read after it (a bench's reads ran 2-3x slower).
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(count->gameValue) : 0;
-    const qsizetype pathRoom = reading.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
-    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
-    reading.entries.reserve(static_cast<qsizetype>(byNumber.size()));
-    if (keepPlayed) {
-        reading.played.reserve(static_cast<qsizetype>(byNumber.size()));
-    }
-    // An entry's variables are its own: once it is made, their bytes can go.
-    const auto release = [&script](const ScriptVariable* variable) {
-        if (variable != nullptr) {
-            ScriptVariable& owned = script.variables[static_cast<std::size_t>(variable - script.variables.data())];
-            owned.value = {};
-            owned.spelled = {};
-            owned.gameValue = {};
-        }
-    };
-    for (const auto& [number, v] : byNumber) {
+    const qsizetype pathRoom = outline.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    begin(entries);
+    const auto make = [&](qint64 number, const EntryVariables& v) {
         PlaylistEntry entry;
         entry.number = number;
         if (v.path != nullptr) {
             entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(v.path->spelled, pathRoom));
+            entry.path = game.trackPath(DecodeWithRoom(script.Bytes(script.Spelled(*v.path)), pathRoom));
         }
         if (v.name != nullptr) {
             entry.hasName = true;
-            entry.name = DecodeGameText(v.name->spelled);
+            entry.name = DecodeGameText(script.Bytes(script.Spelled(*v.name)));
         }
-        Describe(entry, v, count, game, reading.stop);
-        reading.entries.append(std::move(entry));
-        if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
-            number <= gameCount) {
-            // Copies: the parse's values point into the bytes, which the reading
-            // outlives.
-            const auto copy = [](const QByteArray& value) { return QByteArray(value.constData(), value.size()); };
-            reading.played.append(
-                PlayedEntry{number, copy(v.path->gameValue),
-                            v.name != nullptr && v.name->game ? copy(v.name->gameValue) : QByteArray()});
+        Describe(entry, v, count, game, script);
+        each(entry, v, count);
+    };
+    // An entry is the run of its number's variables; the last of each kind
+    // is its path or its name.
+    EntryVariables current;
+    qint64 number = 0;
+    bool open = false;
+    const auto take = [&](const Found& next) {
+        if (open && next.number != number) {
+            make(number, current);
+            current = {};
         }
-        release(v.path);
-        release(v.name);
+        number = next.number;
+        open = true;
+        (next.isName ? current.name : current.path) = next.variable;
+    };
+    if (inOrder) {
+        for (const ScriptVariable& variable : script.variables) {
+            if (classify(variable, f)) {
+                take(f);
+            }
+        }
+    } else {
+        for (const Found& sorted : found) {
+            take(sorted);
+        }
     }
+    if (open) {
+        make(number, current);
+    }
+}
+
+// The track of an entry with a path, its texts taken from the entry.
+Track TakeTrack(PlaylistEntry& entry)
+{
+    Track track{std::move(entry.path), kUnnamedMarker};
+    if (entry.hasName) {
+        track.name = std::move(entry.name);
+    }
+    return track;
+}
+
+PlaylistOutline OutlineOf(const ScriptReading& script, const Choice& choice)
+{
+    return {choice.format, choice.isPlaylist, script.stop, 0};
+}
+
+// The entries of what the parse kept. It is taken whole, so that what it no
+// longer needs goes while the entries grow.
+PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QString& fileName,
+                            PlayedEntries playedEntries)
+{
+    PlaylistReading reading;
+    reading.isPlaylist = choice.isPlaylist;
+    reading.format = choice.format;
+    reading.stop = script.stop;
+    const bool keepPlayed = playedEntries == PlayedEntries::Keep;
+    const auto begin = [&reading, keepPlayed](qsizetype entries) {
+        reading.entries.reserve(entries);
+        if (keepPlayed) {
+            reading.played.reserve(entries);
+        }
+    };
+    VisitEntries(
+        script, OutlineOf(script, choice), fileName, begin,
+        [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
+            const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
+            const qint64 gameCount =
+                count != nullptr && count->game ? CountOf(script.Bytes(script.GameValue(*count))) : 0;
+            if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
+                entry.number <= gameCount) {
+                // Copies: the parse's values point into the bytes, which the
+                // reading outlives.
+                reading.played.append(
+                    PlayedEntry{entry.number, bytes(script.GameValue(*v.path)),
+                                v.name != nullptr && v.name->game ? bytes(script.GameValue(*v.name)) : QByteArray()});
+            }
+            reading.entries.append(std::move(entry));
+        });
     return reading;
 }
 
@@ -584,11 +642,7 @@ TrackVector PlaylistReading::Tracks() &&
     tracks.reserve(entries.size());
     for (PlaylistEntry& entry : entries) {
         if (entry.hasPath) {
-            Track track{std::move(entry.path), kUnnamedMarker};
-            if (entry.hasName) {
-                track.name = std::move(entry.name);
-            }
-            tracks.append(std::move(track));
+            tracks.append(TakeTrack(entry));
         }
     }
     return tracks;
@@ -634,12 +688,69 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
     return ReadGamePlaylist(bytes, fileName, format, played);
 }
 
+PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
+                                  const PlaylistStart& start, const PlaylistEntryVisitor& each)
+{
+    ScriptReading script = ReadScript(bytes, KeepFormatVariable);
+    PlaylistOutline outline = OutlineOf(script, ChooseFormat(script, bytes, fileName, format));
+    VisitEntries(
+        script, outline, fileName,
+        [&outline, &start](qsizetype entries) {
+            outline.entries = entries;
+            if (start) {
+                start(outline);
+            }
+        },
+        [&each](PlaylistEntry& entry, const EntryVariables&, const ScriptVariable*) { each(entry); });
+    return outline;
+}
+
+PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                  std::optional<PlaylistFormat> format, const PlaylistStart& start,
+                                  const PlaylistEntryVisitor& each)
+{
+    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
+    return VisitGamePlaylist(bytes, fileName, format, start, each);
+}
+
+TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName, std::optional<PlaylistFormat> format,
+                           const PlaylistStart& start)
+{
+    TrackVector tracks;
+    VisitGamePlaylist(
+        fileSystem, fileName, format,
+        [&tracks, &start](const PlaylistOutline& outline) {
+            if (start) {
+                start(outline);
+            }
+            tracks.reserve(outline.entries);
+        },
+        [&tracks](PlaylistEntry& entry) {
+            if (entry.hasPath) {
+                tracks.append(TakeTrack(entry));
+            }
+        });
+    return tracks;
+}
+
+namespace {
+
+QString SummaryOf(const ScriptStop& stop, qsizetype shown, qsizetype asShown)
+{
+    if (stop.kind == ScriptStopKind::Fatal) {
+        return QCoreApplication::translate("tvx::GamePlaylist", "the game quits on this playlist (%1)")
+            .arg(Where(stop));
+    }
+    if (asShown == shown) {
+        return {};
+    }
+    return QCoreApplication::translate("tvx::GamePlaylist", "the game plays %1 of them as shown").arg(asShown);
+}
+
+}  // namespace
+
 QString ReadingSummary(const PlaylistReading& reading)
 {
-    if (reading.stop.kind == ScriptStopKind::Fatal) {
-        return QCoreApplication::translate("tvx::GamePlaylist", "the game quits on this playlist (%1)")
-            .arg(Where(reading.stop));
-    }
     qsizetype shown = 0;
     qsizetype asShown = 0;
     for (const PlaylistEntry& entry : reading.entries) {
@@ -648,10 +759,37 @@ QString ReadingSummary(const PlaylistReading& reading)
             asShown += entry.lost ? 0 : 1;
         }
     }
-    if (asShown == shown) {
-        return {};
-    }
-    return QCoreApplication::translate("tvx::GamePlaylist", "the game plays %1 of them as shown").arg(asShown);
+    return SummaryOf(reading.stop, shown, asShown);
+}
+
+LoadedPlaylist LoadGamePlaylist(const FileSystem& fileSystem, const QString& fileName, const PlaylistStart& start)
+{
+    LoadedPlaylist loaded;
+    qsizetype asShown = 0;
+    const PlaylistOutline outline = VisitGamePlaylist(
+        fileSystem, fileName, std::nullopt,
+        [&loaded, &start](const PlaylistOutline& known) {
+            if (start) {
+                start(known);
+            }
+            loaded.tracks.reserve(known.entries);
+        },
+        [&loaded, &asShown](PlaylistEntry& entry) {
+            if (!entry.hasPath) {
+                return;
+            }
+            if (entry.lost) {
+                // Empty notes for the tracks before it, none after the last.
+                loaded.notes.resize(loaded.tracks.size());
+                loaded.notes.append(std::move(entry.note));
+            } else {
+                ++asShown;
+            }
+            loaded.tracks.append(TakeTrack(entry));
+        });
+    loaded.format = outline.format;
+    loaded.summary = SummaryOf(outline.stop, loaded.tracks.size(), asShown);
+    return loaded;
 }
 
 }  // namespace tvx

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -81,6 +82,15 @@ struct PlayedEntry {
     friend bool operator==(const PlayedEntry&, const PlayedEntry&) = default;
 };
 
+// What a reading knows before it makes the entries.
+struct PlaylistOutline {
+    PlaylistFormat format = PlaylistFormat::Tmms;
+    // The first line names a format, or the file assigns a variable of one.
+    bool isPlaylist = false;
+    ScriptStop stop;
+    qsizetype entries = 0;  // how many the reading makes
+};
+
 struct PlaylistReading {
     PlaylistFormat format = PlaylistFormat::Tmms;
     // The first line names a format, or the file assigns a variable of one.
@@ -115,8 +125,38 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
                                  std::optional<PlaylistFormat> format = std::nullopt,
                                  PlayedEntries played = PlayedEntries::Keep);
 
+// The same reading for a caller that keeps nothing of an entry (show, check):
+// once the format is chosen, start is told the outline (and may end the
+// reading there by throwing); then each is given the entries one at a time, in
+// the order of their numbers, to use or take from before the next is made.
+// More tracks than the editor holds raise TrackLimitError before the first.
+using PlaylistStart = std::function<void(const PlaylistOutline&)>;
+using PlaylistEntryVisitor = std::function<void(PlaylistEntry&)>;
+PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
+                                  const PlaylistStart& start, const PlaylistEntryVisitor& each);
+PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                  std::optional<PlaylistFormat> format, const PlaylistStart& start,
+                                  const PlaylistEntryVisitor& each);
+// The tracks of a reading (PlaylistReading::Tracks), made as each entry is,
+// without a list of the entries; start as above.
+TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName, std::optional<PlaylistFormat> format,
+                           const PlaylistStart& start = nullptr);
+
 // A line for the status bar when the game does not play a loaded playlist as it
 // is shown ("the game plays 1 of them as shown"); empty when it does.
 QString ReadingSummary(const PlaylistReading& reading);
+
+// What the editor loads of a playlist: the reading's tracks, the note beside
+// each (PlaylistReading::TrackNotes) up to the last track that has one, and
+// its summary, made as each entry is, without a list of the entries. start as
+// for VisitGamePlaylist.
+struct LoadedPlaylist {
+    PlaylistFormat format = PlaylistFormat::Tmms;
+    TrackVector tracks;
+    QStringList notes;
+    QString summary;
+};
+LoadedPlaylist LoadGamePlaylist(const FileSystem& fileSystem, const QString& fileName,
+                                const PlaylistStart& start = nullptr);
 
 }  // namespace tvx

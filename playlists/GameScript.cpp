@@ -2,6 +2,7 @@
 #include "playlists/GameScript.h"
 
 #include "platform/HexDigit.h"
+#include "platform/TextStreams.h"
 #include "playlists/ScriptString.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace tvx {
@@ -126,7 +130,20 @@ void AppendLower(std::string& out, QByteArrayView text)
     out.resize(at + static_cast<std::size_t>(text.size()));
     char* to = out.data() + at;
     const char* from = text.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+    // Eight bytes at a time: a byte below 0x80 gets 0x20 where it is 'A' to
+    // 'Z', found by the high bits of two sums that cannot carry into the next
+    // byte.
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from + i, sizeof word);
+        const std::uint64_t low = word & 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t upper =
+            ((low + 0x3F3F3F3F3F3F3F3FULL) ^ (low + 0x2525252525252525ULL)) & ~word & 0x8080808080808080ULL;
+        word |= upper >> 2;
+        std::memcpy(to + i, &word, sizeof word);
+    }
+    for (; i < text.size(); ++i) {
         to[i] = kLowerCase[static_cast<unsigned char>(from[i])];
     }
 }
@@ -276,6 +293,7 @@ class Reader {
 public:
     Reader(QByteArrayView script, KeepVariable keep, qsizetype expected) : text_(script), keep_(keep)
     {
+        result_.script = script;
         result_.variables.reserve(static_cast<std::size_t>(expected));
         // Room, not yet filled, for the places a playlist of as many variables
         // gives them (three places a variable), so that growing costs no copy.
@@ -728,41 +746,78 @@ private:
         if (place == kSkipVariable) {
             return;
         }
-        qsizetype* slot = nullptr;
         const bool placed = place >= 0 && place <= kMostPlaces;
+        quint32 at = 0;
         if (placed) {
             auto& byPlace = result_.byPlace;
+            // Grown to the place only: the room reserved is filled as the
+            // entries come, and growing past it is the vector's own doubling.
             if (static_cast<std::size_t>(place) >= byPlace.size()) {
-                byPlace.resize(std::max(static_cast<std::size_t>(place) + 1, byPlace.size() * 2), 0);
+                byPlace.resize(static_cast<std::size_t>(place) + 1, 0);
             }
-            slot = &byPlace[static_cast<std::size_t>(place)];
+            quint32& slot = byPlace[static_cast<std::size_t>(place)];
+            if (slot == 0) {
+                slot = NewVariable(static_cast<qint32>(place), -1);
+            }
+            at = slot;
         } else {
-            slot = &result_.byName[name.toByteArray()];
+            qsizetype& slot = result_.byName[name.toByteArray()];
+            if (slot == 0) {
+                result_.names.push_back(name.toByteArray());
+                slot = NewVariable(kNamedVariable, static_cast<qint32>(result_.names.size() - 1));
+            }
+            at = static_cast<quint32>(slot);
         }
-        qsizetype& at = *slot;
-        if (at == 0) {
-            // A variable the caller knows by its place needs no name.
-            result_.variables.push_back(ScriptVariable{
-                placed ? QByteArray() : name.toByteArray(), {}, {}, 0, 0, false, {}, placed ? place : kNamedVariable});
-            at = static_cast<qsizetype>(result_.variables.size());
-        }
-        ScriptVariable& variable = result_.variables[static_cast<std::size_t>(at - 1)];
+        ScriptVariable& variable = result_.variables[at - 1];
         ++variable.assignments;
-        variable.line = first.line;
         // A value as the file spells it stays in the script's bytes; a decoded
-        // one is copied once. Either is shared by the value, its spelling and
+        // one is kept once. Either is shared by the value, its spelling and
         // the game's value wherever they are the same.
-        const bool inScript =
-            value.data() >= text_.data() && value.data() + value.size() <= text_.data() + text_.size();
-        QByteArray stored = inScript ? QByteArray::fromRawData(value.data(), value.size()) : value.toByteArray();
+        const ScriptText stored = Keep(value);
         const bool same = (spelled.data() == value.data() && spelled.size() == value.size()) || spelled == value;
-        QByteArray spelledBytes = same ? stored : spelled.toByteArray();
+        const ScriptText spelledText = same ? stored : Keep(spelled);
+        ScriptText gameValue = result_.GameValue(variable);
         if (!recovering_) {
             variable.game = true;
-            variable.gameValue = stored;
+            gameValue = stored;
         }
-        variable.value = std::move(stored);
-        variable.spelled = std::move(spelledBytes);
+        variable.value = stored;
+        // Most variables are spelled as stored and hold for the game what the
+        // file last gives them: they need no more than the value.
+        if (variable.other == 0 && spelledText == stored && (gameValue == stored || !variable.game)) {
+            return;
+        }
+        if (variable.other == 0) {
+            result_.others.push_back({});
+            variable.other = static_cast<quint32>(result_.others.size());
+        }
+        result_.others[variable.other - 1] = {spelledText, variable.game ? gameValue : stored};
+    }
+
+    quint32 NewVariable(qint32 place, qint32 name)
+    {
+        ScriptVariable variable;
+        variable.place = place;
+        variable.name = name;
+        result_.variables.push_back(variable);
+        return static_cast<quint32>(result_.variables.size());
+    }
+
+    // Where the reading holds bytes: in the script when they are its own,
+    // else copied after the decoded values before them.
+    ScriptText Keep(QByteArrayView bytes)
+    {
+        const char* const script = text_.data();
+        if (bytes.data() >= script && bytes.data() + bytes.size() <= script + text_.size()) {
+            return {static_cast<quint32>(bytes.data() - script), static_cast<quint32>(bytes.size())};
+        }
+        QByteArray& decoded = result_.decoded;
+        if (decoded.size() + bytes.size() >= qsizetype{ScriptText::kDecoded}) {
+            throw std::length_error("a script's decoded values beyond 2 GiB");
+        }
+        const auto at = static_cast<quint32>(decoded.size());
+        decoded.append(bytes);
+        return {at | ScriptText::kDecoded, static_cast<quint32>(bytes.size())};
     }
 
     // A value the game cannot read is taken by its line, as the line-by-line
@@ -846,9 +901,9 @@ constexpr qsizetype kUsualVariables = 2 * 32767 + 16;
 
 const ScriptVariable* ScriptReading::AtPlace(qint64 place) const
 {
-    const qsizetype at =
+    const quint32 at =
         place >= 0 && static_cast<std::size_t>(place) < byPlace.size() ? byPlace[static_cast<std::size_t>(place)] : 0;
-    return at == 0 ? nullptr : &variables[static_cast<std::size_t>(at - 1)];
+    return at == 0 ? nullptr : &variables[at - 1];
 }
 
 const ScriptVariable* ScriptReading::Find(const QByteArray& name) const
@@ -859,6 +914,10 @@ const ScriptVariable* ScriptReading::Find(const QByteArray& name) const
 
 ScriptReading ReadScript(QByteArrayView script, KeepVariable keep)
 {
+    static_assert(kLongestScript >= kMaxFileSize);
+    if (script.size() > kLongestScript) {
+        throw std::length_error("a script beyond 320 MiB");
+    }
     return Reader(script, keep, std::min(kUsualVariables, script.size() / 32)).Run();
 }
 

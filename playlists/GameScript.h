@@ -52,23 +52,35 @@ inline constexpr qint64 kNamedVariable = -2;
 inline constexpr qint64 kMostPlaces = qint64{1} << 20;
 using KeepVariable = qint64 (*)(QByteArrayView name);
 
-// One variable as the file assigns it.
-struct ScriptVariable {
-    // In lower case, with its index ("$tvxmusicpaths1"); only for a variable
-    // kept by its name: the caller knows the others by their place.
-    QByteArray name;
-    QByteArray value;    // the last value the file spells, as the game stores it
-    QByteArray spelled;  // the same, but for backslashes the game drops, which stay
-    int assignments = 0;
-    int line = 0;  // of the last assignment
-    // The value the game holds when it stops reading: the last assignment it ran.
-    bool game = false;
-    QByteArray gameValue;
-    // The caller's word on it: a place, or kNamedVariable.
-    qint64 place = kNamedVariable;
+// Bytes a reading holds: a stretch of the script's own bytes, or of the
+// values the reading decoded. A reading reads no script longer than
+// kLongestScript, so that 32 bits place any of them.
+struct ScriptText {
+    static constexpr quint32 kDecoded = quint32{1} << 31;
+    quint32 at = 0;  // with kDecoded set, in the decoded values
+    quint32 size = 0;
+    friend bool operator==(const ScriptText&, const ScriptText&) = default;
 };
 
-// Values the file spells as they are point into the script's bytes: a reading
+inline constexpr qsizetype kLongestScript = qsizetype{320} << 20;
+
+// One variable as the file assigns it: a small record, its values held by
+// the reading (ScriptReading::Bytes), since a playlist has two a track.
+struct ScriptVariable {
+    ScriptText value;  // the last value the file spells, as the game stores it
+    // Where ScriptReading::others holds its spelling and the game's value, plus
+    // one; 0 while both are the value (ScriptReading::Spelled, GameValue).
+    quint32 other = 0;
+    // The caller's word on it: a place, or kNamedVariable.
+    qint32 place = kNamedVariable;
+    // Of a variable kept by its name, where the name is in ScriptReading::names;
+    // the caller knows the others by their place.
+    qint32 name = -1;
+    qint32 assignments = 0;
+    bool game = false;
+};
+
+// Values the file spells as they are stay in the script's bytes: a reading
 // lives no longer than the bytes it was read from.
 struct ScriptReading {
     ScriptStop stop;
@@ -77,16 +89,53 @@ struct ScriptReading {
     // that order runs through memory once.
     std::vector<ScriptVariable> variables;
 
+    // The last value as the file spells it, but for backslashes the game drops,
+    // which stay.
+    ScriptText Spelled(const ScriptVariable& variable) const
+    {
+        return variable.other == 0 ? variable.value : others[variable.other - 1].spelled;
+    }
+    // The value the game holds when it stops reading: the last assignment it
+    // ran (when it ran one: ScriptVariable::game).
+    ScriptText GameValue(const ScriptVariable& variable) const
+    {
+        return variable.other == 0 ? variable.value : others[variable.other - 1].gameValue;
+    }
+    QByteArrayView Bytes(ScriptText text) const
+    {
+        const QByteArrayView from = (text.at & ScriptText::kDecoded) != 0 ? QByteArrayView(decoded) : script;
+        return from.sliced(text.at & ~ScriptText::kDecoded, text.size);
+    }
+    // In lower case, with its index ("$tvxmusicpaths1"); empty for a variable
+    // kept by its place.
+    QByteArrayView NameOf(const ScriptVariable& variable) const
+    {
+        return variable.name < 0 ? QByteArrayView() : QByteArrayView(names[static_cast<std::size_t>(variable.name)]);
+    }
+
     // A variable by the place the caller gave it, or by its name.
     const ScriptVariable* AtPlace(qint64 place) const;
     const ScriptVariable* Find(const QByteArray& name) const;
 
+    QByteArrayView script;
+    // The values whose bytes differ from the script's, one after another.
+    QByteArray decoded;
+    // The spelling and the game's value of the few variables where either is
+    // not the value.
+    struct Other {
+        ScriptText spelled;
+        ScriptText gameValue;
+    };
+    std::vector<Other> others;
+    std::vector<QByteArray> names;
     // Where each variable stands in variables, plus one: by place, and by name
     // for those kept without one.
-    std::vector<qsizetype> byPlace;
+    std::vector<quint32> byPlace;
     QHash<QByteArray, qsizetype> byName;
 };
 
+// A script longer than kLongestScript raises std::length_error: no file the
+// programs read is (kMaxFileSize).
 ScriptReading ReadScript(QByteArrayView script, KeepVariable keep);
 
 // The longest token the game's scanner takes: a string's quotes count too. A

@@ -54,9 +54,33 @@ PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QStrin
     return reading;
 }
 
+namespace {
+
+PlaylistStart RefusedUnlessAPlaylist(const QString& fileName)
+{
+    return [fileName](const PlaylistOutline& outline) {
+        if (!outline.isPlaylist) {
+            throw FileError(fileName, NotAPlaylistMessage());
+        }
+    };
+}
+
+}  // namespace
+
+PlaylistOutline VisitPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
+                                       const PlaylistEntryVisitor& each)
+{
+    return VisitGamePlaylist(fileSystem, fileName, std::nullopt, RefusedUnlessAPlaylist(fileName), each);
+}
+
+LoadedPlaylist LoadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName)
+{
+    return LoadGamePlaylist(fileSystem, fileName, RefusedUnlessAPlaylist(fileName));
+}
+
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadPlaylistAsTheGame(fileSystem, fileName, PlayedEntries::LeaveOut).Tracks();
+    return ReadGameTracks(fileSystem, fileName, std::nullopt, RefusedUnlessAPlaylist(fileName));
 }
 
 std::optional<PlaylistFormat> HeaderFormat(QStringView firstLine)

@@ -38,6 +38,13 @@ void WritePlaylist(TextWriter& writer, bool tvl, const TrackVector& tracks);
 // neither names a format nor assigns a variable of one is refused.
 PlaylistReading ReadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
                                       PlayedEntries played = PlayedEntries::Keep);
+// The same reading handed on an entry at a time (VisitGamePlaylist); a file that
+// is no playlist is refused before the first.
+PlaylistOutline VisitPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName,
+                                       const PlaylistEntryVisitor& each);
+// What the editor loads of the same reading (LoadGamePlaylist), the file
+// refused as above.
+LoadedPlaylist LoadPlaylistAsTheGame(const FileSystem& fileSystem, const QString& fileName);
 // The tracks of ReadPlaylistAsTheGame.
 TrackVector ReadPlaylist(const FileSystem& fileSystem, const QString& fileName);
 

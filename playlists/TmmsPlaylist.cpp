@@ -18,7 +18,7 @@ void WriteTmmsPlaylist(TextWriter& writer, const TrackVector& tracks)
 
 TrackVector ReadTmmsPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadGamePlaylist(fileSystem, fileName, PlaylistFormat::Tmms, PlayedEntries::LeaveOut).Tracks();
+    return ReadGameTracks(fileSystem, fileName, PlaylistFormat::Tmms);
 }
 
 TrackVector ReadTmmsPlaylist(QByteArrayView bytes, const QString& fileName)

@@ -14,7 +14,8 @@ namespace {
 
 bool IsUrl(const QString& path)
 {
-    const qsizetype colon = path.indexOf(QLatin1String("://"));
+    // A UTF-16 needle: Qt 6.4 widens a Latin-1 one for every search.
+    const qsizetype colon = path.indexOf(QStringView(u"://"));
     return colon > 1;
 }
 
@@ -35,10 +36,11 @@ QList<TrackLoss> TrackLosses(const Track& track, std::optional<PlaylistFormat> f
         losses.append(TrackLoss::PathOutsideCodePage);
     }
     // A web link is no file name; it has a mark of its own.
-    if (!IsUrl(track.path) && !WindowsPathProblem(track.path).isEmpty()) {
+    const bool url = IsUrl(track.path);
+    if (!url && !WindowsPathProblem(track.path).isEmpty()) {
         losses.append(TrackLoss::WindowsName);
     }
-    if (format != PlaylistFormat::Tmms && !IsUrl(track.path) && !EndsAsMp3(track.path)) {
+    if (format != PlaylistFormat::Tmms && !url && !EndsAsMp3(track.path)) {
         losses.append(TrackLoss::NotMp3);
     }
     return losses;

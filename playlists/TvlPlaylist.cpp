@@ -18,7 +18,7 @@ void WriteTvlPlaylist(TextWriter& writer, const TrackVector& tracks)
 
 TrackVector ReadTvlPlaylist(const FileSystem& fileSystem, const QString& fileName)
 {
-    return ReadGamePlaylist(fileSystem, fileName, PlaylistFormat::Tvl, PlayedEntries::LeaveOut).Tracks();
+    return ReadGameTracks(fileSystem, fileName, PlaylistFormat::Tvl);
 }
 
 TrackVector ReadTvlPlaylist(QByteArrayView bytes, const QString& fileName)

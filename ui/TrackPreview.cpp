@@ -2,105 +2,110 @@
 #include "ui/TrackPreview.h"
 
 #include "platform/FileError.h"
+#include "ui/PreviewPlayer.h"
 
-#ifdef TVX_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#ifdef TVX_PREVIEW_MODULE
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#elif defined(TVX_HAVE_MULTIMEDIA)
+// MultimediaPreview.cpp, built into the program.
+extern "C" tvx::PreviewPlayer* tvx_make_preview_player(tvx::PreviewPlayer::Events events);
 #endif
 
 #include <utility>
 
 namespace tvx {
 
-#ifdef TVX_HAVE_MULTIMEDIA
+namespace {
+
+#if defined(TVX_PREVIEW_MODULE) || defined(TVX_HAVE_MULTIMEDIA)
+constexpr bool kBuiltWithMultimedia = true;
+#else
+constexpr bool kBuiltWithMultimedia = false;
+#endif
+
+// What makes a player; null where there is none to load.
+MakePreviewPlayerFunction FindPlayerMaker()
+{
+#ifdef TVX_PREVIEW_MODULE
+    // In the program's own library folder, found from the program's folder (the
+    // build puts it there the same way). A library once loaded stays: the players
+    // it makes may live to the end.
+    QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral(TVX_PREVIEW_MODULE_DIR "/" TVX_PREVIEW_MODULE_FILE)));
+    if (module.load()) {
+        return reinterpret_cast<MakePreviewPlayerFunction>(module.resolve(kMakePreviewPlayer));
+    }
+    return nullptr;
+#elif defined(TVX_HAVE_MULTIMEDIA)
+    return &tvx_make_preview_player;
+#else
+    return nullptr;
+#endif
+}
+
+}  // namespace
 
 struct TrackPreview::Player {
-    QAudioOutput output;
-    QMediaPlayer player;
+    std::unique_ptr<PreviewPlayer> player;
+    bool moduleMissing = false;
     QString file;
 };
 
 TrackPreview::TrackPreview(QObject* parent) : QObject(parent)
 { }
 
+TrackPreview::~TrackPreview() = default;
+
 void TrackPreview::Start()
 {
-    if (std::exchange(started_, true) || QMediaDevices::audioOutputs().isEmpty()) {
+    if (std::exchange(started_, true)) {
         return;
     }
     player_ = std::make_unique<Player>();
-    player_->player.setAudioOutput(&player_->output);
-    connect(&player_->player, &QMediaPlayer::playbackStateChanged, this,
-            [this](QMediaPlayer::PlaybackState state) { emit playingChanged(state == QMediaPlayer::PlayingState); });
-    connect(&player_->player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
-        emit failed(FileError(player_->file, text).message());
-    });
+    const MakePreviewPlayerFunction make = FindPlayerMaker();
+    if (make == nullptr) {
+        player_->moduleMissing = true;
+        return;
+    }
+    PreviewPlayer::Events events;
+    events.playingChanged = [this](bool playing) { emit playingChanged(playing); };
+    events.failed = [this](const QString& reason) { emit failed(FileError(player_->file, reason).message()); };
+    player_->player.reset(make(std::move(events)));
 }
-
-TrackPreview::~TrackPreview() = default;
 
 QString TrackPreview::unavailableReason() const
 {
-    return player_ ? QString() : tr("Preview needs an audio output, and this system has none.");
+    if (player_ && player_->player) {
+        return {};
+    }
+    if (!kBuiltWithMultimedia || (player_ && player_->moduleMissing)) {
+        return tr("Preview needs Qt Multimedia, which this build of the editor does without.");
+    }
+    return tr("Preview needs an audio output, and this system has none.");
 }
 
 bool TrackPreview::playing() const
 {
-    return player_ && player_->player.playbackState() == QMediaPlayer::PlayingState;
+    return player_ && player_->player && player_->player->playing();
 }
 
 void TrackPreview::Play(const QString& hostFile)
 {
-    if (!player_) {
+    if (!player_ || !player_->player) {
         return;
     }
-    player_->player.stop();
+    player_->player->Stop();
     player_->file = hostFile;
-    player_->player.setSource(QUrl::fromLocalFile(hostFile));
-    player_->player.setPosition(0);
-    player_->player.play();
+    player_->player->Play(hostFile);
 }
 
 void TrackPreview::Stop()
 {
-    if (player_) {
-        player_->player.stop();
+    if (player_ && player_->player) {
+        player_->player->Stop();
     }
 }
-
-#else
-
-struct TrackPreview::Player { };
-
-TrackPreview::TrackPreview(QObject* parent) : QObject(parent)
-{ }
-
-void TrackPreview::Start()
-{
-    started_ = true;
-}
-
-TrackPreview::~TrackPreview() = default;
-
-QString TrackPreview::unavailableReason() const
-{
-    return tr("Preview needs Qt Multimedia, which this build of the editor does without.");
-}
-
-bool TrackPreview::playing() const
-{
-    return false;
-}
-
-void TrackPreview::Play(const QString&)
-{ }
-
-void TrackPreview::Stop()
-{ }
-
-#endif
 
 }  // namespace tvx

@@ -308,6 +308,54 @@ TEST_F(CliTest, ShowEscapesWhatWouldSplitItsLines)
                              "/Music/Folder/long name.mp3\tabcdefghijk\\tlmnopqrstu\\\\vw\n"));
 }
 
+// show writes UTF-8 bytes of its own: on a device they are the bytes a text
+// stream would write of the same lines, whatever a value holds and wherever
+// in it (the game's code page beyond ASCII, escapes beside it, a character
+// outside the BMP from an imported list).
+TEST_F(CliTest, ShowWritesTheBytesATextStreamWould)
+{
+    const struct {
+        const char* file;
+        QString path;
+        QString name;
+    } cases[] = {
+        {"latin.t3u", QStringLiteral("/Musik/Caf\u00e9 \u00fcber/na\u00efve.mp3"),
+         QStringLiteral("\u20acuro \u00e9t\u00e9")},
+        {"mixed.t3u", QStringLiteral("/M/\u00e9\\a\tb\u00e9\u00e9.mp3"),
+         QStringLiteral("abcdefg\u00e9\thijklmno\u00e9")},
+        {"edge.tvl", QStringLiteral("/Music/abcdefgh/ijklmn\u00e9.mp3"), QStringLiteral("\u00e9abcdefgh\\")},
+        {"wide.m3u", QStringLiteral("/Music/\U0001F3B5 s\u00e9/x.mp3"), QStringLiteral("\u6771\u4eac \U0001F3B5\t2")},
+    };
+    for (const auto& c : cases) {
+        const QString list = file(c.file);
+        if (QString::fromLatin1(c.file).endsWith(QLatin1String(".m3u"))) {
+            test::WriteBytes(list, "#EXTINF:1," + c.name.toUtf8() + "\n" + c.path.toUtf8() + "\n");
+        } else {
+            WritePlaylist(FileSystem(), list, {Track{c.path, c.name}, Track{QStringLiteral("/b.mp3"), c.name}});
+        }
+        const auto escaped = [](QString text) {
+            return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+        };
+        QString lines = escaped(c.path) + QLatin1Char('\t') + escaped(c.name) + QLatin1Char('\n');
+        if (!QString::fromLatin1(c.file).endsWith(QLatin1String(".m3u"))) {
+            lines += QStringLiteral("/b.mp3\t") + escaped(c.name) + QLatin1Char('\n');
+        }
+        QBuffer expected;
+        expected.open(QIODevice::WriteOnly);
+        QTextStream stream(&expected);
+        stream << lines;
+        stream.flush();
+        QBuffer written;
+        written.open(QIODevice::WriteOnly);
+        const CliRun shown = CliTo(written, {QStringLiteral("show"), list});
+        ASSERT_EQ(shown.status, 0) << c.file << shown.err.toStdString();
+        EXPECT_EQ(written.data(), expected.data()) << c.file << written.data().toStdString();
+        // A stream on a string gets the same text.
+        EXPECT_EQ(Cli({QStringLiteral("show"), list}).out, lines) << c.file;
+    }
+}
+
 // show writes its lines in pieces: a list far longer than one comes out whole,
 // in order, an escape across a piece's end included.
 TEST_F(CliTest, ShowWritesALongListWhole)
@@ -532,6 +580,11 @@ TEST_F(CliTest, CheckStatusOfManyFiles)
     EXPECT_EQ(both.status, 1) << both.out.toStdString();
     EXPECT_EQ(both.out,
               file("bad.t3u") + QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
+    // A file's name is printed as it is, "%2" and all.
+    test::WriteBytes(file("50%2 off.t3u"), header + "$TMMS::TotalNumber = 0;\n$TMMS::MP3list[1] = \"/a.mp3\";\n");
+    EXPECT_EQ(Cli({QStringLiteral("check"), file("50%2 off.t3u")}).out,
+              file("50%2 off.t3u") +
+                  QStringLiteral(": entry 1 (/a.mp3): the playlist's track count (0) leaves it out\n"));
     const CliRun notes = Cli({QStringLiteral("check"), file("notes.t3u"), file("good.t3u")});
     EXPECT_EQ(notes.status, 1);
     EXPECT_EQ(notes.err, file("notes.t3u") + QStringLiteral(": not a playlist\n"));

@@ -37,6 +37,11 @@ for size in 16 24 32 48 64 128 256; do
   [ "$(file -b "$icon" | grep -o '[0-9]* x [0-9]*')" = "$size x $size" ] || fail "the ${size}px icon is $(file -b "$icon")"
 done
 grep -q libqt6core6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package names no Qt dependency"
+# The preview's player, loaded after the window's first paint, and the sound
+# system it needs.
+find "$root/usr/lib" -path '*/tvx-playlist-editor/libtvx_preview_player.so' | grep -q . ||
+  fail "the preview's player is missing from the package"
+grep -q libqt6multimedia6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package names no Qt Multimedia dependency"
 grep -q 'License: GPL-3.0-or-later' "$root/$share/doc/tvx-playlist-editor/copyright" || fail "no licence in copyright"
 
 # The programs, the man pages, the changelog, the metadata and the package all

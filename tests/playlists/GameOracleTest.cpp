@@ -160,7 +160,8 @@ TEST(GameScript, FactsOfTheCompiler)
         if (reading.stop.kind != ScriptStopKind::Fatal) {
             for (const ScriptVariable& variable : reading.variables) {
                 if (variable.game) {
-                    holds[variable.name] = variable.gameValue;
+                    holds[reading.NameOf(variable).toByteArray()] =
+                        reading.Bytes(reading.GameValue(variable)).toByteArray();
                 }
             }
         }

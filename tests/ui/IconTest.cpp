@@ -81,5 +81,39 @@ TEST(Icons, RenderingsMatchTheSvgs)
     }
 }
 
+// The icons are drawn as Qt's own SVG icon engine draws them (which reads the
+// file anew for each size), pixel for pixel: at the sizes the window asks for,
+// square and not, on a screen of twice the density, in every mode.
+TEST(Icons, DrawnAsQtsSvgEngineDrawsThem)
+{
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "this Qt cannot read SVG";
+    }
+    const QSize sizes[] = {{16, 16}, {20, 20}, {24, 24}, {51, 27}, {19, 19}, {64, 64}, {256, 256}};
+    const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
+    for (const QString& name : IconNames()) {
+        const QIcon ours = UiIcon(name);
+        const QIcon qts(IconSvgPath(name));
+        EXPECT_FALSE(ours.isNull()) << name.toStdString();
+        EXPECT_EQ(ours.availableSizes(), qts.availableSizes()) << name.toStdString();
+        for (const QSize size : sizes) {
+            for (const QIcon::Mode mode : modes) {
+                for (const qreal density : {1.0, 2.0}) {
+                    const std::string where = name.toStdString() + " at " + std::to_string(size.width()) + "x" +
+                        std::to_string(size.height()) + ", mode " + std::to_string(mode) + ", density " +
+                        std::to_string(density);
+                    EXPECT_EQ(ours.actualSize(size, mode), qts.actualSize(size, mode)) << where;
+                    const QPixmap a = ours.pixmap(size, density, mode);
+                    const QPixmap b = qts.pixmap(size, density, mode);
+                    EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << where;
+                    EXPECT_EQ(a.toImage().convertToFormat(QImage::Format_ARGB32),
+                              b.toImage().convertToFormat(QImage::Format_ARGB32))
+                        << where;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tvx
