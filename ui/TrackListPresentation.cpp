@@ -267,23 +267,6 @@ void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>&
     }
 }
 
-bool TrackListPresentation::LengthRead(const QString& trackPath)
-{
-    const auto found = lengths_.constFind(trackPath);
-    if (found == lengths_.cend()) {
-        return false;
-    }
-    if (!found.key().isSharedWith(trackPath)) {
-        const std::optional<int> seconds = lengths_.take(trackPath);
-        lengths_.insert(trackPath, seconds);
-        if (tags_.contains(trackPath)) {
-            const Tags tags = tags_.take(trackPath);
-            tags_.insert(trackPath, tags);
-        }
-    }
-    return true;
-}
-
 std::optional<int> TrackListPresentation::Length(int row) const
 {
     return lengths_.value(tracks_.at(row).path);

@@ -64,10 +64,7 @@ public:
     // without an audio stream (or none at all) counts as read. Views hear of new
     // ones at once; another game folder forgets them.
     void setLengths(const QHash<QString, std::optional<int>>& lengths);
-    // Whether the file's length has been read. One read under another string of
-    // the same path (a list read anew) is kept under this one from then on, so
-    // that the lengths and tags hold on to no texts of lists that are gone.
-    bool LengthRead(const QString& trackPath);
+    bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
     // Artist, title and album, by track path, read with the lengths.
     struct Tags {
         QString artist;
