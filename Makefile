@@ -127,10 +127,11 @@ test-tsan: deps
 
 # Speed and memory at the track limit, each case against its floor or peer run
 # alternately with it; the table also goes to $(BUILD)/bench.tsv. BENCH_CPUS
-# (e.g. 0-3) pins the run to those cores.
+# (e.g. 0-3) pins the run to those cores; BENCH_FILTER (a regular expression)
+# runs only the cases whose name it finds.
 bench: build
 	$(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS)) $(BUILD)/bench/tvx_bench --pairs=$(BENCH_PAIRS) \
-	  $(if $(BENCH_FILTER),--filter=$(BENCH_FILTER)) --out=$(BUILD)/bench.tsv
+	  $(if $(BENCH_FILTER),--filter='$(BENCH_FILTER)') --out=$(BUILD)/bench.tsv
 
 # Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus, JOBS
 # of them at once.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 
 namespace tvx::bench {
 
@@ -126,8 +127,9 @@ void PrintRow(const Row& row)
 int RunCases(std::vector<Case>& cases, const RunOptions& options)
 {
     std::vector<Row> rows;
+    const std::regex filter(options.filter);
     for (const Case& c : cases) {
-        if (!options.filter.empty() && c.name.find(options.filter) == std::string::npos) {
+        if (!options.filter.empty() && !std::regex_search(c.name, filter)) {
             continue;
         }
         rows.push_back(Measure(c, options.pairs));

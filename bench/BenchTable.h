@@ -70,7 +70,7 @@ inline Case ValueCase(std::string name, std::string against, double megabytes, d
 
 struct RunOptions {
     int pairs = 10;
-    std::string filter;  // cases whose name holds it; all when empty
+    std::string filter;  // a regular expression: the cases whose name it finds; all when empty
     std::string output;  // a tab-separated copy of the table, when named
 };
 

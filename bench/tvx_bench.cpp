@@ -18,6 +18,7 @@
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainWindow.h"
+#include "ui/TrackListPresentation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,6 +56,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -578,6 +580,16 @@ Probe ProbeEventLoop(Body body)
     WaitForBatches();
     const qint64 done = clock.nsecsElapsed();
     longest = std::max(longest, done - last);
+    // The window's look at the tracks' files, which a new list starts, ends on
+    // the GUI thread too: the stall counts it, the command's time does not.
+    for (;;) {
+        QApplication::processEvents();
+        if (shownWindow == nullptr || !shownWindow->presentation().checkingProblems()) {
+            break;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    longest = std::max(longest, clock.nsecsElapsed() - last);
     tick.stop();
     return {static_cast<double>(done) / 1e9, static_cast<double>(longest) / 1e9};
 }
@@ -798,6 +810,29 @@ void AddEditor(std::vector<Case>& cases)
                   QFile::remove(editor->dialogs.file);
               },
               "actionExportPlayList", true, [] { return QFileInfo::exists(editor->dialogs.file); }));
+    // Into the shown folder of the list's 32767 files: the new list shows up
+    // there at once, without the folder being listed again on the GUI thread.
+    stall("ExportXSPF/shown-folder", [](std::string& error) {
+        const QString file = data->folder + QStringLiteral("/export.xspf");
+        QFile::remove(file);
+        editor->window.setDirPath(data->folder);
+        QApplication::processEvents();
+        const double longest = EditorStep(
+            [file] {
+                editor->window.tracks().replaceAll(data->presentTracks);
+                editor->dialogs.file = file;
+            },
+            "actionExportPlayList", true,
+            [file] {
+                auto* files = editor->window.findChild<QListWidget*>(QStringLiteral("fileList"));
+                return QFileInfo::exists(file) &&
+                    files->findItems(QStringLiteral("export.xspf"), Qt::MatchExactly).size() == 1;
+            })(error);
+        QFile::remove(file);
+        editor->window.setDirPath(data->dir.path());
+        QApplication::processEvents();
+        return longest;
+    });
     stall("DeleteEveryOtherRow",
           EditorStep(
               [fill] {
@@ -1045,7 +1080,7 @@ int main(int argc, char* argv[])
     tvx::bench::AddEditor(cases);
     tvx::bench::AddTags(cases);
     tvx::bench::AddStartup(cases);
-    if (options.filter.empty() || std::string("PeakMemory").find(options.filter) != std::string::npos ||
+    if (options.filter.empty() || std::regex_search(std::string("PeakMemory/"), std::regex(options.filter)) ||
         options.filter.find("PeakMemory") != std::string::npos) {
         tvx::bench::AddMemory(cases);
     }

@@ -264,6 +264,36 @@ std::unique_ptr<TextReader> FileSystem::OpenImportFile(const HostPath& hostPath)
     return std::make_unique<TextReader>(hostPath.text(), DecodeImportText(ReadAll(hostPath)));
 }
 
+namespace {
+
+// QString::compare without regard to case, with the common ASCII part compared
+// inline: sorting a folder of songs makes hundreds of thousands of comparisons.
+int CompareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive);
+        }
+        x = (x >= u'A' && x <= u'Z') ? static_cast<char16_t>(x + 32) : x;
+        y = (y >= u'A' && y <= u'Z') ? static_cast<char16_t>(y + 32) : y;
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+bool ListedBefore(QStringView a, QStringView b)
+{
+    const int byCase = CompareIgnoringCase(a, b);
+    return byCase != 0 ? byCase < 0 : a < b;
+}
+
 #ifdef Q_OS_WIN
 
 QStringList FileSystem::ListFiles(const HostPath& hostFolder, const QStringList& patterns,
@@ -332,26 +362,6 @@ private:
     QList<QByteArray> suffixes_;
     QList<QRegularExpression> others_;
 };
-
-// QString::compare without regard to case, with the common ASCII part compared
-// inline: sorting a folder of songs makes hundreds of thousands of comparisons.
-int CompareIgnoringCase(QStringView a, QStringView b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= 0x80 || y >= 0x80) {
-            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive);
-        }
-        x = (x >= u'A' && x <= u'Z') ? static_cast<char16_t>(x + 32) : x;
-        y = (y >= u'A' && y <= u'Z') ? static_cast<char16_t>(y + 32) : y;
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 enum class EntryKind { PlainFile, Folder, Other };
 
@@ -435,10 +445,8 @@ QStringList SortedNames(std::vector<QString>& entries)
         for (std::size_t i = 0; i < order.size(); ++i) {
             order[i] = i;
         }
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            const int byCase = CompareIgnoringCase(entries[a], entries[b]);
-            return byCase != 0 ? byCase < 0 : entries[a] < entries[b];
-        });
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return ListedBefore(entries[a], entries[b]); });
     }
     QStringList names;
     names.reserve(static_cast<qsizetype>(entries.size()));

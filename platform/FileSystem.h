@@ -22,6 +22,10 @@ struct FolderEntries {
     QStringList unreadable;
 };
 
+// The order of the names ListFiles and ListFolder give: without regard to case,
+// then by case.
+bool ListedBefore(QStringView a, QStringView b);
+
 // All file and folder work of the editor, on host paths; a game path is turned
 // into one in platform/GamePaths. Every failure throws FileError naming the file
 // and the operating system's reason.

@@ -9,6 +9,7 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 #include <algorithm>
@@ -162,6 +163,8 @@ struct RememberedMapping {
     std::size_t nextRecent = 0;
     QHash<QString, QString> gameTexts;
     QHash<QString, bool> files;  // paths the listing gave no type for
+    // Paths on the way to a folder, by whether they are there as written.
+    QHash<QString, bool> present;
 
     // What came of another drive table goes; what the folders held stays.
     void UseDriveTable(const QString& links)
@@ -223,6 +226,32 @@ FolderListing& Listing(RememberedMapping& memory, QStringView folder)
     return listing;
 }
 
+// The folders above a missing one that are missing too, up to the first that
+// is there (which is not listed for it: it may be large), are kept as missing:
+// the folders beside this one under them are then known to be missing without
+// a system call each (a list's tracks name many folders under one that is not
+// there).
+void KeepMissingAbove(RememberedMapping& memory, const QString& folder)
+{
+    if (!folder.startsWith(QLatin1Char('/'))) {
+        return;
+    }
+    QString above = folder;
+    for (;;) {
+        above.truncate(above.lastIndexOf(QLatin1Char('/')));
+        if (above.isEmpty() || memory.listings.find(above) != memory.listings.end()) {
+            return;
+        }
+        struct stat info {};
+        if (::stat(QFile::encodeName(above).constData(), &info) == 0 || errno != ENOENT) {
+            return;
+        }
+        FolderListing missing;
+        missing.missing = true;
+        memory.listings.emplace(above, std::move(missing));
+    }
+}
+
 FolderListing& FindOrList(RememberedMapping& memory, const QString& folder)
 {
     const auto known = memory.listings.find(folder);
@@ -254,13 +283,8 @@ FolderListing& FindOrList(RememberedMapping& memory, const QString& folder)
     } else {
         const int error = errno;
         listing.missing = error == ENOENT || error == ENOTDIR;
-        // The folder above is listed too, down from the first that is there: the
-        // folders beside this one that are missing as well are then known to be
-        // without asking the system for each (a list's tracks name many folders
-        // under one that is not there).
-        const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'));
-        if (error == ENOENT && cut >= 0 && folder.startsWith(QLatin1Char('/'))) {
-            FindOrList(memory, folder.left(cut));
+        if (error == ENOENT) {
+            KeepMissingAbove(memory, folder);
         }
     }
     return memory.listings.emplace(folder, std::move(listing)).first->second;
@@ -377,21 +401,26 @@ private:
         QString resolved = base;
         for (qsizetype i = 0; i < components.size(); ++i) {
             const QString& component = components[i];
+            const QString exact = resolved + QLatin1Char('/') + component;
             if (component == QLatin1String(".") || component == QLatin1String("..")) {
-                resolved += QLatin1Char('/') + component;
+                resolved = exact;
                 continue;
             }
             QString match;
             if (memory_ != nullptr) {
-                // The listing answers for the exact name too; a folder that may be
-                // passed but not read is asked about the name itself.
-                const FolderListing& listing = Listing(*memory_, resolved);
-                if (listing.listed) {
-                    match = ListedName(listing, component);
-                } else if (!listing.missing && QFileInfo::exists(resolved + QLatin1Char('/') + component)) {
+                // A folder listed already answers for the exact name too. One
+                // that is not is listed only when the name as written is not
+                // there: every batch listed each folder on the way down, and a
+                // large one (a shared /tmp, a root of many songs) cost more than
+                // the batch's own work. A folder that may be passed but not read
+                // is asked about the name itself.
+                const auto listed = memory_->listings.find(resolved);
+                if ((listed == memory_->listings.end() || !listed->second.listed) && PresentAsWritten(exact)) {
                     match = component;
+                } else if (const FolderListing& listing = Listing(*memory_, resolved); listing.listed) {
+                    match = ListedName(listing, component);
                 }
-            } else if (QFileInfo::exists(resolved + QLatin1Char('/') + component)) {
+            } else if (QFileInfo::exists(exact)) {
                 match = component;
             } else if (QFileInfo(resolved).isDir()) {
                 const QStringList entries =
@@ -412,6 +441,15 @@ private:
             resolved += QLatin1Char('/') + match;
         }
         return resolved;
+    }
+
+    bool PresentAsWritten(const QString& path) const
+    {
+        const auto known = memory_->present.constFind(path);
+        if (known != memory_->present.constEnd()) {
+            return *known;
+        }
+        return *memory_->present.insert(path, !KnownMissing(*memory_, path) && QFileInfo::exists(path));
     }
 
     // The folder a drive's link leads to, "" for the root (components are joined

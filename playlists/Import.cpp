@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tvx {
 
 namespace {
@@ -44,7 +48,20 @@ QString TurnSlashes(QStringView view)
     QString text(view.size(), Qt::Uninitialized);
     const char16_t* from = view.utf16();
     auto* to = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < view.size(); ++i) {
+    const qsizetype size = view.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: a path is tens of them.
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    const __m128i slash = _mm_set1_epi16(u'/');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i turn = _mm_cmpeq_epi16(block, backslash);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_or_si128(_mm_and_si128(turn, slash), _mm_andnot_si128(turn, block)));
+    }
+#endif
+    for (; i < size; ++i) {
         to[i] = from[i] == u'\\' ? u'/' : from[i];
     }
     return text;
@@ -207,7 +224,10 @@ ImportedEntries ReadM3UEntries(TextReader& reader)
             }
             continue;
         }
-        entries.tracks.append(Track{TurnSlashes(line), title.value_or(kUnnamedMarker)});
+        entries.tracks.append(Track{TurnSlashes(line), kUnnamedMarker});
+        if (title) {
+            entries.tracks.back().name = std::move(*title);
+        }
         title.reset();
         CheckEntryCount(entries.tracks.size(), reader.fileName());
     }
@@ -219,6 +239,9 @@ ImportedEntries ReadPLSEntries(TextReader& reader)
 {
     QStringList paths;
     QStringList names;
+    // Whether a path was blank, found while its line is at hand: looking at every
+    // track again afterwards reaches into tens of thousands of cold strings.
+    bool blankPath = false;
     while (!reader.atEnd()) {
         const QStringView line = reader.readLineView();
         const qsizetype file = IndexOfKey(line, QLatin1StringView("File"));
@@ -230,7 +253,9 @@ ImportedEntries ReadPLSEntries(TextReader& reader)
             if (paths.size() > names.size()) {
                 names.append(kUnnamedMarker);
             }
-            paths.append(TurnSlashes(TextAfterFirst(line, QLatin1Char('='))));
+            const QStringView path = TextAfterFirst(line, QLatin1Char('='));
+            blankPath = blankPath || IsBlank(path);
+            paths.append(TurnSlashes(path));
             CheckEntryCount(paths.size(), reader.fileName());
         } else if (title >= 0) {
             names.append(TextAfterFirst(line, QLatin1Char('=')).toString());
@@ -239,8 +264,18 @@ ImportedEntries ReadPLSEntries(TextReader& reader)
     if (paths.size() > names.size()) {
         names.append(kUnnamedMarker);
     }
-    // Titles beyond the paths belong to no entry.
-    return WithoutBlankLocations(PairUp(paths, names), std::max<qsizetype>(0, names.size() - paths.size()));
+    // Titles beyond the paths belong to no entry. The texts move into the
+    // tracks: copies would touch every string's count twice more.
+    const qsizetype unpaired = std::max<qsizetype>(0, names.size() - paths.size());
+    TrackVector tracks;
+    tracks.reserve(paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        tracks.append(Track{std::move(paths[i]), std::move(names[i])});
+    }
+    if (!blankPath) {
+        return {std::move(tracks), unpaired};
+    }
+    return WithoutBlankLocations(std::move(tracks), unpaired);
 }
 
 ImportedEntries ReadXSPFEntries(const QByteArray& xml, const QString& fileName)

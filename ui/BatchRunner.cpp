@@ -44,6 +44,10 @@ protected:
             batch_.work(item);
             batch_.done.store(item + 1, std::memory_order_release);
         }
+        // What the work holds (a locator's memory of the folders, results only
+        // it used) is freed here, not on the GUI thread once the batch is over:
+        // there, a long list's worth held the window for tens of milliseconds.
+        batch_.work = nullptr;
         batch_.over.store(true, std::memory_order_release);
     }
 
@@ -158,6 +162,7 @@ void BatchRunner::RunInline()
         batch.done.store(item + 1, std::memory_order_release);
         Poll();
     }
+    batch.work = nullptr;
     batch.over = true;
     Finish(batch.serial);
 }

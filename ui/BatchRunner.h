@@ -31,7 +31,9 @@ namespace tvx {
 // a TrackLocator or GamePathResolver before the batch and hand it over). Start
 // returns at once; onDone runs on the GUI thread when every item is done or,
 // after a cancel, when the item in hand is. While a batch runs, runningChanged
-// has told the window to disable what would change the data under the work. A
+// has told the window to disable what would change the data under the work. The
+// work itself, with all it holds, is destroyed on the worker as the batch ends:
+// keep what only the work needs there, and give onDone only what it applies. A
 // progress dialog from the dialogs seam appears once the batch has run
 // showDelay() and shows the count; its Cancel stops the batch.
 class BatchRunner : public QObject {

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace tvx {
 
 namespace {
@@ -68,6 +70,22 @@ void FolderList::setPath(const QString& hostPath)
     path_ = QDir::cleanPath(QFileInfo(hostPath).absoluteFilePath());
     Fill();
     emit pathChanged(path_);
+}
+
+std::optional<qsizetype> FolderList::AddFile(const QString& name)
+{
+    // Hidden files are left out of the listing, and so is what no pattern takes.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || !QDir::match(filePatterns_, name)) {
+        return std::nullopt;
+    }
+    const auto place = std::lower_bound(files_.cbegin(), files_.cend(), name,
+                                        [](const QString& a, const QString& b) { return ListedBefore(a, b); });
+    if (place != files_.cend() && *place == name) {
+        return std::nullopt;
+    }
+    const qsizetype row = place - files_.cbegin();
+    files_.insert(row, name);
+    return row;
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <optional>
+
 namespace tvx {
 
 // A folder browser in the manner of a classic directory list box: the folders
@@ -29,6 +31,11 @@ public:
     void setFilePatterns(const QStringList& patterns) { filePatterns_ = patterns; }
     // The shown folder's files that match them, sorted; empty before setPath.
     const QStringList& files() const { return files_; }
+    // A file just written into the shown folder, taken into files() without
+    // listing the folder again (a folder of tens of thousands of songs takes tens
+    // of milliseconds): its place there, or nothing when the listing would not
+    // show it or shows it already.
+    std::optional<qsizetype> AddFile(const QString& name);
     // Why the shown folder could not be listed (naming it); empty when it could.
     const QString& listError() const { return listError_; }
 

@@ -807,14 +807,12 @@ void MainWindow::ShowFolder(const QString& hostPath)
     }
 }
 
-QStringList MainWindow::ShownFiles() const
+const QStringList& MainWindow::ShownFiles() const
 {
-    QStringList names;
-    names.reserve(fileList_->count());
-    for (int row = 0; row < fileList_->count(); ++row) {
-        names.append(fileList_->item(row)->text());
-    }
-    return names;
+    // The file list's rows are these names in this order (see ShowFolder and
+    // the export's file): read back from its items, a folder of songs took
+    // milliseconds.
+    return dirList_->files();
 }
 
 QString MainWindow::SelectedFileName() const
@@ -1354,9 +1352,13 @@ void MainWindow::ExportClicked()
         if (!Report(result)) {
             return;
         }
-        // A list exported into the shown folder shows up there.
-        if (QFileInfo(file).absoluteDir() == QDir(shownFolder_)) {
-            setDirPath(shownFolder_);
+        // A list exported into the shown folder shows up there at once, in its
+        // place; the rest of the folder is as it was listed.
+        const QFileInfo written(file);
+        if (written.absoluteDir() == QDir(shownFolder_)) {
+            if (const std::optional<qsizetype> row = dirList_->AddFile(written.fileName())) {
+                fileList_->insertItem(static_cast<int>(*row), written.fileName());
+            }
         }
     };
     if (document_.tracks().count() <= kBatchedExport || batches_.running()) {
@@ -1370,33 +1372,37 @@ void MainWindow::ExportClicked()
     // The tracks in parts; one item more writes the file, after all the others
     // and only if nobody cancelled before. The tracks share their folders and
     // drives: the worker's locator reads each once for the export.
+    // Only the outcome goes back to the GUI thread: the exported tracks and the
+    // locator's memory go with the work, freed on the worker (freeing them here
+    // held the window for tens of milliseconds).
     constexpr qsizetype kPart = 256;
     struct Work {
         TrackVector tracks;
         QList<ExportedTrack> exported;
-        PlaylistDocument::ExportWritten written;
     };
     auto work = std::make_shared<Work>();
+    auto written = std::make_shared<PlaylistDocument::ExportWritten>();
     work->tracks = document_.tracks().tracks();
     work->exported.resize(work->tracks.size());
     const qsizetype parts = (work->tracks.size() + kPart - 1) / kPart;
     batches_.Start(
         tr("Exporting %1...").arg(QFileInfo(file).fileName()), parts + 1,
-        [work, file, parts, kind, locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype part) {
+        [work, written, file, parts, kind,
+         locator = TrackLocator(gameBase_, GamePathResolver::Remembering())](qsizetype part) {
             if (part == parts) {
-                work->written = PlaylistDocument::WriteExport(file, kind, work->exported);
+                *written = PlaylistDocument::WriteExport(file, kind, work->exported);
                 return;
             }
             for (qsizetype i = part * kPart; i < std::min(work->tracks.size(), (part + 1) * kPart); ++i) {
                 work->exported[i] = ExportTrack(work->tracks[i], kind, locator);
             }
         },
-        [this, work, file, parts, exported](const BatchRunner::Outcome& outcome) {
+        [this, written, file, parts, exported](const BatchRunner::Outcome& outcome) {
             if (outcome.done <= parts) {
                 Tell(tr("Export cancelled: nothing was written"));
                 return;
             }
-            exported(PlaylistDocument::ExportDone(file, work->written));
+            exported(PlaylistDocument::ExportDone(file, *written));
         });
 }
 

@@ -203,7 +203,7 @@ private:
     void OpenGamePlaylist(const QString& file, const std::function<void(const DocumentResult&)>& opened);
     void BuildControls();
     void ShowFolder(const QString& hostPath);
-    QStringList ShownFiles() const;
+    const QStringList& ShownFiles() const;
     QString SelectedFileName() const;
     QString GameFolder() const;
     // Appends as one step; what says where they came from ends the status message.

@@ -151,6 +151,11 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
             const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
             check->unplayable.append(!TrackProblem(track, check->locator).isEmpty());
         }
+        // The locator's memory of the folders (a long list's whole listing) is
+        // let go of here: freed on the GUI thread it held the window for 30 ms.
+        {
+            const TrackLocator done = std::move(check->locator);
+        }
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
     });
@@ -260,23 +265,6 @@ void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>&
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
-}
-
-bool TrackListPresentation::LengthRead(const QString& trackPath)
-{
-    const auto found = lengths_.constFind(trackPath);
-    if (found == lengths_.cend()) {
-        return false;
-    }
-    if (!found.key().isSharedWith(trackPath)) {
-        const std::optional<int> seconds = lengths_.take(trackPath);
-        lengths_.insert(trackPath, seconds);
-        if (tags_.contains(trackPath)) {
-            const Tags tags = tags_.take(trackPath);
-            tags_.insert(trackPath, tags);
-        }
-    }
-    return true;
 }
 
 std::optional<int> TrackListPresentation::Length(int row) const

@@ -51,6 +51,8 @@ public:
     std::optional<qsizetype> UnplayableCount();
     // Waits for the files being looked at, so the count is known.
     void FinishProblemChecks();
+    // Whether files are being looked at now.
+    bool checkingProblems() const { return check_ != nullptr; }
     // What the game does with the loaded playlist's tracks as the file stands
     // (the reader's verdict, beside each track), until the list is saved.
     void setFileNotes(const TrackVector& tracks, const QStringList& notes);
@@ -62,10 +64,7 @@ public:
     // without an audio stream (or none at all) counts as read. Views hear of new
     // ones at once; another game folder forgets them.
     void setLengths(const QHash<QString, std::optional<int>>& lengths);
-    // Whether the file's length has been read. One read under another string of
-    // the same path (a list read anew) is kept under this one from then on, so
-    // that the lengths and tags hold on to no texts of lists that are gone.
-    bool LengthRead(const QString& trackPath);
+    bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
     // Artist, title and album, by track path, read with the lengths.
     struct Tags {
         QString artist;

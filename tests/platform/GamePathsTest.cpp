@@ -105,7 +105,10 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
     const QString driveC = QFileInfo(prefix.driveC()).canonicalFilePath();
     QDir(driveC).mkpath(QStringLiteral("Music/Rock"));
     QDir(driveC).mkpath(QStringLiteral("Music/Jazz"));
-    for (const char* file : {"Music/Rock/a.mp3", "Music/Rock/B.MP3", "top.mp3"}) {
+    QDir(driveC).mkpath(QStringLiteral("Music/Pop"));
+    QDir(driveC).mkpath(QStringLiteral("Music/pop"));  // beside Pop: a name as written comes first
+    QFile::link(driveC + QStringLiteral("/Music"), driveC + QStringLiteral("/Tunes"));
+    for (const char* file : {"Music/Rock/a.mp3", "Music/Rock/B.MP3", "top.mp3", "Music/pop/c.mp3"}) {
         QFile(driveC + QLatin1Char('/') + QLatin1String(file)).open(QIODevice::WriteOnly);
     }
     QFile::link(driveC + QStringLiteral("/Music/Rock/a.mp3"), driveC + QStringLiteral("/Music/Rock/link.mp3"));
@@ -123,7 +126,11 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
                                    QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) +
                                        QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
                                    QStringLiteral("D:\\no\\drive.mp3"),
-                                   QStringLiteral("\\Music\\Rock\\a.mp3")};
+                                   QStringLiteral("\\Music\\Rock\\a.mp3"),
+                                   QStringLiteral("C:\\Music\\pop\\c.mp3"),
+                                   QStringLiteral("C:\\MUSIC\\pop\\C.MP3"),
+                                   QStringLiteral("C:\\Music\\Pop\\c.mp3"),
+                                   QStringLiteral("C:\\tunes\\Rock\\a.mp3")};
     QStringList hostPaths;
     QList<bool> files;
     for (const QString& path : gamePaths) {
@@ -150,7 +157,8 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
         }
     }
     EXPECT_EQ(files,
-              (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false}));
+              (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false, true,
+                           true, false, true}));
 
     // A resolver with a memory of its own, made here and used on a thread with no
     // MappingMemory, as a batch's worker uses one: the same answers, for the

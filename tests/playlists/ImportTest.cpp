@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "file:///C:/MP3/Rock%20Hits/Zeta.mp3\nhttp://radio.example/live\n",
                    {T("file:///C:/MP3/Rock%20Hits/Zeta.mp3", "!"), T("http://radio.example/live", "!")}},
         ImportCase{"commentWithBackslash", "# C:\\old\\list\n  #EXTINF:1,T\nD:\\a.mp3\n", {T("D:/a.mp3", "T")}},
+        // Long enough to be turned in blocks: a backslash at each place of a
+        // block and in the tail after the last.
+        ImportCase{"backslashesInBlocksAndTail",
+                   "\\a\\bc\\def\\ghij\\klmno\\pqrstu\\vwxyzAB\\CDEFGHIJ\\\\K\\.mp3\n",
+                   {T("/a/bc/def/ghij/klmno/pqrstu/vwxyzAB/CDEFGHIJ//K/.mp3", "!")}},
         ImportCase{"titleAfterTitle", "#EXTINF:1,A\n#EXTINF:2,B\nD:\\a.mp3\n", {T("D:/a.mp3", "B")}},
         ImportCase{"titleEndsTheFile", "D:\\a.mp3\n#EXTINF:1,T", {T("D:/a.mp3", "!")}},
         ImportCase{

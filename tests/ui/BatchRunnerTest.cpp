@@ -70,9 +70,20 @@ TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
     std::atomic<bool> workOnGui{false};
     std::optional<BatchRunner::Outcome> outcome;
     bool doneOnGui = false;
+    // What only the work holds goes with it, on the worker.
+    struct Held {
+        std::atomic<Qt::HANDLE>* freedOn = nullptr;
+        Held() = default;
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { freedOn->store(QThread::currentThreadId()); }
+    };
+    std::atomic<Qt::HANDLE> heldFreedOn{nullptr};
+    auto held = std::make_shared<Held>();
+    held->freedOn = &heldFreedOn;
     ASSERT_TRUE(runner.Start(
         QStringLiteral("Working"), 5,
-        [&, order](qsizetype item) {
+        [&, order, held](qsizetype item) {
             workOnGui = workOnGui || QThread::currentThreadId() == gui;
             if (item == 2) {
                 release.Wait();
@@ -83,6 +94,7 @@ TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
             outcome = result;
             doneOnGui = QThread::currentThreadId() == gui;
         }));
+    held.reset();
     // Start has returned with the worker held at item 2: the GUI thread is free.
     EXPECT_TRUE(runner.running());
     EXPECT_EQ(changes, std::vector<bool>{true});
@@ -95,6 +107,8 @@ TEST_F(BatchRunnerTest, WorksOffTheGuiThreadAndHandsTheOutcomeBackOnIt)
     EXPECT_FALSE(outcome->cancelled);
     EXPECT_TRUE(doneOnGui);
     EXPECT_FALSE(workOnGui);
+    EXPECT_NE(heldFreedOn.load(), nullptr);
+    EXPECT_NE(heldFreedOn.load(), gui) << "the work's captures are freed on the worker";
     EXPECT_EQ(*order, (std::vector<qsizetype>{0, 1, 2, 3, 4}));
     EXPECT_FALSE(runner.running());
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));

@@ -2,6 +2,8 @@
 // Getting about the folders: the path field, the places, the keyboard, dragging
 // files across, and what the editor remembers for the next run.
 
+#include "platform/FileSystem.h"
+#include "playlists/FileKinds.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/FolderList.h"
 #include "ui/TrackListView.h"
@@ -160,6 +162,36 @@ TEST_F(Browsing, FoldersComeWholeWithTheirSubfolders)
     EXPECT_TRUE(Find<TrackListView>("trackList")->Drop(&drop, {5, 5}));
     EXPECT_EQ(Paths(), whole.mid(0, 3));
     EXPECT_EQ(dialogs.confirmations.size(), 2) << "no more questions";
+}
+
+// A file written into the shown folder takes the place a fresh listing gives
+// it, and only where the listing would show it at all.
+TEST_F(Browsing, AFileWrittenIntoTheShownFolderTakesItsListedPlace)
+{
+    const QString shown = prefix.driveC() + QStringLiteral("/MP3/Written");
+    for (const char* file : {"a.mp3", "C.mp3", "m.m3u", "\u00e9t\u00e9.mp3"}) {
+        test::WriteBytes(shown + QLatin1Char('/') + QString::fromUtf8(file), "x");
+    }
+    FolderList list;
+    list.setFilePatterns(MusicFilePatterns());
+    list.setPath(shown);
+    struct Case {
+        const char* name;
+        bool shown;
+    };
+    for (const Case& c : {Case{"b.xspf", true}, Case{"B.m3u8", true}, Case{"c.PLS", true}, Case{"A.m3u", true},
+                          Case{"\u00c9t\u00e9.m3u", true}, Case{"zz.M3U", true}, Case{"0.pls", true},
+                          Case{"a.mp3", false}, Case{".hidden.m3u", false}, Case{"notes.txt", false}}) {
+        const QString name = QString::fromUtf8(c.name);
+        test::WriteBytes(shown + QLatin1Char('/') + name, "x");
+        const std::optional<qsizetype> row = list.AddFile(name);
+        const QStringList listed = FileSystem().ListFiles(HostPath(shown), MusicFilePatterns());
+        EXPECT_EQ(list.files(), listed) << c.name;
+        EXPECT_EQ(row.has_value(), c.shown) << c.name;
+        if (row) {
+            EXPECT_EQ(listed.value(*row), name) << c.name;
+        }
+    }
 }
 
 TEST_F(Browsing, FilesDragOntoTheTrackListAndManyAddAtOnce)

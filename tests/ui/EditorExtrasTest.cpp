@@ -405,32 +405,5 @@ TEST_F(EditorExtras, ProblemMarksFollowTheirTracksThroughEditsAndUndo)
     expectMarks("sort and a move undone");
 }
 
-TEST_F(EditorExtras, LengthsAndTagsReadUnderAnotherStringOfThePathStayRead)
-{
-    const QString a = QStringLiteral("/MP3/Rock/a.mp3");
-    const QString gone = QStringLiteral("/MP3/Rock/gone.mp3");
-    PlaylistDocument& document = form->document();
-    document.Append({Track{a, kUnnamedMarker}, Track{gone, kUnnamedMarker}}, QStringLiteral("Add"));
-    TrackListPresentation shown(document);
-    shown.setGameBase(form->gameBase());
-    // Read for an earlier list: equal paths, strings of their own.
-    const auto apart = [](const QString& text) { return QString(text.constData(), text.size()); };
-    shown.setLengths({{apart(a), 187}, {apart(gone), std::nullopt}});
-    shown.setTags({{apart(a), {QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album")}}});
-    const auto cell = [&](int row, int column) { return shown.index(row, column).data().toString(); };
-    for (int pass = 0; pass < 2; ++pass) {
-        SCOPED_TRACE(pass);
-        EXPECT_TRUE(shown.LengthRead(document.tracks().at(0).path));
-        EXPECT_TRUE(shown.LengthRead(document.tracks().at(1).path));
-        EXPECT_FALSE(shown.LengthRead(QStringLiteral("/MP3/Rock/other.mp3")));
-        EXPECT_EQ(shown.Length(0), std::optional<int>(187));
-        EXPECT_EQ(shown.Length(1), std::nullopt);
-        EXPECT_EQ(cell(0, TrackList::ArtistColumn), QStringLiteral("Artist"));
-        EXPECT_EQ(cell(0, TrackList::TitleColumn), QStringLiteral("Title"));
-        EXPECT_EQ(cell(0, TrackList::AlbumColumn), QStringLiteral("Album"));
-        EXPECT_EQ(cell(1, TrackList::ArtistColumn), QString());
-    }
-}
-
 }  // namespace
 }  // namespace tvx

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Transliteration.h"
 #include "platform/WinePrefix.h"
+#include "playlists/FileKinds.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/TvlPlaylist.h"
 #include "tests/GameOracleCheck.h"
@@ -423,8 +424,8 @@ TEST_F(MainWindow, ExportsForOtherPlayers)
     EXPECT_TRUE(ReadBytes(rock + QStringLiteral("/out.xspf")).startsWith("<?xml"));
     EXPECT_TRUE(ReadBytes(rock + QStringLiteral("/out.PLS")).startsWith("[playlist]\r\n"));
     EXPECT_FALSE(QFileInfo::exists(rock + QStringLiteral("/out")));
-    EXPECT_EQ(Find<QListWidget>("fileList")->findItems(QStringLiteral("out.xspf"), Qt::MatchExactly).size(), 1)
-        << "the browser shows the new list";
+    EXPECT_EQ(ListedFiles(), FileSystem().ListFiles(HostPath(rock), MusicFilePatterns()))
+        << "the browser shows the new lists in their places";
     ASSERT_EQ(dialogs.messages.size(), 3);
     EXPECT_EQ(dialogs.messages[1],
               QStringLiteral("Exported 3 tracks to %1/out.xspf. 1 of them have no file where the game looks for them; "
@@ -467,6 +468,7 @@ TEST_F(MainWindow, LongListsLoadAndExportThroughTheBatchRunner)
         const ExportResult result = ExportPlaylist(FileSystem(), direct, kind, tracks, form->gameBase());
         EXPECT_EQ(ReadBytes(batched), ReadBytes(direct)) << extension.toStdString();
         EXPECT_EQ(dialogs.messages.last(), ExportMessage(batched, result));
+        EXPECT_TRUE(ListedFiles().contains(QFileInfo(batched).fileName())) << extension.toStdString();
     }
 
     const QString tvl = rock + QStringLiteral("/long.tvl");

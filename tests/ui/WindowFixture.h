@@ -88,6 +88,17 @@ protected:
         list->setCurrentItem(items.first());
     }
 
+    // The names the file list shows, in its order.
+    QStringList ListedFiles() const
+    {
+        QStringList names;
+        const auto* list = Find<QListWidget>("fileList");
+        for (int row = 0; row < list->count(); ++row) {
+            names.append(list->item(row)->text());
+        }
+        return names;
+    }
+
     QStringList Paths() const
     {
         QStringList paths;
