@@ -242,7 +242,7 @@ void KeepMissingAbove(RememberedMapping& memory, const QString& folder)
         if (above.isEmpty() || memory.listings.find(above) != memory.listings.end()) {
             return;
         }
-        struct stat info {};
+        struct stat info { };
         if (::stat(QFile::encodeName(above).constData(), &info) == 0 || errno != ENOENT) {
             return;
         }

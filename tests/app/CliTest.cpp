@@ -353,6 +353,21 @@ TEST_F(CliTest, ShowWritesTheBytesATextStreamWould)
         EXPECT_EQ(written.data(), expected.data()) << c.file << written.data().toStdString();
         // A stream on a string gets the same text.
         EXPECT_EQ(Cli({QStringLiteral("show"), list}).out, lines) << c.file;
+        if (QString::fromLatin1(c.file).endsWith(QLatin1String(".m3u"))) {
+            continue;  // check reads game playlists only
+        }
+        // check's lines too (its tracks' files are missing).
+        const CliRun checkedText = Cli({QStringLiteral("check"), list});
+        ASSERT_FALSE(checkedText.out.isEmpty()) << c.file;
+        QBuffer checkExpected;
+        checkExpected.open(QIODevice::WriteOnly);
+        QTextStream checkStream(&checkExpected);
+        checkStream << checkedText.out;
+        checkStream.flush();
+        QBuffer checkWritten;
+        checkWritten.open(QIODevice::WriteOnly);
+        EXPECT_EQ(CliTo(checkWritten, {QStringLiteral("check"), list}).status, 1) << c.file;
+        EXPECT_EQ(checkWritten.data(), checkExpected.data()) << c.file;
     }
 }
 
@@ -381,8 +396,12 @@ TEST_F(CliTest, WriteErrorsOnStandardOutputFail)
     GTEST_SKIP() << "no /dev/full on Windows";
 #else
     ASSERT_EQ(Cli({QStringLiteral("convert"), music, file("out.t3u")}).status, 0);
+    test::WriteBytes(file("missing.t3u"),
+                     QByteArray(12, '\n') + "$TMMS::TotalNumber = 0;\n$TMMS::MP3list[1] = \"/a.mp3\";\n");
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("show"), file("out.t3u")},
+          // The status is 1 for the problem found already: the failed write is told all the same.
+          QStringList{QStringLiteral("check"), file("missing.t3u")},
           QStringList{QStringLiteral("convert"), music, QStringLiteral("-")}, QStringList{QStringLiteral("where")}}) {
         prefix.WriteGameKey(R"("path"="C:\\Dynamix\\Tribes2\\GameData\\Tribes2.exe")");
         QFile full(QStringLiteral("/dev/full"));

@@ -191,6 +191,21 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
     EXPECT_EQ(workerGames, gameFolders + gameFolders);
 }
 
+// A folder found missing leaves the folders above it that are missing too
+// known as missing, and only those: the first one that is there still answers.
+TEST(GamePaths, RememberedMissingFoldersStopAtOneThatIsThere)
+{
+    const QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("there/later"));
+    test::WriteBytes(dir.filePath(QStringLiteral("there/later/d.mp3")), "x");
+    const MappingMemory memory;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_FALSE(IsHostFile(HostPath(dir.filePath(QStringLiteral("there/gone/deeper/x.mp3")))));
+        EXPECT_FALSE(IsHostFile(HostPath(dir.filePath(QStringLiteral("there/gone/more/x.mp3")))));
+        EXPECT_TRUE(IsHostFile(HostPath(dir.filePath(QStringLiteral("there/later/d.mp3")))));
+    }
+}
+
 // A remembering resolver takes the folders as they stood when it first read
 // them; a copy of it remembers afresh, and a plain one reads the disk.
 TEST(GamePaths, RememberingResolverCopiesRememberAfresh)

@@ -81,6 +81,31 @@ TEST(WindowsNames, TellsEveryNameWindowsCannotOpen)
     }
 }
 
+// The first part of the path at fault is named whole, whatever comes after it.
+TEST(WindowsNames, NamesTheFirstPartAtFaultWhole)
+{
+    const QString question = QStringLiteral("\"?\" (which also stands for a character the code page could not hold)");
+    const struct {
+        QString path;
+        QString problem;
+    } cases[] = {
+        {QStringLiteral("/MP3/a?b c/x."),
+         QStringLiteral("Windows cannot open a file whose name holds %1: \"a?b c\"").arg(question)},
+        {QStringLiteral("/Rock./x?y.mp3"),
+         QStringLiteral("Windows drops the dot or blank at the end of \"Rock.\" and opens another file")},
+        {QStringLiteral("C:\\Music Folder Long\\nul .txt\\a|b"),
+         QStringLiteral("Windows opens the device NUL for the name \"nul .txt\", not a file")},
+        {QStringLiteral("/Artist Name Long/Album/c\u00e9\u00e9 ab\tc.mp3"),
+         QStringLiteral(
+             "Windows cannot open a file whose name holds the control character 0x09: \"c\u00e9\u00e9 ab\tc.mp3\"")},
+        {QStringLiteral("/./../Folder/COM7.tar.gz"),
+         QStringLiteral("Windows opens the device COM7 for the name \"COM7.tar.gz\", not a file")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WindowsPathProblem(c.path), c.problem) << c.path.toStdString();
+    }
+}
+
 TEST(WindowsNames, NamesTheCharacterAtFault)
 {
     EXPECT_TRUE(WindowsPathProblem(QStringLiteral("/MP3/What?.mp3")).contains(QLatin1String("\"?\"")));

@@ -43,6 +43,9 @@ TEST(TrackLosses, EachReasonOfATrack)
         {"flac marked", {QStringLiteral("/MP3/song.flac"), kUnnamedMarker}, std::nullopt, {L::NotMp3}},
         {"MP3 in capitals", {QStringLiteral("/MP3/SONG.MP3"), kUnnamedMarker}, PlaylistFormat::Tvl, {}},
         {"web link", {QStringLiteral("http://radio.example/live?x=1"), kUnnamedMarker}, std::nullopt, {}},
+        // The first "://" decides, not the first colon.
+        {"web link after a colon", {QStringLiteral("a:b://radio.example/x.mp3"), kUnnamedMarker}, std::nullopt, {}},
+        {"drive and two slashes", {QStringLiteral("C://MP3/x:y.mp3"), kUnnamedMarker}, std::nullopt, {L::WindowsName}},
         {"two at once",
          {QStringLiteral("/MP3/c|x.ogg"), kUnnamedMarker},
          PlaylistFormat::Tvl,
