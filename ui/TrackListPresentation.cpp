@@ -56,7 +56,17 @@ TrackListPresentation::TrackListPresentation(PlaylistDocument& document, QObject
 TrackListPresentation::~TrackListPresentation()
 {
     CancelProblemCheck();
+    JoinProblemChecks();
+}
+
+void TrackListPresentation::JoinProblemChecks()
+{
     checker_.waitForDone();
+    // The checks' last store: what they wrote, and the result one posted that
+    // may still wait in the queue, is this thread's from here on. The pool's
+    // wait returns at once through a lock the sanitizers cannot see when the
+    // check has already ended.
+    static_cast<void>(checksEnded_.load(std::memory_order_acquire));
 }
 
 void TrackListPresentation::setGameBase(const GamePath& gameBase)
@@ -146,6 +156,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
         check->unplayable.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
             if (check->cancelled) {
+                checksEnded_.fetch_add(1, std::memory_order_release);
                 return;
             }
             const Track& track = check->tracks.at(check->rows.isEmpty() ? i : check->rows.at(i));
@@ -158,6 +169,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
         }
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
+        checksEnded_.fetch_add(1, std::memory_order_release);
     });
 }
 
@@ -199,7 +211,7 @@ void TrackListPresentation::FinishProblemChecks()
 {
     UnplayableCount();
     while (check_) {
-        checker_.waitForDone();
+        JoinProblemChecks();
         const std::shared_ptr<ProblemCheck> check = check_;
         TakeProblems(check);
         UnplayableCount();

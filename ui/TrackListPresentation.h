@@ -9,6 +9,7 @@
 #include <QIdentityProxyModel>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -85,6 +86,7 @@ private:
     void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
     void ForgetProblems();
     void CancelProblemCheck();
+    void JoinProblemChecks();
 
     PlaylistDocument& document_;
     TrackList& tracks_;
@@ -97,6 +99,7 @@ private:
     QHash<QString, Tags> tags_;                              // by track path
     QIcon warning_;
     std::shared_ptr<ProblemCheck> check_;
+    std::atomic<quint64> checksEnded_{0};
     QThreadPool checker_;
 };
 
