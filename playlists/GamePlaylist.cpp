@@ -684,8 +684,8 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
 {
     // The parse's values point into the file's bytes (no copy of each): the
     // bytes stay until the entries are made.
-    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
-    return ReadGamePlaylist(bytes, fileName, format, played);
+    const ByteBuffer bytes = fileSystem.ReadBytes(HostPath(fileName));
+    return ReadGamePlaylist(bytes.view(), fileName, format, played);
 }
 
 PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
@@ -709,8 +709,8 @@ PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& f
                                   std::optional<PlaylistFormat> format, const PlaylistStart& start,
                                   const PlaylistEntryVisitor& each)
 {
-    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
-    return VisitGamePlaylist(bytes, fileName, format, start, each);
+    const ByteBuffer bytes = fileSystem.ReadBytes(HostPath(fileName));
+    return VisitGamePlaylist(bytes.view(), fileName, format, start, each);
 }
 
 TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName, std::optional<PlaylistFormat> format,
