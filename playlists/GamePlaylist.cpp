@@ -38,11 +38,18 @@ void TvlPathValue(QByteArray& out, const Track& track)
 
 QString TvlTrackPath(QString value)
 {
-    const QLatin1StringView extension(".mp3");
-    if (value.startsWith(kScriptMusicPrefix)) {
+    if (!value.isEmpty() && value.front() == QLatin1Char(kScriptMusicPrefix.front()) &&
+        value.startsWith(kScriptMusicPrefix)) {
         value.remove(0, kScriptMusicPrefix.size());
     }
-    value += extension;
+    // Into the room the reading leaves for it: no general append a track.
+    const qsizetype size = value.size();
+    value.resize(size + 4);
+    char16_t* const end = reinterpret_cast<char16_t*>(value.data()) + size;
+    end[0] = u'.';
+    end[1] = u'm';
+    end[2] = u'p';
+    end[3] = u'3';
     return value;
 }
 
@@ -308,13 +315,22 @@ QString Where(const ScriptStop& stop)
 // is then made in the string decoded, without a second copy.
 constexpr qsizetype kExtensionRoom = 4;
 
-QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
+// The bytes decoded into text, in its own room when it has that much and
+// shares it with no one (the entry a visitor left as it was), else in room made
+// to measure.
+void DecodeInto(QString& text, QByteArrayView bytes, qsizetype room)
 {
-    if (room == 0 || !IsAscii(bytes)) {
-        return DecodeGameText(bytes);
+    if (!IsAscii(bytes)) {
+        text = DecodeGameText(bytes);
+        return;
+    }
+    const qsizetype size = bytes.size() + room;
+    if (text.isDetached() && text.capacity() >= size) {
+        text.resize(size);
+    } else {
+        text = QString(size, Qt::Uninitialized);
     }
     // Widened in place: a resize keeps the room it was made with.
-    QString text(bytes.size() + room, Qt::Uninitialized);
     auto* to = reinterpret_cast<char16_t*>(text.data());
     const char* const from = bytes.data();
     qsizetype i = 0;
@@ -329,7 +345,6 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
         to[i] = static_cast<unsigned char>(from[i]);
     }
     text.resize(bytes.size());
-    return text;
 }
 
 struct EntryVariables {
@@ -343,8 +358,14 @@ bool Differ(const ScriptReading& script, ScriptText a, ScriptText b)
     return a != b && script.Bytes(a) != script.Bytes(b);
 }
 
-void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
-              const ScriptReading& script)
+// The track count as the game holds it when it plays the list.
+qint64 GameCountOf(const ScriptReading& script, const ScriptVariable* count)
+{
+    return count != nullptr && count->game ? CountOf(script.Bytes(script.GameValue(*count))) : 0;
+}
+
+void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, qint64 gameCount,
+              const GameFormat& format, const ScriptReading& script)
 {
     const ScriptStop& stop = script.stop;
     const auto bytes = [&script](ScriptText text) { return script.Bytes(text); };
@@ -353,7 +374,6 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
         entry.note = note;
         entry.lost = true;
     };
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(bytes(script.GameValue(*count))) : 0;
     if (stop.kind == ScriptStopKind::Fatal) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game quits with a fatal error on this playlist (%1)")
                  .arg(Where(stop)));
@@ -488,19 +508,29 @@ void VisitEntries(const ScriptReading& script, const PlaylistOutline& outline, c
     // middle of the reading, it made the C library return and fault in again
     // the memory of every read after it (a bench's reads ran 2-3x slower).
     const qsizetype pathRoom = outline.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    const qint64 gameCount = GameCountOf(script, count);
     begin(entries);
+    // One entry for all: texts a visitor leaves in it are written over in
+    // their own room, those it takes are made anew.
+    PlaylistEntry entry;
     const auto make = [&](qint64 number, const EntryVariables& v) {
-        PlaylistEntry entry;
         entry.number = number;
-        if (v.path != nullptr) {
-            entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(script.Bytes(script.Spelled(*v.path)), pathRoom));
+        entry.hasPath = v.path != nullptr;
+        if (entry.hasPath) {
+            DecodeInto(entry.path, script.Bytes(script.Spelled(*v.path)), pathRoom);
+            entry.path = game.trackPath(std::move(entry.path));
+        } else {
+            entry.path = QString();
         }
-        if (v.name != nullptr) {
-            entry.hasName = true;
-            entry.name = DecodeGameText(script.Bytes(script.Spelled(*v.name)));
+        entry.hasName = v.name != nullptr;
+        if (entry.hasName) {
+            DecodeInto(entry.name, script.Bytes(script.Spelled(*v.name)), 0);
+        } else {
+            entry.name = QString();
         }
-        Describe(entry, v, count, game, script);
+        entry.note = QString();
+        entry.lost = false;
+        Describe(entry, v, count, gameCount, game, script);
         each(entry, v, count);
     };
     // An entry is the run of its number's variables; the last of each kind
@@ -568,8 +598,7 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         script, OutlineOf(script, choice), fileName, begin,
         [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
             const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
-            const qint64 gameCount =
-                count != nullptr && count->game ? CountOf(script.Bytes(script.GameValue(*count))) : 0;
+            const qint64 gameCount = GameCountOf(script, count);
             if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
                 entry.number <= gameCount) {
                 // Copies: the parse's values point into the bytes, which the
