@@ -214,23 +214,40 @@ qint64 KeepFormatVariable(QByteArrayView name)
     if (name.size() < 3 || name[0] != '$' || name[1] != 't') {
         return kSkipVariable;
     }
+    // No array's name ends in a digit, so an entry's name is its array's and
+    // the digits after it: split once at the digits it ends in, then compared
+    // whole with each name of the right size.
+    qsizetype cut = name.size();
+    while (cut > 0 && IsDigitByte(name[cut - 1])) {
+        --cut;
+    }
+    const QByteArrayView base = name.first(cut);
+    const bool digits = cut < name.size();
     const std::array<LowerNames, 2>& both = BothFormatsNames();
     for (int format = 0; format < 2; ++format) {
         const LowerNames& names = both[static_cast<std::size_t>(format)];
-        // Passed over at its third byte when no name of the format has it.
-        if (name[2] != names.count[2] && name[2] != names.paths[2] && name[2] != names.names[2]) {
-            continue;
-        }
         qint64 number = 0;
         int which = 0;
-        if (SameBytes(name, names.count)) {
-            which = 0;
-        } else if ((number = EntryNumber(name, names.paths)) > 0) {
+        if (!digits) {
+            if (!SameBytes(name, names.count)) {
+                continue;
+            }
+        } else if (SameBytes(base, names.paths)) {
             which = 1;
-        } else if ((number = EntryNumber(name, names.names)) > 0) {
+        } else if (SameBytes(base, names.names)) {
             which = 2;
         } else {
             continue;
+        }
+        if (which != 0) {
+            // The digits as EntryNumber takes them: no leading zero, at most 15.
+            const QByteArrayView written = name.sliced(cut);
+            if (written.size() > 15 || written.front() == '0') {
+                continue;
+            }
+            for (const char c : written) {
+                number = number * 10 + (c - '0');
+            }
         }
         const qint64 place = PlaceOf(number, format, which);
         return place <= kMostPlaces ? place : kNamedVariable;

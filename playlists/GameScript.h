@@ -113,7 +113,9 @@ struct ScriptReading {
         return variable.name < 0 ? QByteArrayView() : QByteArrayView(names[static_cast<std::size_t>(variable.name)]);
     }
 
-    // A variable by the place the caller gave it, or by its name.
+    // A variable by the place the caller gave it, or by its name. Without a
+    // place table a place is looked for from the first variable on: for the
+    // few a reader asks for, like a count assigned before the entries.
     const ScriptVariable* AtPlace(qint64 place) const;
     const ScriptVariable* Find(const QByteArray& name) const;
 
@@ -129,7 +131,9 @@ struct ScriptReading {
     std::vector<Other> others;
     std::vector<QByteArray> names;
     // Where each variable stands in variables, plus one: by place, and by name
-    // for those kept without one.
+    // for those kept without one. No place table is made while every place
+    // comes past the one before it (the variables are then in the order of
+    // their places).
     std::vector<quint32> byPlace;
     QHash<QByteArray, qsizetype> byName;
 };
