@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -21,10 +22,30 @@ namespace {
 GamePath InGameForm(QStringView folder, const QString& trackPath)
 {
     QString text(folder.size() + trackPath.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    std::copy(folder.begin(), folder.end(), out);
-    std::replace_copy(trackPath.begin(), trackPath.end(), out + folder.size(), QChar(u'/'), QChar(u'\\'));
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    std::copy(folder.utf16(), folder.utf16() + folder.size(), out);
+    out += folder.size();
+    // A plain loop over the code units, which the compiler widens.
+    const char16_t* const from = QStringView(trackPath).utf16();
+    for (qsizetype i = 0; i < trackPath.size(); ++i) {
+        out[i] = from[i] == u'/' ? u'\\' : from[i];
+    }
     return GamePath(std::move(text));
+}
+
+// message.arg(value) for a message whose one "%" is its "%1", as in these
+// messages and their translations: joined in one piece, where arg() parses the
+// message for its placeholders (check gives every missing file its message).
+QString WithArgument(const QString& message, const QString& value)
+{
+    const qsizetype at = message.indexOf(QLatin1Char('%'));
+    const qsizetype after = at + 2;
+    if (at < 0 || after > message.size() || message[at + 1] != u'1' ||
+        (after < message.size() && message[after] >= u'0' && message[after] <= u'9') ||
+        message.indexOf(QLatin1Char('%'), after) >= 0) {
+        return message.arg(value);
+    }
+    return QStringView(message).first(at) % value % QStringView(message).sliced(after);
 }
 
 }  // namespace
@@ -94,8 +115,8 @@ QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, 
             .arg(trackPath);
     }
 #endif
-    return QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1")
-        .arg(file);
+    return WithArgument(
+        QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1"), file);
 }
 
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator)
@@ -121,13 +142,13 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const Hos
     }
     QString text = reasons.join(QLatin1String("; "));
     if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) ||
-        !track.path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        !EndsAsMp3(track.path)) {
         return text;
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
     for (const QString& sibling : NamesWithOtherEnding(file, 4)) {
-        if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        if (!EndsAsMp3(sibling)) {
             const QString playedName = QFileInfo(file.text()).fileName();
             const QString reason =
                 QCoreApplication::translate("tvx::TrackFiles",
