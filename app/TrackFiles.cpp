@@ -11,6 +11,10 @@
 #include <QFileInfo>
 #include <QStringBuilder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 
 namespace tvx {
@@ -25,9 +29,21 @@ GamePath InGameForm(QStringView folder, const QString& trackPath)
     auto* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(folder.utf16(), folder.utf16() + folder.size(), out);
     out += folder.size();
-    // A plain loop over the code units, which the compiler widens.
+    // Eight characters at a time where the machine can.
     const char16_t* const from = QStringView(trackPath).utf16();
-    for (qsizetype i = 0; i < trackPath.size(); ++i) {
+    const qsizetype size = trackPath.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i slash = _mm_set1_epi16(u'/');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i slashes = _mm_cmpeq_epi16(block, slash);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_andnot_si128(slashes, block), _mm_and_si128(slashes, backslash)));
+    }
+#endif
+    for (; i < size; ++i) {
         out[i] = from[i] == u'/' ? u'\\' : from[i];
     }
     return GamePath(std::move(text));
@@ -141,8 +157,7 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const Hos
         reasons.append(reason);
     }
     QString text = reasons.join(QLatin1String("; "));
-    if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) ||
-        !EndsAsMp3(track.path)) {
+    if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) || !EndsAsMp3(track.path)) {
         return text;
     }
     // The writer dropped the last four characters of the list's path: the file

@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringBuilder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
@@ -14,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -169,7 +175,8 @@ struct RememberedMapping {
     // What came of another drive table goes; what the folders held stays.
     void UseDriveTable(const QString& links)
     {
-        if (links == dosDevices) {
+        // The same text most times: the resolver's own, asked a track at a time.
+        if (links.isSharedWith(dosDevices) || links == dosDevices) {
             return;
         }
         dosDevices = links;
@@ -302,28 +309,57 @@ QString ListedName(const FolderListing& listing, const QString& component)
 
 // Where the last slash of an absolute path without "." or ".." components or
 // doubled slashes is (its folder's listing names it); -1 for any other path.
+// The slashes are found eight characters at a time where the machine can:
+// every track's path is asked about twice in a check.
 qsizetype PlainAbsoluteCut(QStringView path)
 {
-    if (!path.startsWith(u'/')) {
+    const qsizetype size = path.size();
+    const char16_t* const data = path.utf16();
+    if (size == 0 || data[0] != u'/') {
         return -1;
     }
-    // Each component, from its slash to the next: none empty, "." or "..".
-    const qsizetype size = path.size();
-    qsizetype slash = 0;
-    for (;;) {
-        qsizetype end = slash + 1;
-        while (end < size && path[end] != u'/') {
-            ++end;
+    // Past the end counts as a slash: the last component ends there.
+    const auto at = [data, size](qsizetype i) { return i < size ? data[i] : u'/'; };
+    // The component after the slash: none empty, "." or "..".
+    const auto plainAfter = [&at](qsizetype slash) {
+        const char16_t first = at(slash + 1);
+        if (first == u'/') {
+            return false;
         }
-        const qsizetype length = end - slash - 1;
-        if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {
-            return -1;
+        if (first != u'.') {
+            return true;
         }
-        if (end == size) {
-            return slash;
+        const char16_t second = at(slash + 2);
+        return second != u'/' && (second != u'.' || at(slash + 3) != u'/');
+    };
+    qsizetype last = -1;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i slash = _mm_set1_epi16(u'/');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Two bits a character.
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, slash)));
+        while (mask != 0) {
+            const qsizetype found = i + std::countr_zero(mask) / 2;
+            if (!plainAfter(found)) {
+                return -1;
+            }
+            last = found;
+            mask &= mask - 1;
+            mask &= mask - 1;
         }
-        slash = end;
     }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == u'/') {
+            if (!plainAfter(i)) {
+                return -1;
+            }
+            last = i;
+        }
+    }
+    return last;
 }
 
 // True when a regular file (or a link to one) is at the path, by the memory's
@@ -503,15 +539,16 @@ private:
         }
         const FolderListing& listing = *memory.lastFolder.listing;
         const QString& hostFolder = memory.lastFolder.host;
-        QString file = name.toString();
+        QString match;
         if (listing.listed) {
-            if (QString match = ListedName(listing, file); !match.isEmpty()) {
-                file = std::move(match);
-            }
+            match = ListedName(listing, name.toString());
         } else if (!listing.missing) {
             return HostTextOnDisk(path);  // a folder that may be passed but not read
         }
-        return (hostFolder == QLatin1String("/") ? QString() : hostFolder) + QLatin1Char('/') + file;
+        // Joined in one piece: a name in a missing folder stays as written.
+        const QStringView file = match.isEmpty() ? name : QStringView(match);
+        const QStringView folder = hostFolder == QLatin1String("/") ? QStringView() : QStringView(hostFolder);
+        return folder % QLatin1Char('/') % file;
     }
 
     QString HostTextOnDisk(const QString& path) const

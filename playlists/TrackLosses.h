@@ -5,8 +5,8 @@
 #include "tracks/Track.h"
 
 #include <QList>
-#include <QStringView>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
