@@ -9,6 +9,9 @@
 
 #include <QStringBuilder>
 
+#include <array>
+#include <charconv>
+
 namespace tvx {
 
 qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileName, const GamePath& gameBase,
@@ -18,6 +21,8 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
     const MappingMemory memory;
     // One locator for the list: making one reads the Wine prefix's drives.
     const TrackLocator locator(gameBase);
+    // In the language of the check's start, as every line of it is.
+    const QString missingMessage = MissingTrackFileMessage();
     PlaylistFormat format = PlaylistFormat::Tmms;
     qsizetype problems = 0;
     // Each entry is checked as the reading makes it: nothing is kept a track.
@@ -44,15 +49,19 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
             // in lower case.
             bool lowerFirst = false;
             if (problem.isEmpty()) {
-                problem = TrackFileProblem(entry.path, locator, file);
+                problem = TrackFileProblem(entry.path, locator, file, missingMessage);
                 lowerFirst = true;
             }
             if (!problem.isEmpty()) {
                 ++problems;
                 // Joined in one piece, not through arg(): a "%2" in the file's name
                 // would take the entry's number too.
-                QString line = fileName % QLatin1String(": entry ") % QString::number(entry.number) %
-                    QLatin1String(" (") % entry.path % QLatin1String("): ") % problem;
+                std::array<char, 24> digits{};
+                const char* const digitsEnd =
+                    std::to_chars(digits.data(), digits.data() + digits.size(), entry.number).ptr;
+                QString line = fileName % QLatin1String(": entry ") %
+                    QLatin1StringView(digits.data(), digitsEnd - digits.data()) % QLatin1String(" (") % entry.path %
+                    QLatin1String("): ") % problem;
                 if (lowerFirst) {
                     // In the line, which is not shared: the problem's text is not copied for it.
                     QChar& first = line[line.size() - problem.size()];

@@ -64,6 +64,40 @@ QString WithArgument(const QString& message, const QString& value)
     return QStringView(message).first(at) % value % QStringView(message).sliced(after);
 }
 
+// Why the game cannot play the file; the missing file's message translated
+// here when the caller has none.
+QString FileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& hostPath,
+                    const QString* missingMessage)
+{
+    if (HasUrlScheme(trackPath)) {
+        return QCoreApplication::translate("tvx::TrackFiles",
+                                           "The game plays files of this machine only, not the web link %1.")
+            .arg(trackPath);
+    }
+    const QString& file = hostPath.text();
+    if (file.isEmpty()) {
+        return QCoreApplication::translate("tvx::TrackFiles",
+                                           "The file cannot be found on this machine: the game's folder is unknown.");
+    }
+    const GamePathResolver& paths = locator.paths();
+    if (paths.IsFile(HostPath(file))) {
+        return {};
+    }
+#ifndef Q_OS_WIN
+    // A path from the root that is a file of this machine, yet on no drive of the
+    // prefix: the game has no way to it.
+    if (trackPath.startsWith(QLatin1Char('/')) && paths.IsFile(HostPath(trackPath)) &&
+        !HasDriveLetter(paths.ToGame(HostPath(trackPath)).text())) {
+        return QCoreApplication::translate(
+                   "tvx::TrackFiles",
+                   "No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
+                   "into the game's music folder.")
+            .arg(trackPath);
+    }
+#endif
+    return WithArgument(missingMessage != nullptr ? *missingMessage : MissingTrackFileMessage(), file);
+}
+
 }  // namespace
 
 HostPath TrackLocator::HostPathOf(const QString& trackPath) const
@@ -98,41 +132,21 @@ QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
     return TrackFileProblem(trackPath, TrackLocator(gameBase));
 }
 
-QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
+QString MissingTrackFileMessage()
 {
-    return TrackFileProblem(trackPath, locator, HasUrlScheme(trackPath) ? HostPath() : locator.HostPathOf(trackPath));
+    return QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1");
 }
 
-QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& hostPath)
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
 {
-    if (HasUrlScheme(trackPath)) {
-        return QCoreApplication::translate("tvx::TrackFiles",
-                                           "The game plays files of this machine only, not the web link %1.")
-            .arg(trackPath);
-    }
-    const QString& file = hostPath.text();
-    if (file.isEmpty()) {
-        return QCoreApplication::translate("tvx::TrackFiles",
-                                           "The file cannot be found on this machine: the game's folder is unknown.");
-    }
-    const GamePathResolver& paths = locator.paths();
-    if (paths.IsFile(HostPath(file))) {
-        return {};
-    }
-#ifndef Q_OS_WIN
-    // A path from the root that is a file of this machine, yet on no drive of the
-    // prefix: the game has no way to it.
-    if (trackPath.startsWith(QLatin1Char('/')) && paths.IsFile(HostPath(trackPath)) &&
-        !HasDriveLetter(paths.ToGame(HostPath(trackPath)).text())) {
-        return QCoreApplication::translate(
-                   "tvx::TrackFiles",
-                   "No drive of the game's Wine prefix reaches %1, so the game cannot play it; copy it "
-                   "into the game's music folder.")
-            .arg(trackPath);
-    }
-#endif
-    return WithArgument(
-        QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1"), file);
+    return FileProblem(trackPath, locator, HasUrlScheme(trackPath) ? HostPath() : locator.HostPathOf(trackPath),
+                       nullptr);
+}
+
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& file,
+                         const QString& missingMessage)
+{
+    return FileProblem(trackPath, locator, file, &missingMessage);
 }
 
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator)
