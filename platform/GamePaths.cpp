@@ -168,6 +168,9 @@ struct RememberedMapping {
     std::array<Recent, 4> recent;
     std::size_t nextRecent = 0;
     QHash<QString, QString> gameTexts;
+    // Game folders whose path matches nothing from some component on, with
+    // their host paths (the rest as written).
+    QHash<QString, QString> unmatchedFolders;
     QHash<QString, bool> files;  // paths the listing gave no type for
     // Paths on the way to a folder, by whether they are there as written.
     QHash<QString, bool> present;
@@ -186,6 +189,7 @@ struct RememberedMapping {
         lastGameFolder.clear();
         lastFolder = {};
         gameTexts.clear();
+        unmatchedFolders.clear();
     }
 };
 
@@ -432,7 +436,10 @@ private:
     // Wine tries a path as written, then matches each missing component without
     // regard to case. A component that matches nothing is kept as written, so a
     // file about to be created still gets its name.
-    QString ResolveCaseInsensitively(const QString& base, const QStringList& components) const
+    // unmatched, when given, is set to the index of the first component that
+    // matched nothing, or -1.
+    QString ResolveCaseInsensitively(const QString& base, const QStringList& components,
+                                     qsizetype* unmatched = nullptr) const
     {
         QString resolved = base;
         for (qsizetype i = 0; i < components.size(); ++i) {
@@ -469,6 +476,9 @@ private:
                 }
             }
             if (match.isEmpty()) {
+                if (unmatched != nullptr) {
+                    *unmatched = i;
+                }
                 for (qsizetype rest = i; rest < components.size(); ++rest) {
                     resolved += QLatin1Char('/') + components[rest];
                 }
@@ -531,7 +541,7 @@ private:
             auto folder = memory.folders.constFind(memory.lastGameFolder);
             if (folder == memory.folders.constEnd()) {
                 RememberedMapping::Folder found;
-                found.host = HostTextOnDisk(memory.lastGameFolder);
+                found.host = FolderHostText(memory.lastGameFolder);
                 found.listing = &Listing(memory, found.host);
                 folder = memory.folders.insert(memory.lastGameFolder, found);
             }
@@ -551,7 +561,9 @@ private:
         return folder % QLatin1Char('/') % file;
     }
 
-    QString HostTextOnDisk(const QString& path) const
+    // unmatched as for ResolveCaseInsensitively, and count set to how many
+    // components the path has, when the path has a drive.
+    QString HostTextOnDisk(const QString& path, qsizetype* unmatched = nullptr, qsizetype* count = nullptr) const
     {
         if (!HasDriveLetter(path)) {
             if (!IsGamePath(path)) {
@@ -564,6 +576,9 @@ private:
         QString rest = path.mid(2);
         rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (count != nullptr) {
+            *count = components.size();
+        }
         const QString base = DriveFolder(path[0].toLower());
         if (components.isEmpty()) {
             return base.isEmpty() ? QStringLiteral("/") : base;
@@ -574,7 +589,37 @@ private:
                 return asWritten;
             }
         }
-        return ResolveCaseInsensitively(base, components);
+        return ResolveCaseInsensitively(base, components, unmatched);
+    }
+
+    // A game folder's host folder. The folders under one whose path matched
+    // nothing from some component on are that folder's host path and their
+    // own name as written: a list's tracks name many folders under one that
+    // is not there, each worked out from the drive down before.
+    QString FolderHostText(const QString& gameFolder) const
+    {
+        RememberedMapping& memory = *memory_;
+        qsizetype cut = gameFolder.size() - 1;
+        while (cut >= 0 && gameFolder[cut] != u'\\' && gameFolder[cut] != u'/') {
+            --cut;
+        }
+        const QStringView name = QStringView(gameFolder).sliced(cut + 1);
+        const bool plainName = cut > 2 && !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
+        if (plainName) {
+            const auto known = memory.unmatchedFolders.constFind(gameFolder.left(cut));
+            if (known != memory.unmatchedFolders.constEnd()) {
+                return *known % QLatin1Char('/') % name;
+            }
+        }
+        qsizetype unmatched = -1;
+        qsizetype count = 0;
+        QString host = HostTextOnDisk(gameFolder, &unmatched, &count);
+        // The folder above matched nothing either: its own host path is this
+        // one without the name.
+        if (plainName && unmatched >= 0 && unmatched < count - 1) {
+            memory.unmatchedFolders.insert(gameFolder.left(cut), host.left(host.size() - name.size() - 1));
+        }
+        return host;
     }
 
     // Each drive of the prefix (upper-case letter) with the folder it leads to.
