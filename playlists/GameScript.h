@@ -76,9 +76,12 @@ struct ScriptVariable {
     // Of a variable kept by its name, where the name is in ScriptReading::names;
     // the caller knows the others by their place.
     qint32 name = -1;
-    qint32 assignments = 0;
-    bool game = false;
+    // How many times the file assigns it, and whether the game runs one of
+    // them: one word, since a playlist has two records a track.
+    quint32 assignments : 31 = 0;
+    quint32 game : 1 = 0;
 };
+static_assert(sizeof(ScriptVariable) == 24);
 
 // Values the file spells as they are stay in the script's bytes: a reading
 // lives no longer than the bytes it was read from.
