@@ -361,7 +361,9 @@ void DecodeInto(QString& text, QByteArrayView bytes, qsizetype room)
     for (; i < bytes.size(); ++i) {
         to[i] = static_cast<unsigned char>(from[i]);
     }
-    text.resize(bytes.size());
+    if (room > 0) {
+        text.resize(bytes.size());
+    }
 }
 
 struct EntryVariables {

@@ -643,8 +643,7 @@ private:
         }
         // One buffer for every statement's name: it keeps its room.
         std::string& name = name_;
-        name.clear();
-        AppendLower(name, first.text);
+        LowerName(first.text, name);
         if (!hasPeeked_ && !recovering_ && PlainEntry(first, name)) {
             return true;
         }
@@ -679,6 +678,25 @@ private:
             Assign(first, name, stored, stored);
         }
         return true;
+    }
+
+    // The variable's name in lower case into name. A playlist names its two
+    // arrays in turn, line after line: each is lowered once and copied after.
+    void LowerName(QByteArrayView written, std::string& name)
+    {
+        for (LoweredName& known : lowered_) {
+            if (known.written.size() == written.size() &&
+                std::memcmp(known.written.data(), written.data(), static_cast<std::size_t>(written.size())) == 0) {
+                name.assign(known.lower);
+                return;
+            }
+        }
+        name.clear();
+        AppendLower(name, written);
+        LoweredName& slot = lowered_[nextLowered_];
+        nextLowered_ = (nextLowered_ + 1) % lowered_.size();
+        slot.written = written;
+        slot.lower = name;
     }
 
     // Up to a few spaces and tabs from i on: where the usual entry line has them.
@@ -921,6 +939,13 @@ private:
     bool hasPeeked_ = false;
     Token peeked_;
     std::string name_;
+    // The names lowered last, by their bytes as written (views into the script).
+    struct LoweredName {
+        QByteArrayView written;
+        std::string lower;
+    };
+    std::array<LoweredName, 2> lowered_;
+    std::size_t nextLowered_ = 0;
     ScriptReading result_;
 };
 
