@@ -22,10 +22,17 @@ namespace tvx {
 namespace {
 
 // The folder's text, then the track's path with its slashes made the game's:
-// one string, made once.
+// one string, made in room this thread keeps for it, since the mapping reads
+// it and lets it go (a copy the mapping keeps takes room of its own).
 GamePath InGameForm(QStringView folder, const QString& trackPath)
 {
-    QString text(folder.size() + trackPath.size(), Qt::Uninitialized);
+    thread_local QString text;
+    const qsizetype length = folder.size() + trackPath.size();
+    if (!text.isDetached() || text.capacity() < length) {
+        text = QString(length, Qt::Uninitialized);
+    } else {
+        text.resize(length);
+    }
     auto* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(folder.utf16(), folder.utf16() + folder.size(), out);
     out += folder.size();
@@ -46,7 +53,7 @@ GamePath InGameForm(QStringView folder, const QString& trackPath)
     for (; i < size; ++i) {
         out[i] = from[i] == u'/' ? u'\\' : from[i];
     }
-    return GamePath(std::move(text));
+    return GamePath(text);
 }
 
 // message.arg(value) for a message whose one "%" is its "%1", as in these

@@ -197,13 +197,25 @@ namespace {
 
 thread_local RememberedMapping* remembered = nullptr;
 
+// Where the last slash before `end` is, or -1: a loop over the code units,
+// where QString's own search takes a call and its checks for each question.
+qsizetype LastSlash(QStringView text, qsizetype end)
+{
+    const char16_t* const data = text.utf16();
+    qsizetype i = end - 1;
+    while (i >= 0 && data[i] != u'/') {
+        --i;
+    }
+    return i;
+}
+
 // True when a remembered listing of a folder above says the folder is not
 // there: nothing on the way down is asked about again.
 bool KnownMissing(const RememberedMapping& memory, const QString& folder)
 {
     qsizetype end = folder.size();
     while (end > 0) {
-        const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'), end - 1);
+        const qsizetype cut = LastSlash(folder, end);
         if (cut < 0) {
             return false;
         }
@@ -527,8 +539,9 @@ private:
     QString RememberedHostText(const QString& path) const
     {
         RememberedMapping& memory = *memory_;
+        const char16_t* const data = QStringView(path).utf16();
         qsizetype cut = path.size() - 1;
-        while (cut >= 0 && path[cut] != u'\\' && path[cut] != u'/') {
+        while (cut >= 0 && data[cut] != u'\\' && data[cut] != u'/') {
             --cut;
         }
         const QStringView name = QStringView(path).mid(cut + 1);
@@ -741,7 +754,7 @@ bool IsHostFile(const HostPath& path)
 QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
 {
     const QString& text = file.text();
-    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
+    const qsizetype cut = LastSlash(text, text.size());
     if (text.size() - cut - 1 <= ending || cut < 0) {
         return {};
     }
