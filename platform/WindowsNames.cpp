@@ -46,6 +46,13 @@ bool IsDeviceName(QStringView name)
         default: return false;
         }
     }
+    // A device's name is at most four characters before its dot or blanks: a
+    // name with neither at its fourth and fifth is none (a dot before them
+    // leaves three at most).
+    const auto ends = [](QChar c) { return c == u'.' || c == u' '; };
+    if (name.size() > 4 && !ends(name[3]) && !ends(name[4])) {
+        return false;
+    }
     // The device is opened whatever follows the first dot, and blanks before it
     // do not count.
     // (A loop: Qt 6.4 takes a view's search for one character through its
