@@ -26,9 +26,9 @@ std::size_t RoundUp(std::size_t n, std::size_t to)
 
 // Room on a 2 MiB boundary, its whole 2 MiB stretches advised into huge pages;
 // nullptr when the mapping fails (the caller then takes plain memory).
-char* MapLarge(std::size_t capacity, std::size_t& mapped)
+char* MapLarge(std::size_t capacity, std::size_t& mapped, std::size_t unit = 4096)
 {
-    const std::size_t length = RoundUp(capacity, std::size_t{4096});
+    const std::size_t length = RoundUp(capacity, unit);
     void* const raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) {
         return nullptr;
@@ -53,6 +53,31 @@ char* MapLarge(std::size_t capacity, std::size_t& mapped)
 #endif
 
 }  // namespace
+
+void* AllocateLargeRoom(std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    std::size_t mapped = 0;
+    if (char* room = MapLarge(bytes, mapped, kHugePage)) {
+        return room;
+    }
+    throw std::bad_alloc();
+#else
+    return ::operator new(bytes);
+#endif
+}
+
+void FreeLargeRoom(void* room, std::size_t bytes) noexcept
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (room != nullptr) {
+        ::munmap(room, RoundUp(bytes, kHugePage));
+    }
+#else
+    (void)bytes;
+    ::operator delete(room);
+#endif
+}
 
 ByteBuffer::~ByteBuffer()
 {

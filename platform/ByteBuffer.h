@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 
 #include <cstddef>
+#include <new>
 
 namespace tvx {
 
@@ -39,6 +40,39 @@ private:
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     std::size_t mapped_ = 0;  // the length mapped for it, 0 for memory of the C library's
+};
+
+// Room for a large array that lives while a file is read (a parse's records):
+// at least kLargeRoom bytes, on Linux in huge pages, its size rounded up to
+// whole ones (a record a track took a fault every 4 KiB). Throws
+// std::bad_alloc when there is none.
+inline constexpr std::size_t kLargeRoom = std::size_t{1} << 20;
+void* AllocateLargeRoom(std::size_t bytes);
+void FreeLargeRoom(void* room, std::size_t bytes) noexcept;
+
+// An allocator that takes large room through AllocateLargeRoom, the rest as new does.
+template <typename T>
+struct LargeRoomAllocator {
+    using value_type = T;
+    LargeRoomAllocator() = default;
+    template <typename U>
+    explicit LargeRoomAllocator(const LargeRoomAllocator<U>& /*other*/)
+    { }
+    T* allocate(std::size_t count)
+    {
+        const std::size_t bytes = count * sizeof(T);
+        return static_cast<T*>(bytes >= kLargeRoom ? AllocateLargeRoom(bytes) : ::operator new(bytes));
+    }
+    void deallocate(T* room, std::size_t count) noexcept
+    {
+        const std::size_t bytes = count * sizeof(T);
+        if (bytes >= kLargeRoom) {
+            FreeLargeRoom(room, bytes);
+        } else {
+            ::operator delete(room);
+        }
+    }
+    friend bool operator==(const LargeRoomAllocator& /*a*/, const LargeRoomAllocator& /*b*/) { return true; }
 };
 
 }  // namespace tvx

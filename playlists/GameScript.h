@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ByteBuffer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -90,7 +92,7 @@ struct ScriptReading {
     // Only the names the caller keeps, in the order the file first assigns
     // them: for a playlist the order of its entries, so that reading them in
     // that order runs through memory once.
-    std::vector<ScriptVariable> variables;
+    std::vector<ScriptVariable, LargeRoomAllocator<ScriptVariable>> variables;
 
     // The last value as the file spells it, but for backslashes the game drops,
     // which stay.
