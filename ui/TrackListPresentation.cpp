@@ -237,12 +237,18 @@ QString TrackListPresentation::PlayProblem(int row) const
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
 {
-    fileNotes_.clear();
+    QHash<std::pair<QString, QString>, QString> kept;
     for (qsizetype i = 0; i < tracks.size() && i < notes.size(); ++i) {
         if (!notes[i].isEmpty()) {
-            fileNotes_.insert({tracks[i].path, tracks[i].name}, notes[i]);
+            kept.insert({tracks[i].path, tracks[i].name}, notes[i]);
         }
     }
+    // Most lists have no notes, before and after: telling the views that every
+    // row changed has them look at every row (18 ms for a full list).
+    if (kept == fileNotes_) {
+        return;
+    }
+    fileNotes_ = std::move(kept);
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
