@@ -987,10 +987,7 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
 
 void MainWindow::UpdateSummary()
 {
-    qint64 seconds = 0;
-    for (int row = 0; row < document_.tracks().count(); ++row) {
-        seconds += presentation_->Length(row).value_or(0);
-    }
+    const qint64 seconds = presentation_->TotalSeconds();
     // Until every file has been looked at, the count is left out rather than
     // shown too small.
     const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <algorithm>
 #include <atomic>
 
 namespace tvx {
@@ -74,6 +75,7 @@ void TrackListPresentation::setGameBase(const GamePath& gameBase)
     gameBase_ = gameBase;
     ForgetProblems();
     lengths_.clear();
+    lengthKnown_ = false;
     tags_.clear();
 }
 
@@ -280,6 +282,9 @@ QString TrackListPresentation::ShownProblem(int row) const
 void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
 {
     lengths_.insert(lengths);
+    lengthKnown_ = lengthKnown_ || std::any_of(lengths.cbegin(), lengths.cend(), [](const auto& length) {
+                       return length.has_value();
+                   });
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
@@ -288,6 +293,19 @@ void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>&
 std::optional<int> TrackListPresentation::Length(int row) const
 {
     return lengths_.value(tracks_.at(row).path);
+}
+
+qint64 TrackListPresentation::TotalSeconds() const
+{
+    // A long list whose files are not here has no time to add up: looking up
+    // every row's path took milliseconds after each change.
+    qint64 seconds = 0;
+    if (lengthKnown_) {
+        for (const Track& track : tracks_.tracks()) {
+            seconds += lengths_.value(track.path).value_or(0);
+        }
+    }
+    return seconds;
 }
 
 QString FormatLength(qint64 seconds)

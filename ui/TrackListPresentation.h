@@ -74,6 +74,8 @@ public:
     };
     void setTags(const QHash<QString, Tags>& tags);
     std::optional<int> Length(int row) const;
+    // The playing time of the whole list, counting what is known.
+    qint64 TotalSeconds() const;
 
 signals:
     void problemsFound();
@@ -96,6 +98,7 @@ private:
     enum ProblemMark : quint8 { kNotLookedAt = 0, kPlayable = 1, kUnplayable = 2 };
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
+    bool lengthKnown_ = false;                               // some value of lengths_ is a time
     QHash<QString, Tags> tags_;                              // by track path
     QIcon warning_;
     std::shared_ptr<ProblemCheck> check_;
