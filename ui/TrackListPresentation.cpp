@@ -282,9 +282,8 @@ QString TrackListPresentation::ShownProblem(int row) const
 void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
 {
     lengths_.insert(lengths);
-    lengthKnown_ = lengthKnown_ || std::any_of(lengths.cbegin(), lengths.cend(), [](const auto& length) {
-                       return length.has_value();
-                   });
+    lengthKnown_ = lengthKnown_ ||
+        std::any_of(lengths.cbegin(), lengths.cend(), [](const auto& length) { return length.has_value(); });
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
