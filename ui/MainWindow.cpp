@@ -970,6 +970,7 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
                           const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
     QHash<QString, std::optional<int>> lengths;
+    lengths.reserve(done);
     QHash<QString, TrackListPresentation::Tags> texts;
     for (qsizetype i = 0; i < done; ++i) {
         const TagInfo& info = tagsOf(i);
@@ -981,8 +982,8 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
             texts.insert(paths.at(i), {info.artist, info.title, info.album});
         }
     }
-    presentation_->setLengths(lengths);
-    presentation_->setTags(texts);
+    presentation_->setLengths(std::move(lengths));
+    presentation_->setTags(std::move(texts));
 }
 
 void MainWindow::UpdateSummary()

@@ -74,14 +74,29 @@ void TrackListPresentation::setGameBase(const GamePath& gameBase)
 {
     gameBase_ = gameBase;
     ForgetProblems();
+    // Times and tags shown go blank: the lengths read next tell the views only
+    // of what they bring.
+    const bool shown = lengthKnown_ || !tags_.isEmpty();
     lengths_.clear();
     lengthKnown_ = false;
     tags_.clear();
+    if (shown && rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::AlbumColumn));
+    }
 }
 
-void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
+void TrackListPresentation::setTags(QHash<QString, Tags> tags)
 {
-    tags_.insert(tags);
+    // A list of files without tags (or not there) brings none: telling the
+    // views that every row changed would have them look at every row.
+    if (tags.isEmpty()) {
+        return;
+    }
+    if (tags_.isEmpty()) {
+        tags_ = std::move(tags);
+    } else {
+        tags_.insert(tags);
+    }
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::ArtistColumn), index(rowCount() - 1, TrackList::AlbumColumn));
     }
@@ -279,12 +294,22 @@ QString TrackListPresentation::ShownProblem(int row) const
     return PlayProblem(row);
 }
 
-void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
+void TrackListPresentation::setLengths(QHash<QString, std::optional<int>> lengths)
 {
-    lengths_.insert(lengths);
-    lengthKnown_ = lengthKnown_ ||
+    // A file read without a time shows as one not read: while no row has a time
+    // to lose, only lengths that bring one change what the views show.
+    const bool timed =
         std::any_of(lengths.cbegin(), lengths.cend(), [](const auto& length) { return length.has_value(); });
-    if (rowCount() > 0) {
+    const bool changed = timed || lengthKnown_;
+    lengthKnown_ = changed;
+    // The first lengths of a list are taken whole: inserting tens of thousands
+    // held the window as long as reading them had.
+    if (lengths_.isEmpty()) {
+        lengths_ = std::move(lengths);
+    } else {
+        lengths_.insert(lengths);
+    }
+    if (changed && rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
 }
