@@ -33,22 +33,23 @@ char* MapLarge(std::size_t capacity, std::size_t& mapped, std::size_t unit = 409
     if (raw == MAP_FAILED) {
         return nullptr;
     }
-    const auto rawAt = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t start = RoundUp(rawAt, kHugePage);
+    // Counted from the mapping's own address, so the room stays a pointer into it.
+    char* const base = static_cast<char*>(raw);
+    const std::size_t skip = (kHugePage - reinterpret_cast<std::uintptr_t>(raw) % kHugePage) % kHugePage;
+    char* const start = base + skip;
     // What lies before the boundary and after the room goes back at once.
-    if (start > rawAt) {
-        ::munmap(raw, start - rawAt);
+    if (skip > 0) {
+        ::munmap(base, skip);
     }
-    const std::size_t after = kHugePage - (start - rawAt);
-    if (after > 0) {
-        ::munmap(reinterpret_cast<void*>(start + length), after);
+    if (const std::size_t after = kHugePage - skip; after > 0) {
+        ::munmap(start + length, after);
     }
     // Only a hint: refused, the room is in small pages and works the same.
     if (const std::size_t whole = length / kHugePage * kHugePage; whole > 0) {
-        ::madvise(reinterpret_cast<void*>(start), whole, MADV_HUGEPAGE);
+        ::madvise(start, whole, MADV_HUGEPAGE);
     }
     mapped = length;
-    return reinterpret_cast<char*>(start);
+    return start;
 }
 #endif
 

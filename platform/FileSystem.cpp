@@ -213,10 +213,6 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
     return file;
 }
 
-}  // namespace
-
-namespace {
-
 // The whole file into bytes (a QByteArray or a ByteBuffer): through the bounded
 // regular-file reader, or on Windows through the QFile that opened it.
 template <typename Bytes>

@@ -136,7 +136,9 @@ bool HasRefused(const char16_t* data, qsizetype size)
     qsizetype i = 0;
     const __m128i controls = _mm_set1_epi16(0x1f);
     const __m128i zero = _mm_setzero_si128();
-    const auto is = [](__m128i block, char16_t c) { return _mm_cmpeq_epi16(block, _mm_set1_epi16(c)); };
+    const auto is = [](__m128i block, char16_t c) {
+        return _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(c)));
+    };
     for (; i + 8 <= size; i += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         // Below 0x20: nothing left once 0x1F is taken away without wrapping.
