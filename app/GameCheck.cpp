@@ -21,7 +21,7 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
     // One locator for the list: making one reads the Wine prefix's drives.
     const TrackLocator locator(gameBase);
     // In the language of the check's start, as every line of it is.
-    const QString missingMessage = MissingTrackFileMessage();
+    const MissingFileMessage missingMessage;
     PlaylistFormat format = PlaylistFormat::Tmms;
     qsizetype problems = 0;
     // Every line is made in this one, which keeps its room.

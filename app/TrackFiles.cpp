@@ -56,25 +56,10 @@ GamePath InGameForm(QStringView folder, const QString& trackPath)
     return GamePath(text);
 }
 
-// message.arg(value) for a message whose one "%" is its "%1", as in these
-// messages and their translations: joined in one piece, where arg() parses the
-// message for its placeholders (check gives every missing file its message).
-QString WithArgument(const QString& message, const QString& value)
-{
-    const qsizetype at = message.indexOf(QLatin1Char('%'));
-    const qsizetype after = at + 2;
-    if (at < 0 || after > message.size() || message[at + 1] != u'1' ||
-        (after < message.size() && message[after] >= u'0' && message[after] <= u'9') ||
-        message.indexOf(QLatin1Char('%'), after) >= 0) {
-        return message.arg(value);
-    }
-    return QStringView(message).first(at) % value % QStringView(message).sliced(after);
-}
-
 // Why the game cannot play the file; the missing file's message translated
 // here when the caller has none.
 QString FileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& hostPath,
-                    const QString* missingMessage)
+                    const MissingFileMessage* missing)
 {
     if (HasUrlScheme(trackPath)) {
         return QCoreApplication::translate("tvx::TrackFiles",
@@ -102,7 +87,7 @@ QString FileProblem(const QString& trackPath, const TrackLocator& locator, const
             .arg(trackPath);
     }
 #endif
-    return WithArgument(missingMessage != nullptr ? *missingMessage : MissingTrackFileMessage(), file);
+    return missing != nullptr ? missing->For(file) : MissingFileMessage().For(file);
 }
 
 }  // namespace
@@ -117,7 +102,9 @@ HostPath TrackLocator::HostPathOf(const QString& trackPath) const
     if (base.isEmpty()) {
         return {};
     }
-    if (!trackPath.contains(QLatin1Char('\\')) && !trackPath.contains(QLatin1Char('/'))) {
+    // One pass for either slash: most paths have one at their start.
+    const QStringView path(trackPath);
+    if (std::none_of(path.begin(), path.end(), [](QChar c) { return c == u'\\' || c == u'/'; })) {
         return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + trackPath));
     }
     if (trackPath.startsWith(QLatin1Char('\\')) || trackPath.startsWith(QLatin1Char('/'))) {
@@ -139,9 +126,27 @@ QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
     return TrackFileProblem(trackPath, TrackLocator(gameBase));
 }
 
-QString MissingTrackFileMessage()
+MissingFileMessage::MissingFileMessage()
+    : message_(QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1"))
 {
-    return QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1");
+    // Joined around its one "%" when that is its "%1" (as in the message and
+    // its translations), where arg() parses the message for its placeholders
+    // every time: check gives every missing file its message.
+    const qsizetype at = message_.indexOf(QLatin1Char('%'));
+    const qsizetype after = at + 2;
+    if (at >= 0 && after <= message_.size() && message_[at + 1] == u'1' &&
+        (after == message_.size() || message_[after] < u'0' || message_[after] > u'9') &&
+        message_.indexOf(QLatin1Char('%'), after) < 0) {
+        at_ = at;
+    }
+}
+
+QString MissingFileMessage::For(const QString& file) const
+{
+    if (at_ < 0) {
+        return message_.arg(file);
+    }
+    return QStringView(message_).first(at_) % file % QStringView(message_).sliced(at_ + 2);
 }
 
 QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
@@ -151,9 +156,9 @@ QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
 }
 
 QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& file,
-                         const QString& missingMessage)
+                         const MissingFileMessage& missing)
 {
-    return FileProblem(trackPath, locator, file, &missingMessage);
+    return FileProblem(trackPath, locator, file, &missing);
 }
 
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator)

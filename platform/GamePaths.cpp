@@ -237,8 +237,14 @@ FolderListing& FindOrList(RememberedMapping& memory, const QString& folder);
 
 FolderListing& Listing(RememberedMapping& memory, QStringView folder)
 {
-    for (const RememberedMapping::Recent& recent : memory.recent) {
-        if (recent.listing != nullptr && recent.folder == folder) {
+    // From the one taken last back: a track's questions alternate between the
+    // last two. The sizes first, then the characters.
+    for (std::size_t back = 1; back <= memory.recent.size(); ++back) {
+        const RememberedMapping::Recent& recent =
+            memory.recent[(memory.nextRecent + memory.recent.size() - back) % memory.recent.size()];
+        if (recent.listing != nullptr && recent.folder.size() == folder.size() &&
+            std::memcmp(recent.folder.constData(), folder.data(),
+                        static_cast<std::size_t>(folder.size()) * sizeof(QChar)) == 0) {
             return *recent.listing;
         }
     }
