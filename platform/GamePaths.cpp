@@ -150,6 +150,13 @@ struct RememberedMapping {
     std::optional<QList<std::pair<QChar, QString>>> drives;  // upper-case letter and target
     // Node-based, so that a listing stays where it is while others are added.
     std::unordered_map<QString, FolderListing> listings;
+    // What a folder under one known to be missing is listed as (never changed:
+    // it has no names).
+    FolderListing missingBelow = [] {
+        FolderListing missing;
+        missing.missing = true;
+        return missing;
+    }();
     struct Folder {
         QString host;
         const FolderListing* listing = nullptr;
@@ -287,11 +294,13 @@ FolderListing& FindOrList(RememberedMapping& memory, const QString& folder)
     if (known != memory.listings.end()) {
         return known->second;
     }
-    FolderListing listing;
     if (KnownMissing(memory, folder)) {
-        listing.missing = true;
-        return memory.listings.emplace(folder, std::move(listing)).first->second;
+        // Answered by the listing every such folder shares, and not kept
+        // itself: a list's tracks name thousands of folders under one that is
+        // not there, and keeping each took more memory than the check's work.
+        return memory.missingBelow;
     }
+    FolderListing listing;
     const QByteArray name = folder.isEmpty() ? QByteArray("/") : QFile::encodeName(folder);
     if (DIR* dir = ::opendir(name.constData())) {
         listing.listed = true;
