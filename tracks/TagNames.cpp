@@ -36,7 +36,8 @@ ReadTagsFunction LoadTagReader()
     // In the program's own library folder, found from the program's folder (the
     // build puts it there the same way): no other place, where someone else
     // could put a library. Once loaded it stays for the program's life.
-    QLibrary module(QDir(ProgramFolder()).filePath(QStringLiteral(TVX_TAG_READER_DIR "/" TVX_TAG_READER_FILE)));
+    QLibrary module(
+        QDir(ProgramFolder()).filePath(QStringLiteral(TVX_TAG_READER_MODULE_DIR "/" TVX_TAG_READER_MODULE_FILE)));
     if (module.load()) {
         return reinterpret_cast<ReadTagsFunction>(module.resolve(kReadTags));
     }
