@@ -976,6 +976,7 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
                           const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
     QHash<QString, std::optional<int>> lengths;
+    lengths.reserve(done);
     QHash<QString, TrackListPresentation::Tags> texts;
     for (qsizetype i = 0; i < done; ++i) {
         const TagInfo& info = tagsOf(i);
@@ -987,16 +988,13 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
             texts.insert(paths.at(i), {info.artist, info.title, info.album});
         }
     }
-    presentation_->setLengths(lengths);
-    presentation_->setTags(texts);
+    presentation_->setLengths(std::move(lengths));
+    presentation_->setTags(std::move(texts));
 }
 
 void MainWindow::UpdateSummary()
 {
-    qint64 seconds = 0;
-    for (int row = 0; row < document_.tracks().count(); ++row) {
-        seconds += presentation_->Length(row).value_or(0);
-    }
+    const qint64 seconds = presentation_->TotalSeconds();
     // Until every file has been looked at, the count is left out rather than
     // shown too small.
     const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();

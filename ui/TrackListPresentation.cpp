@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <algorithm>
 #include <atomic>
 
 namespace tvx {
@@ -73,13 +74,29 @@ void TrackListPresentation::setGameBase(const GamePath& gameBase)
 {
     gameBase_ = gameBase;
     ForgetProblems();
+    // Times and tags shown go blank: the lengths read next tell the views only
+    // of what they bring.
+    const bool shown = lengthKnown_ || !tags_.isEmpty();
     lengths_.clear();
+    lengthKnown_ = false;
     tags_.clear();
+    if (shown && rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::AlbumColumn));
+    }
 }
 
-void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
+void TrackListPresentation::setTags(QHash<QString, Tags> tags)
 {
-    tags_.insert(tags);
+    // A list of files without tags (or not there) brings none: telling the
+    // views that every row changed would have them look at every row.
+    if (tags.isEmpty()) {
+        return;
+    }
+    if (tags_.isEmpty()) {
+        tags_ = std::move(tags);
+    } else {
+        tags_.insert(tags);
+    }
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::ArtistColumn), index(rowCount() - 1, TrackList::AlbumColumn));
     }
@@ -237,12 +254,18 @@ QString TrackListPresentation::PlayProblem(int row) const
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
 {
-    fileNotes_.clear();
+    QHash<std::pair<QString, QString>, QString> kept;
     for (qsizetype i = 0; i < tracks.size() && i < notes.size(); ++i) {
         if (!notes[i].isEmpty()) {
-            fileNotes_.insert({tracks[i].path, tracks[i].name}, notes[i]);
+            kept.insert({tracks[i].path, tracks[i].name}, notes[i]);
         }
     }
+    // Most lists have no notes, before and after: telling the views that every
+    // row changed has them look at every row (18 ms for a full list).
+    if (kept == fileNotes_) {
+        return;
+    }
+    fileNotes_ = std::move(kept);
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
@@ -271,10 +294,22 @@ QString TrackListPresentation::ShownProblem(int row) const
     return PlayProblem(row);
 }
 
-void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
+void TrackListPresentation::setLengths(QHash<QString, std::optional<int>> lengths)
 {
-    lengths_.insert(lengths);
-    if (rowCount() > 0) {
+    // A file read without a time shows as one not read: while no row has a time
+    // to lose, only lengths that bring one change what the views show.
+    const bool timed =
+        std::any_of(lengths.cbegin(), lengths.cend(), [](const auto& length) { return length.has_value(); });
+    const bool changed = timed || lengthKnown_;
+    lengthKnown_ = changed;
+    // The first lengths of a list are taken whole: inserting tens of thousands
+    // held the window as long as reading them had.
+    if (lengths_.isEmpty()) {
+        lengths_ = std::move(lengths);
+    } else {
+        lengths_.insert(lengths);
+    }
+    if (changed && rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
 }
@@ -282,6 +317,19 @@ void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>&
 std::optional<int> TrackListPresentation::Length(int row) const
 {
     return lengths_.value(tracks_.at(row).path);
+}
+
+qint64 TrackListPresentation::TotalSeconds() const
+{
+    // A long list whose files are not here has no time to add up: looking up
+    // every row's path took milliseconds after each change.
+    qint64 seconds = 0;
+    if (lengthKnown_) {
+        for (const Track& track : tracks_.tracks()) {
+            seconds += lengths_.value(track.path).value_or(0);
+        }
+    }
+    return seconds;
 }
 
 QString FormatLength(qint64 seconds)

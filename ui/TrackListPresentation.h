@@ -64,7 +64,7 @@ public:
     // Playing times in seconds, by track path, as read from the files; a file
     // without an audio stream (or none at all) counts as read. Views hear of new
     // ones at once; another game folder forgets them.
-    void setLengths(const QHash<QString, std::optional<int>>& lengths);
+    void setLengths(QHash<QString, std::optional<int>> lengths);
     bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
     // Artist, title and album, by track path, read with the lengths.
     struct Tags {
@@ -72,8 +72,10 @@ public:
         QString title;
         QString album;
     };
-    void setTags(const QHash<QString, Tags>& tags);
+    void setTags(QHash<QString, Tags> tags);
     std::optional<int> Length(int row) const;
+    // The playing time of the whole list, counting what is known.
+    qint64 TotalSeconds() const;
 
 signals:
     void problemsFound();
@@ -96,6 +98,7 @@ private:
     enum ProblemMark : quint8 { kNotLookedAt = 0, kPlayable = 1, kUnplayable = 2 };
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
     QHash<QString, std::optional<int>> lengths_;             // by track path
+    bool lengthKnown_ = false;                               // some value of lengths_ is a time
     QHash<QString, Tags> tags_;                              // by track path
     QIcon warning_;
     std::shared_ptr<ProblemCheck> check_;
