@@ -39,8 +39,14 @@ ReadTagsFunction LoadTagReader()
     QLibrary module(
         QDir(ProgramFolder()).filePath(QStringLiteral(TVX_TAG_READER_MODULE_DIR "/" TVX_TAG_READER_MODULE_FILE)));
     if (module.load()) {
-        return reinterpret_cast<ReadTagsFunction>(module.resolve(kReadTags));
+        if (auto* read = reinterpret_cast<ReadTagsFunction>(module.resolve(kReadTags))) {
+            return read;
+        }
     }
+    // An installation without its tag reader is broken: said once, where a
+    // user starting the program from a terminal or a log sees it.
+    qWarning("%s", qUtf8Printable(QCoreApplication::translate("tvx::TagNames", "Tags cannot be read: %1: %2")
+                                      .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())));
     return nullptr;
 #else
     return &tvx_read_tags;
