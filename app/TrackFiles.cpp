@@ -22,17 +22,10 @@ namespace tvx {
 namespace {
 
 // The folder's text, then the track's path with its slashes made the game's:
-// one string, made in room this thread keeps for it, since the mapping reads
-// it and lets it go (a copy the mapping keeps takes room of its own).
+// one string, made once.
 GamePath InGameForm(QStringView folder, const QString& trackPath)
 {
-    thread_local QString text;
-    const qsizetype length = folder.size() + trackPath.size();
-    if (!text.isDetached() || text.capacity() < length) {
-        text = QString(length, Qt::Uninitialized);
-    } else {
-        text.resize(length);
-    }
+    QString text(folder.size() + trackPath.size(), Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(folder.utf16(), folder.utf16() + folder.size(), out);
     out += folder.size();
@@ -53,7 +46,7 @@ GamePath InGameForm(QStringView folder, const QString& trackPath)
     for (; i < size; ++i) {
         out[i] = from[i] == u'/' ? u'\\' : from[i];
     }
-    return GamePath(text);
+    return GamePath(std::move(text));
 }
 
 // Why the game cannot play the file; the missing file's message translated
