@@ -15,6 +15,8 @@
 #include <QStyle>
 
 #include <atomic>
+#include <limits>
+#include <vector>
 
 namespace tvx {
 
@@ -32,9 +34,9 @@ QString TrackProblem(const Track& track, const TrackLocator& locator)
 // The locator is made on the GUI thread; the tracks share their folders and
 // drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;     // the list, shared: read with at(), which copies nothing
-    QList<qsizetype> rows;  // the rows of it to look at; none for all of them
-    quint64 changes = 0;    // the list's count of changes when it was given
+    TrackVector tracks;   // the list, shared: read with at(), which copies nothing
+    QList<int> rows;      // the rows of it to look at; none for all of them
+    quint64 changes = 0;  // the list's count of changes when it was given
     TrackLocator locator{GamePath()};
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
@@ -74,6 +76,7 @@ void TrackListPresentation::setGameBase(const GamePath& gameBase)
     gameBase_ = gameBase;
     ForgetProblems();
     lengths_.clear();
+    withoutLength_.clear();
     tags_.clear();
 }
 
@@ -106,7 +109,7 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     // While every track so far is unknown, the list itself (shared, not copied)
     // is what the check is given.
     const TrackVector& tracks = tracks_.tracks();
-    QList<qsizetype> unknown;
+    QList<int> unknown;
     qsizetype unknownCount = 0;
     bool allUnknown = true;
     for (qsizetype row = 0; row < tracks.size(); ++row) {
@@ -125,12 +128,12 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
         if (!known) {
             ++unknownCount;
             if (!allUnknown) {
-                unknown.append(row);
+                unknown.append(static_cast<int>(row));
             }
         } else if (allUnknown) {
             allUnknown = false;
             for (qsizetype before = 0; before < row; ++before) {
-                unknown.append(before);
+                unknown.append(static_cast<int>(before));
             }
         }
     }
@@ -138,12 +141,12 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
         return unplayable;
     }
     if (!check_) {
-        StartProblemCheck(tracks, allUnknown ? QList<qsizetype>() : std::move(unknown));
+        StartProblemCheck(tracks, allUnknown ? QList<int>() : std::move(unknown));
     }
     return std::nullopt;
 }
 
-void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows)
+void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<int> rows)
 {
     auto check = std::make_shared<ProblemCheck>();
     check->tracks = tracks;
@@ -271,17 +274,84 @@ QString TrackListPresentation::ShownProblem(int row) const
     return PlayProblem(row);
 }
 
-void TrackListPresentation::setLengths(const QHash<QString, std::optional<int>>& lengths)
+void TrackListPresentation::setLengths(const QHash<QString, int>& lengths, const QStringList& withoutLength)
 {
     lengths_.insert(lengths);
+    if (withoutLength_.isEmpty()) {
+        withoutLength_ = withoutLength;
+    } else if (!withoutLength.isEmpty()) {
+        withoutLength_.reserve(withoutLength_.size() + withoutLength.size());
+        withoutLength_.append(withoutLength);
+    }
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
 }
 
+QStringList TrackListPresentation::UnreadPaths(const TrackVector& tracks) const
+{
+    std::vector<quint32> rows;
+    rows.reserve(static_cast<std::size_t>(tracks.size()));
+    for (qsizetype row = 0; row < tracks.size(); ++row) {
+        if (!lengths_.contains(tracks.at(row).path)) {
+            rows.push_back(static_cast<quint32>(row));
+        }
+    }
+    if (rows.empty()) {
+        return {};
+    }
+    // The rows by their path's hash, open addressed: each path once, and the
+    // paths read without a length found again, without a node for each.
+    constexpr quint32 kEmpty = 0;
+    constexpr quint32 kRead = std::numeric_limits<quint32>::max();
+    std::size_t size = 2;
+    while (size < rows.size() * 2) {
+        size *= 2;
+    }
+    const std::size_t mask = size - 1;
+    std::vector<quint32> table(size, kEmpty);  // a row + 1, or kRead
+    // Where a path stands in the table, or the empty slot it would take.
+    const auto slotOf = [&](const QString& path) {
+        std::size_t at = qHash(path) & mask;
+        while (table[at] != kEmpty && (table[at] == kRead || tracks.at(table[at] - 1).path != path)) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    };
+    std::vector<quint32> firsts;  // the slot of each path's first row, in the list's order
+    firsts.reserve(rows.size());
+    for (const quint32 row : rows) {
+        const std::size_t at = slotOf(tracks.at(row).path);
+        if (table[at] == kEmpty) {
+            table[at] = row + 1;
+            firsts.push_back(static_cast<quint32>(at));
+        }
+    }
+    rows = {};
+    for (const QString& path : withoutLength_) {
+        const std::size_t at = slotOf(path);
+        if (table[at] != kEmpty) {
+            table[at] = kRead;
+        }
+    }
+    qsizetype unread = 0;
+    for (const quint32 at : firsts) {
+        unread += table[at] != kRead ? 1 : 0;
+    }
+    QStringList paths;
+    paths.reserve(unread);
+    for (const quint32 at : firsts) {
+        if (table[at] != kRead) {
+            paths.append(tracks.at(table[at] - 1).path);
+        }
+    }
+    return paths;
+}
+
 std::optional<int> TrackListPresentation::Length(int row) const
 {
-    return lengths_.value(tracks_.at(row).path);
+    const auto found = lengths_.constFind(tracks_.at(row).path);
+    return found == lengths_.cend() ? std::nullopt : std::optional<int>(*found);
 }
 
 QString FormatLength(qint64 seconds)
