@@ -445,6 +445,13 @@ TEST_F(EditorExtras, EachPathIsReadForItsLengthOnce)
     EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"a", "b", "c", "d"}));
     EXPECT_EQ(shown.Length(0), std::nullopt);
 
+    // Read before as the same strings (a list read again): known by their storage.
+    shown.setLengths({}, {tracks.at(0).path, tracks.at(3).path});
+    EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"b", "d"}));
+    shown.setLengths({}, {tracks.at(1).path, tracks.at(4).path});
+    EXPECT_TRUE(shown.UnreadPaths(tracks).isEmpty());
+    shown.setGameBase(GamePath());
+
     // Many paths, each twice, every third read: the others once each, in order.
     QStringList many;
     QStringList read;
