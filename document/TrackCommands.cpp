@@ -113,7 +113,10 @@ void ReplaceListCommand::redo()
 void ReplaceListCommand::undo()
 {
     list_.replaceAll(before_);
-    before_.clear();
+    // Let go of the list, not clear() it: the list shares it, and clearing a
+    // shared QList makes an empty array of the same capacity (1.6 MB for a full
+    // list), held by the step and freed on the GUI thread by the next push.
+    before_ = {};
     Show(show_, selectedBefore_);
 }
 

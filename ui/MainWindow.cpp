@@ -961,10 +961,13 @@ void MainWindow::ReadLengths()
 void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
                           const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
-    QHash<QString, int> lengths;
     qsizetype timed = 0;
     for (qsizetype i = 0; i < done; ++i) {
         timed += tagsOf(i).seconds ? 1 : 0;
+    }
+    QHash<QString, int> lengths;
+    if (timed > 0) {
+        lengths.reserve(timed);
     }
     // Files none of which gave a length (a list of files that are not there)
     // are remembered by the list they were asked for, not a copy of it.
@@ -990,16 +993,13 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
             texts.insert(paths.at(i), {info.artist, info.title, info.album});
         }
     }
-    presentation_->setLengths(lengths, withoutLength);
-    presentation_->setTags(texts);
+    presentation_->setLengths(std::move(lengths), std::move(withoutLength));
+    presentation_->setTags(std::move(texts));
 }
 
 void MainWindow::UpdateSummary()
 {
-    qint64 seconds = 0;
-    for (int row = 0; row < document_.tracks().count(); ++row) {
-        seconds += presentation_->Length(row).value_or(0);
-    }
+    const qint64 seconds = presentation_->TotalSeconds();
     // Until every file has been looked at, the count is left out rather than
     // shown too small.
     const std::optional<qsizetype> unplayable = presentation_->UnplayableCount();

@@ -75,14 +75,29 @@ void TrackListPresentation::setGameBase(const GamePath& gameBase)
 {
     gameBase_ = gameBase;
     ForgetProblems();
+    // Times and tags shown go blank: the lengths read next tell the views only
+    // of what they bring.
+    const bool shown = !lengths_.isEmpty() || !tags_.isEmpty();
     lengths_.clear();
     withoutLength_.clear();
     tags_.clear();
+    if (shown && rowCount() > 0) {
+        emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::AlbumColumn));
+    }
 }
 
-void TrackListPresentation::setTags(const QHash<QString, Tags>& tags)
+void TrackListPresentation::setTags(QHash<QString, Tags> tags)
 {
-    tags_.insert(tags);
+    // A list of files without tags (or not there) brings none: telling the
+    // views that every row changed would have them look at every row.
+    if (tags.isEmpty()) {
+        return;
+    }
+    if (tags_.isEmpty()) {
+        tags_ = std::move(tags);
+    } else {
+        tags_.insert(tags);
+    }
     if (rowCount() > 0) {
         emit dataChanged(index(0, TrackList::ArtistColumn), index(rowCount() - 1, TrackList::AlbumColumn));
     }
@@ -240,12 +255,18 @@ QString TrackListPresentation::PlayProblem(int row) const
 
 void TrackListPresentation::setFileNotes(const TrackVector& tracks, const QStringList& notes)
 {
-    fileNotes_.clear();
+    QHash<std::pair<QString, QString>, QString> kept;
     for (qsizetype i = 0; i < tracks.size() && i < notes.size(); ++i) {
         if (!notes[i].isEmpty()) {
-            fileNotes_.insert({tracks[i].path, tracks[i].name}, notes[i]);
+            kept.insert({tracks[i].path, tracks[i].name}, notes[i]);
         }
     }
+    // Most lists have no notes, before and after: telling the views that every
+    // row changed has them look at every row (18 ms for a full list).
+    if (kept == fileNotes_) {
+        return;
+    }
+    fileNotes_ = std::move(kept);
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
@@ -274,16 +295,27 @@ QString TrackListPresentation::ShownProblem(int row) const
     return PlayProblem(row);
 }
 
-void TrackListPresentation::setLengths(const QHash<QString, int>& lengths, const QStringList& withoutLength)
+void TrackListPresentation::setLengths(QHash<QString, int> lengths, QStringList withoutLength)
 {
-    lengths_.insert(lengths);
+    // A file read without a time shows as one not read: while no row has a time
+    // to lose, only lengths that bring one change what the views show.
+    const bool changed = !lengths.isEmpty() || !lengths_.isEmpty();
+    // The first lengths of a list are taken whole: inserting tens of thousands
+    // held the window as long as reading them had.
+    if (lengths_.isEmpty()) {
+        if (!lengths.isEmpty()) {
+            lengths_ = std::move(lengths);
+        }
+    } else {
+        lengths_.insert(lengths);
+    }
     if (withoutLength_.isEmpty()) {
-        withoutLength_ = withoutLength;
+        withoutLength_ = std::move(withoutLength);
     } else if (!withoutLength.isEmpty()) {
         withoutLength_.reserve(withoutLength_.size() + withoutLength.size());
         withoutLength_.append(withoutLength);
     }
-    if (rowCount() > 0) {
+    if (changed && rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
 }
@@ -359,6 +391,19 @@ std::optional<int> TrackListPresentation::Length(int row) const
 {
     const auto found = lengths_.constFind(tracks_.at(row).path);
     return found == lengths_.cend() ? std::nullopt : std::optional<int>(*found);
+}
+
+qint64 TrackListPresentation::TotalSeconds() const
+{
+    // A long list whose files are not here has no time to add up: looking up
+    // every row's path took milliseconds after each change.
+    qint64 seconds = 0;
+    if (!lengths_.isEmpty()) {
+        for (const Track& track : tracks_.tracks()) {
+            seconds += lengths_.value(track.path);
+        }
+    }
+    return seconds;
 }
 
 QString FormatLength(qint64 seconds)

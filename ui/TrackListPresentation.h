@@ -65,7 +65,7 @@ public:
     // paths read that gave none (a file without an audio stream, or none at all):
     // both count as read. Views hear of new ones at once; another game folder
     // forgets them.
-    void setLengths(const QHash<QString, int>& lengths, const QStringList& withoutLength);
+    void setLengths(QHash<QString, int> lengths, QStringList withoutLength);
     // The paths of the tracks whose files have not been read, each once, in the
     // list's order.
     QStringList UnreadPaths(const TrackVector& tracks) const;
@@ -75,8 +75,10 @@ public:
         QString title;
         QString album;
     };
-    void setTags(const QHash<QString, Tags>& tags);
+    void setTags(QHash<QString, Tags> tags);
     std::optional<int> Length(int row) const;
+    // The playing time of the whole list, counting what is known.
+    qint64 TotalSeconds() const;
 
 signals:
     void problemsFound();

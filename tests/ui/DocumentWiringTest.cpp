@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTreeView>
 
 namespace tvx {
 namespace {
@@ -70,6 +72,39 @@ TEST_F(DocumentWiring, UndoingALoadAndSavingOnCloseAsksForANameAndKeepsTheLoaded
     EXPECT_TRUE(dialogs.askedSave.last());
     EXPECT_EQ(test::ReadBytes(b), bBytes);
     dialogs.saveChoices.append(SaveChoice::Discard);
+}
+
+// The file's notes show on the tracks they are about, and go with the next list.
+// Loading lists without notes tells the view of no change of every row: for a
+// full list it looked at every row each time.
+TEST_F(DocumentWiring, TheFileNotesShowUntilAListWithoutThemIsLoaded)
+{
+    const QString whole = Playlist(base + QStringLiteral("/mp3/whole.t3u"), 3);
+    QByteArray cut = test::ReadBytes(whole);
+    cut.replace("TotalNumber = 3;", "TotalNumber = 1;");
+    const QString cutFile = base + QStringLiteral("/mp3/cut.t3u");
+    test::WriteBytes(cutFile, cut);
+    ASSERT_TRUE(Open());
+    const auto* view = Find<QTreeView>("trackList");
+    const auto tip = [view](int row) { return view->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    const QString saved = QStringLiteral("In the file as saved");
+
+    dialogs.Choose(cutFile);
+    Click("LoadPlayLstBtn");
+    ASSERT_EQ(form->tracks().count(), 3);
+    EXPECT_FALSE(tip(0).contains(saved)) << tip(0).toStdString();
+    EXPECT_TRUE(tip(2).contains(saved)) << tip(2).toStdString();
+
+    for (int load = 0; load < 2; ++load) {
+        QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+        dialogs.Choose(whole);
+        Click("LoadPlayLstBtn");
+        ASSERT_EQ(form->currentFile(), whole);
+        EXPECT_FALSE(tip(2).contains(saved)) << tip(2).toStdString();
+        if (load == 1) {
+            EXPECT_EQ(changed.count(), 0) << "no notes before or after";
+        }
+    }
 }
 
 TEST_F(DocumentWiring, NewStartsAnUntitledListAndClearListKeepsTheFile)

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QUrl>
 
 #include <chrono>
@@ -355,6 +356,70 @@ TEST_F(EditorExtras, TracksTheGameCannotPlayAreMarked)
         EXPECT_EQ(problem.isEmpty(), *c.problem == '\0') << problem.toStdString();
         EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
     }
+}
+
+// Lengths and tags tell the views of a change only where they bring one: a
+// list of files without them would have the views look at every row for none.
+TEST_F(EditorExtras, LengthsAndTagsTellTheViewsOnlyOfWhatChanges)
+{
+    PlaylistDocument& document = form->document();
+    document.Append(
+        {Track{QStringLiteral("/m/a.mp3"), kUnnamedMarker}, Track{QStringLiteral("/m/b.mp3"), kUnnamedMarker}},
+        QStringLiteral("Add"));
+    TrackListPresentation shown(document);
+    QSignalSpy changed(&shown, &QAbstractItemModel::dataChanged);
+    const auto toldOf = [&changed](int column) {
+        qsizetype count = 0;
+        for (const QList<QVariant>& signal : changed) {
+            const auto from = signal.at(0).value<QModelIndex>();
+            const auto to = signal.at(1).value<QModelIndex>();
+            count += from.column() <= column && column <= to.column() && from.row() == 0 && to.row() == 1 ? 1 : 0;
+        }
+        changed.clear();
+        return count;
+    };
+    const QString a = QStringLiteral("/m/a.mp3");
+    const QString b = QStringLiteral("/m/b.mp3");
+
+    const struct Step {
+        const char* name;
+        QHash<QString, int> lengths;
+        QStringList withoutLength;
+        QHash<QString, TrackListPresentation::Tags> tags;
+        bool lengthsTold;
+        bool tagsTold;
+        QString lengthShown;  // of the first track
+        QString artistShown;
+    } steps[] = {
+        {"read without a time or tags", {}, {a, b}, {}, false, false, {}, {}},
+        {"a time and tags",
+         {{a, 125}},
+         {},
+         {{a, {QStringLiteral("Artist"), {}, {}}}},
+         true,
+         true,
+         QStringLiteral("2:05"),
+         QStringLiteral("Artist")},
+        {"no time once a row has one", {}, {b}, {}, true, false, QStringLiteral("2:05"), QStringLiteral("Artist")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        shown.setLengths(step.lengths, step.withoutLength);
+        EXPECT_EQ(toldOf(TrackList::LengthColumn) > 0, step.lengthsTold);
+        shown.setTags(step.tags);
+        EXPECT_EQ(toldOf(TrackList::ArtistColumn) > 0, step.tagsTold);
+        EXPECT_EQ(shown.index(0, TrackList::LengthColumn).data().toString(), step.lengthShown);
+        EXPECT_EQ(shown.index(0, TrackList::ArtistColumn).data().toString(), step.artistShown);
+        EXPECT_EQ(shown.TotalSeconds(), step.lengthShown.isEmpty() ? 0 : 125);
+    }
+    // Another game folder forgets what was shown, and says so.
+    shown.setGameBase(form->gameBase());
+    EXPECT_GT(toldOf(TrackList::LengthColumn), 0);
+    EXPECT_TRUE(shown.index(0, TrackList::LengthColumn).data().toString().isEmpty());
+    EXPECT_TRUE(shown.index(0, TrackList::ArtistColumn).data().toString().isEmpty());
+    EXPECT_EQ(shown.TotalSeconds(), 0);
+    shown.setGameBase(form->gameBase());
+    EXPECT_EQ(toldOf(TrackList::LengthColumn), 0) << "nothing shown to forget";
 }
 
 TEST_F(EditorExtras, ProblemMarksFollowTheirTracksThroughEditsAndUndo)
