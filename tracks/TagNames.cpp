@@ -1,45 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tracks/TagNames.h"
 
-#include <QFile>
+#include "tracks/TagLibTags.h"
+
 #include <QFileInfo>
 
-#include <taglib/audioproperties.h>
-#include <taglib/fileref.h>
-#include <taglib/tag.h>
-#include <taglib/tfilestream.h>
-
-#include <algorithm>
+#ifdef TVX_TAG_READER_MODULE
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#endif
 
 namespace tvx {
 
 namespace {
-QString FromTag(const TagLib::String& text)
+
+#ifdef TVX_TAG_READER_MODULE
+// The folder of the running program. The test programs have no application
+// object, and Linux says it all the same.
+QString ProgramFolder()
 {
-    return QString::fromStdString(text.to8Bit(true)).trimmed();
+#ifdef Q_OS_LINUX
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+#else
+    return QCoreApplication::applicationDirPath();
+#endif
+}
+#endif
+
+// TagLib's reader; null where it cannot be loaded, and every file then reads as
+// one without tags.
+ReadTagsFunction LoadTagReader()
+{
+#ifdef TVX_TAG_READER_MODULE
+    // In the program's own library folder, found from the program's folder (the
+    // build puts it there the same way): no other place, where someone else
+    // could put a library. Once loaded it stays for the program's life.
+    QLibrary module(
+        QDir(ProgramFolder()).filePath(QStringLiteral(TVX_TAG_READER_MODULE_DIR "/" TVX_TAG_READER_MODULE_FILE)));
+    if (module.load()) {
+        if (auto* read = reinterpret_cast<ReadTagsFunction>(module.resolve(kReadTags))) {
+            return read;
+        }
+    }
+    // An installation without its tag reader is broken: said once, where a
+    // user starting the program from a terminal or a log sees it.
+    qWarning("%s", qUtf8Printable(QCoreApplication::translate("tvx::TagNames", "Tags cannot be read: %1: %2")
+                                      .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())));
+    return nullptr;
+#else
+    return &tvx_read_tags;
+#endif
 }
 
-// A file stream that ends once the reads have taken kTagReadLimit bytes: TagLib
-// looks for tags through the whole of a file that holds no MPEG frames, which on
-// a large file of something else costs a full read.
-class BoundedStream : public TagLib::FileStream {
-public:
-    using TagLib::FileStream::FileStream;
-
-    TagLib::ByteVector readBlock(unsigned long length) override
-    {
-        if (taken_ >= kTagReadLimit) {
-            return {};
-        }
-        const unsigned long allowed = std::min<unsigned long>(length, kTagReadLimit - taken_);
-        TagLib::ByteVector block = TagLib::FileStream::readBlock(allowed);
-        taken_ += block.size();
-        return block;
-    }
-
-private:
-    unsigned long taken_ = 0;
-};
 }  // namespace
 
 TagInfo ReadTags(const QString& hostFile)
@@ -48,35 +61,11 @@ TagInfo ReadTags(const QString& hostFile)
     if (hostFile.isEmpty() || !QFileInfo(hostFile).isFile()) {
         return {};
     }
-#ifdef Q_OS_WIN
-    BoundedStream stream(reinterpret_cast<const wchar_t*>(hostFile.utf16()), true);
-#else
-    const QByteArray name = QFile::encodeName(hostFile);
-    BoundedStream stream(name.constData(), true);
-#endif
-    if (!stream.isOpen()) {
-        return {};
-    }
-    const TagLib::FileRef file(&stream, true, TagLib::AudioProperties::Average);
-    if (file.isNull()) {
-        return {};
-    }
+    // Loaded on the first read, by whichever thread asks first; the others wait.
+    static const ReadTagsFunction read = LoadTagReader();
     TagInfo info;
-    // A file without MPEG frames has properties too, of no length: no time then.
-    if (file.audioProperties() != nullptr && file.audioProperties()->lengthInMilliseconds() > 0) {
-        info.seconds = file.audioProperties()->lengthInSeconds();
-        info.milliseconds = file.audioProperties()->lengthInMilliseconds();
-    }
-    if (file.tag() == nullptr) {
-        return info;
-    }
-    const QString title = FromTag(file.tag()->title());
-    const QString artist = FromTag(file.tag()->artist());
-    info.artist = artist;
-    info.title = title;
-    info.album = FromTag(file.tag()->album());
-    if (!title.isEmpty()) {
-        info.name = artist.isEmpty() ? title : artist + QStringLiteral(" - ") + title;
+    if (read != nullptr) {
+        read(&hostFile, &info);
     }
     return info;
 }

@@ -1380,6 +1380,13 @@ Möchtest du sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tvx::TagNames</name>
+    <message>
+        <source>Tags cannot be read: %1: %2</source>
+        <translation>Tags können nicht gelesen werden: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tvx::TextStreams</name>
     <message>
         <source>read past the end of the file</source>

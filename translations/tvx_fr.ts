@@ -1379,6 +1379,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tvx::TagNames</name>
+    <message>
+        <source>Tags cannot be read: %1: %2</source>
+        <translation>Impossible de lire les tags : %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>tvx::TextStreams</name>
     <message>
         <source>read past the end of the file</source>

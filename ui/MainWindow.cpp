@@ -395,6 +395,7 @@ bool MainWindow::FinishStartup()
         return !startupFatal_;
     }
     QCoreApplication::instance()->removeEventFilter(this);
+    StartPathCompletion();
     const StartupResult startup = RunStartup(fileSystem_);
     if (!startup.fatalMessage.isEmpty()) {
         startupFatal_ = true;
@@ -411,6 +412,21 @@ bool MainWindow::FinishStartup()
     preview_->Start();
     UsePreview();
     return true;
+}
+
+void MainWindow::StartPathCompletion()
+{
+    // Folder names complete as they are typed. The folders' model starts a
+    // thread and a watch of the file system, which the first paint has no use
+    // for: it starts here, before the user's first key reaches the field.
+    folderCompletion_ = new QFileSystemModel(pathField_);
+    folderCompletion_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folderCompletion_->setRootPath(QString());
+    auto* completer = new QCompleter(folderCompletion_, pathField_);
+    completer->setObjectName(QStringLiteral("pathCompleter"));
+    // After the model: a file system model makes the completer case-sensitive.
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    pathField_->setCompleter(completer);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -631,16 +647,6 @@ void MainWindow::BuildNavigation()
             dirList_->setFocus();
         }
     });
-    // Folder names complete as they are typed.
-    folderCompletion_ = new QFileSystemModel(pathField_);
-    folderCompletion_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    // Watched from the start: set later, after the completer took the model,
-    // Enter in the field stopped going to the folder typed.
-    folderCompletion_->setRootPath(QString());
-    auto* completer = new QCompleter(folderCompletion_, pathField_);
-    completer->setObjectName(QStringLiteral("pathCompleter"));
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    pathField_->setCompleter(completer);
     row->addWidget(pathField_, 1);
     for (QAction* go : {actions_.goUp, actions_.goHome, actions_.goMusic, actions_.goGameBase, actions_.goGameMusic}) {
         auto* button = new QToolButton(navigation_);

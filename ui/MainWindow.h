@@ -213,6 +213,7 @@ private:
     void RenameCurrent();
     void BuildMenus();
     void BuildNavigation();
+    void StartPathCompletion();
     void OrderTabs();
     void PlaceChrome();
     QRect Place(int left, int top, int width, int height) const;

@@ -42,6 +42,16 @@ grep -q libqt6core6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package 
 find "$root/usr/lib" -path '*/tvx-playlist-editor/libtvx_preview_player.so' | grep -q . ||
   fail "the preview's player is missing from the package"
 grep -q libqt6multimedia6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package names no Qt Multimedia dependency"
+# The tag reader, which both programs load the first time they read a tag:
+# neither program links TagLib itself.
+find "$root/usr/lib" -path '*/tvx-playlist-editor/libtvx_tag_reader.so' | grep -q . ||
+  fail "the tag reader is missing from the package"
+grep -q libtag1v5 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package names no TagLib dependency"
+for program in tvx-playlist tvx-playlist-editor; do
+  if grep -q 'NEEDED.*libtag' <<<"$(readelf -d "$root/usr/bin/$program")"; then
+    fail "$program links TagLib"
+  fi
+done
 grep -q 'License: GPL-3.0-or-later' "$root/$share/doc/tvx-playlist-editor/copyright" || fail "no licence in copyright"
 
 # The programs, the man pages, the changelog, the metadata and the package all
