@@ -324,13 +324,14 @@ QStringList TrackListPresentation::UnreadPaths(const TrackVector& tracks) const
 {
     std::vector<quint32> rows;
     rows.reserve(static_cast<std::size_t>(tracks.size()));
-    // A list read again stands on the strings of the one read before, in the
-    // same order: those rows are known read by their text's storage alone.
+    // A list read or added again holds the paths read before in the same order:
+    // those rows are known read by comparing each with the next read, without
+    // hashing (the same string's storage after a Load, equal text after an
+    // import or a folder added again).
     qsizetype next = 0;
     for (qsizetype row = 0; row < tracks.size(); ++row) {
         const QString& path = tracks.at(row).path;
-        if (next < withoutLength_.size() && withoutLength_.at(next).constData() == path.constData() &&
-            withoutLength_.at(next).size() == path.size()) {
+        if (next < withoutLength_.size() && withoutLength_.at(next) == path) {
             ++next;
         } else if (!lengths_.contains(path)) {
             rows.push_back(static_cast<quint32>(row));

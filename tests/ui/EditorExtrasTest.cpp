@@ -510,7 +510,7 @@ TEST_F(EditorExtras, EachPathIsReadForItsLengthOnce)
     EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"a", "b", "c", "d"}));
     EXPECT_EQ(shown.Length(0), std::nullopt);
 
-    // Read before as the same strings (a list read again): known by their storage.
+    // Read before in the same order (a list read or added again): known in passing.
     shown.setLengths({}, {tracks.at(0).path, tracks.at(3).path});
     EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"b", "d"}));
     shown.setLengths({}, {tracks.at(1).path, tracks.at(4).path});
