@@ -47,75 +47,93 @@ QStringList Subfolders(const QString& folder)
 
 }  // namespace
 
-struct FolderCompletion::Listing {
-    QString folder;
-    QStringList names;
-    std::atomic<bool> cancelled{false};
-};
-
 FolderCompletion::FolderCompletion(QObject* parent) : QAbstractListModel(parent)
-{
-    lister_.setMaxThreadCount(1);
-}
+{ }
 
 FolderCompletion::~FolderCompletion()
 {
-    if (listing_) {
-        listing_->cancelled = true;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    JoinListings();
-}
-
-void FolderCompletion::JoinListings()
-{
-    lister_.waitForDone();
-    // The listings' last store: what they made, and a result one posted that
-    // may still wait in the queue, is this thread's from here on (the pool's
-    // wait passes through locks the sanitizers cannot see).
-    static_cast<void>(listingsEnded_.load(std::memory_order_acquire));
+    changed_.notify_all();
+    if (lister_.joinable()) {
+        lister_.join();
+    }
 }
 
 void FolderCompletion::setTyped(const QString& text)
 {
     const QString folder = text.left(FolderEnd(text));
-    if (folder == (listing_ ? listing_->folder : folder_)) {
+    if (folder == asked_) {
         return;
     }
-    if (listing_) {
-        listing_->cancelled = true;
+    asked_ = folder;
+    {
+        const std::lock_guard lock(mutex_);
+        toList_ = folder;
+        listingAsked_ = true;
     }
-    auto listing = std::make_shared<Listing>();
-    listing->folder = folder;
-    listing_ = listing;
-    lister_.start([this, listing] {
-        if (!listing->cancelled) {
-            listing->names = Subfolders(listing->folder);
-            QMetaObject::invokeMethod(
-                this, [this, listing] { Take(listing); }, Qt::QueuedConnection);
+    changed_.notify_all();
+    if (!lister_.joinable()) {
+        lister_ = std::thread([this] { ListWhatIsAskedFor(); });
+    }
+}
+
+void FolderCompletion::ListWhatIsAskedFor()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return listingAsked_ || stopping_; });
+        if (stopping_) {
+            return;
         }
-        listingsEnded_.fetch_add(1, std::memory_order_release);
-    });
+        const QString folder = toList_;
+        listingAsked_ = false;
+        listing_ = true;
+        lock.unlock();
+        QStringList names = Subfolders(folder);
+        lock.lock();
+        listing_ = false;
+        // A folder typed meanwhile is listed next; this one is of no use.
+        if (!listingAsked_) {
+            listedFolder_ = folder;
+            listedNames_ = std::move(names);
+            listed_ = true;
+            QMetaObject::invokeMethod(this, &FolderCompletion::Take, Qt::QueuedConnection);
+        }
+        changed_.notify_all();
+    }
 }
 
 void FolderCompletion::finishListing()
 {
-    if (listing_) {
-        JoinListings();
-        const std::shared_ptr<Listing> listing = listing_;  // Take lets go of the member
-        Take(listing);
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return (!listingAsked_ && !listing_) || !lister_.joinable(); });
     }
+    Take();
 }
 
-void FolderCompletion::Take(const std::shared_ptr<Listing>& listing)
+void FolderCompletion::Take()
 {
-    static_cast<void>(listingsEnded_.load(std::memory_order_acquire));
-    if (listing != listing_) {
+    QString folder;
+    QStringList names;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!listed_) {
+            return;
+        }
+        listed_ = false;
+        folder = std::move(listedFolder_);
+        names = std::move(listedNames_);
+    }
+    if (folder != asked_) {
         return;  // typed on into another folder meanwhile
     }
-    listing_.reset();
     beginResetModel();
-    folder_ = listing->folder;
-    names_ = std::move(listing->names);
+    folder_ = folder;
+    names_ = std::move(names);
     endResetModel();
     emit listed();
 }

@@ -3,10 +3,10 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
-#include <QThreadPool>
 
-#include <atomic>
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace tvx {
 
@@ -23,9 +23,9 @@ public:
     ~FolderCompletion() override;
 
     // The field's text as the user edits it: the folder it is in is listed
-    // unless it is the one listed already.
+    // unless it is the one listed or being listed already.
     void setTyped(const QString& text);
-    // The listing under way taken in at once (tests, shutdown).
+    // The listing under way waited for and taken in at once.
     void finishListing();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -36,15 +36,25 @@ signals:
     void listed();
 
 private:
-    struct Listing;
-    void Take(const std::shared_ptr<Listing>& listing);
-    void JoinListings();
+    void ListWhatIsAskedFor();  // the lister's thread
+    void Take();
 
-    QString folder_;  // as typed, up to and with its last separator
+    QString folder_;  // listed, as typed up to and with its last separator
     QStringList names_;
-    std::shared_ptr<Listing> listing_;
-    std::atomic<quint64> listingsEnded_{0};
-    QThreadPool lister_;
+    QString asked_;  // the folder typed now, listed or not
+
+    // Shared with the lister's thread, under the lock. Its own locks, not Qt's,
+    // so the thread sanitizer sees every hand-over.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    QString toList_;
+    bool listingAsked_ = false;
+    bool listing_ = false;
+    bool stopping_ = false;
+    QString listedFolder_;
+    QStringList listedNames_;
+    bool listed_ = false;
+    std::thread lister_;
 };
 
 }  // namespace tvx
