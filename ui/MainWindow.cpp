@@ -24,6 +24,7 @@
 #include "ui/DesignUnits.h"
 #include "ui/FileList.h"
 #include "ui/FirstPaint.h"
+#include "ui/FolderCompletion.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
@@ -38,7 +39,6 @@
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -416,17 +416,22 @@ bool MainWindow::FinishStartup()
 
 void MainWindow::StartPathCompletion()
 {
-    // Folder names complete as they are typed. The folders' model starts a
-    // thread and a watch of the file system, which the first paint has no use
-    // for: it starts here, before the user's first key reaches the field.
-    folderCompletion_ = new QFileSystemModel(pathField_);
-    folderCompletion_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folderCompletion_->setRootPath(QString());
+    // Folder names complete as they are typed. The listing works on a thread,
+    // which the first paint has no use for: it starts here, before the user's
+    // first key reaches the field.
+    folderCompletion_ = new FolderCompletion(pathField_);
     auto* completer = new QCompleter(folderCompletion_, pathField_);
     completer->setObjectName(QStringLiteral("pathCompleter"));
-    // After the model: a file system model makes the completer case-sensitive.
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     pathField_->setCompleter(completer);
+    // The field's own completion runs first on each edit, with the folder
+    // listed already; a folder still being listed completes once it is in.
+    connect(pathField_, &QLineEdit::textEdited, folderCompletion_, &FolderCompletion::setTyped);
+    connect(folderCompletion_, &FolderCompletion::listed, completer, [this, completer] {
+        if (pathField_->hasFocus() && completer->completionPrefix() == pathField_->text()) {
+            completer->complete();
+        }
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

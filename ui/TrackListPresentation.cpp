@@ -7,6 +7,7 @@
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
+#include "ui/PoolWork.h"
 
 #include <QApplication>
 #include <QFont>
@@ -169,7 +170,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<i
     check->changes = tracks_.changes();
     check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
-    checker_.start([this, check] {
+    checker_.start(MakePoolWork([this, check] {
         const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
         check->unplayable.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
@@ -188,7 +189,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<i
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
         checksEnded_.fetch_add(1, std::memory_order_release);
-    });
+    }));
 }
 
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
