@@ -51,7 +51,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -946,14 +945,7 @@ void MainWindow::ReadLengths()
         lengthsWanted_ = true;  // once the batch is over
         return;
     }
-    QStringList paths;
-    QSet<QString> asked;
-    for (const Track& track : document_.tracks().tracks()) {
-        if (!presentation_->LengthRead(track.path) && !asked.contains(track.path)) {
-            asked.insert(track.path);
-            paths.append(track.path);
-        }
-    }
+    const QStringList paths = presentation_->UnreadPaths(document_.tracks().tracks());
     if (paths.isEmpty()) {
         return;
     }
@@ -980,12 +972,31 @@ void MainWindow::ReadLengths()
 void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
                           const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
-    QHash<QString, std::optional<int>> lengths;
-    lengths.reserve(done);
+    qsizetype timed = 0;
+    for (qsizetype i = 0; i < done; ++i) {
+        timed += tagsOf(i).seconds ? 1 : 0;
+    }
+    QHash<QString, int> lengths;
+    if (timed > 0) {
+        lengths.reserve(timed);
+    }
+    // Files none of which gave a length (a list of files that are not there)
+    // are remembered by the list they were asked for, not a copy of it.
+    const bool noneTimed = timed == 0 && done == paths.size();
+    QStringList withoutLength;
+    if (noneTimed) {
+        withoutLength = paths;
+    } else {
+        withoutLength.reserve(done - timed);
+    }
     QHash<QString, TrackListPresentation::Tags> texts;
     for (qsizetype i = 0; i < done; ++i) {
         const TagInfo& info = tagsOf(i);
-        lengths.insert(paths.at(i), info.seconds);
+        if (info.seconds) {
+            lengths.insert(paths.at(i), *info.seconds);
+        } else if (!noneTimed) {
+            withoutLength.append(paths.at(i));
+        }
         // A path is read once until lengths and tags are forgotten together, and
         // a track without tags shows the same as one not read: only tags are kept
         // (a list of files that are not there holds none).
@@ -993,7 +1004,7 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
             texts.insert(paths.at(i), {info.artist, info.title, info.album});
         }
     }
-    presentation_->setLengths(std::move(lengths));
+    presentation_->setLengths(std::move(lengths), std::move(withoutLength));
     presentation_->setTags(std::move(texts));
 }
 
