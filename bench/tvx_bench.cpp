@@ -17,6 +17,7 @@
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
 #include "ui/FirstPaint.h"
+#include "ui/FolderCompletion.h"
 #include "ui/MainWindow.h"
 #include "ui/TrackListPresentation.h"
 
@@ -29,6 +30,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QProcess>
@@ -832,6 +835,48 @@ void AddEditor(std::vector<Case>& cases)
         editor->window.setDirPath(data->dir.path());
         QApplication::processEvents();
         return longest;
+    });
+    // A path typed into the path field down to the folder of the list's 32767
+    // files, a key at a time: its folders are offered without the window
+    // waiting for their listing.
+    stall("PathCompletion", [](std::string& error) {
+        // A window started as the program starts one: its completion comes
+        // with the rest of the start-up.
+        FixedDialogs dialogs;
+        MainWindow window(dialogs);
+        if (!window.Load()) {
+            error = "the window did not start";
+            return -1.0;
+        }
+        window.show();
+        QApplication::processEvents();
+        auto* field = window.findChild<QLineEdit*>(QStringLiteral("pathField"));
+        auto* completion = window.findChild<FolderCompletion*>();
+        if (field == nullptr || completion == nullptr) {
+            error = "no path field or no completion";
+            return -1.0;
+        }
+        window.activateWindow();
+        field->setFocus();
+        field->clear();
+        bool listed = false;
+        const auto connection = QObject::connect(completion, &FolderCompletion::listed, [&listed] { listed = true; });
+        const Probe probe = ProbeEventLoop([&] {
+            for (const QChar key : QDir::toNativeSeparators(data->folder) + QStringLiteral("/x")) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+                QApplication::sendEvent(field, &press);
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (!listed && waited.elapsed() < 10000) {
+                QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            }
+        });
+        QObject::disconnect(connection);
+        if (!listed) {
+            error = "the folder was never listed";
+        }
+        return probe.longestStall;
     });
     stall("DeleteEveryOtherRow",
           EditorStep(

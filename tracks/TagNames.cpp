@@ -45,8 +45,9 @@ ReadTagsFunction LoadTagReader()
     }
     // An installation without its tag reader is broken: said once, where a
     // user starting the program from a terminal or a log sees it.
-    qWarning("%s", qUtf8Printable(QCoreApplication::translate("tvx::TagNames", "Tags cannot be read: %1: %2")
-                                      .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())));
+    qWarning("%s",
+             qUtf8Printable(QCoreApplication::translate("tvx::TagNames", "Tags cannot be read: %1: %2")
+                                .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())));
     return nullptr;
 #else
     return &tvx_read_tags;

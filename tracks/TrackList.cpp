@@ -409,6 +409,7 @@ void TrackList::setMark(qsizetype row, quint8 mark)
         return;
     }
     if (marks_.isEmpty()) {
+        marks_.reserve(tracks_.size());  // a byte a track, not the next power of two
         marks_.resize(tracks_.size());
     }
     marks_[row] = mark;

@@ -24,6 +24,7 @@
 #include "ui/DesignUnits.h"
 #include "ui/FileList.h"
 #include "ui/FirstPaint.h"
+#include "ui/FolderCompletion.h"
 #include "ui/FolderList.h"
 #include "ui/GameFolderLine.h"
 #include "ui/Resources.h"
@@ -38,7 +39,6 @@
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,7 +51,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -417,17 +416,22 @@ bool MainWindow::FinishStartup()
 
 void MainWindow::StartPathCompletion()
 {
-    // Folder names complete as they are typed. The folders' model starts a
-    // thread and a watch of the file system, which the first paint has no use
-    // for: it starts here, before the user's first key reaches the field.
-    folderCompletion_ = new QFileSystemModel(pathField_);
-    folderCompletion_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folderCompletion_->setRootPath(QString());
+    // Folder names complete as they are typed. The listing works on a thread,
+    // which the first paint has no use for: it starts here, before the user's
+    // first key reaches the field.
+    folderCompletion_ = new FolderCompletion(pathField_);
     auto* completer = new QCompleter(folderCompletion_, pathField_);
     completer->setObjectName(QStringLiteral("pathCompleter"));
-    // After the model: a file system model makes the completer case-sensitive.
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     pathField_->setCompleter(completer);
+    // The field's own completion runs first on each edit, with the folder
+    // listed already; a folder still being listed completes once it is in.
+    connect(pathField_, &QLineEdit::textEdited, folderCompletion_, &FolderCompletion::setTyped);
+    connect(folderCompletion_, &FolderCompletion::listed, completer, [this, completer] {
+        if (pathField_->hasFocus() && completer->completionPrefix() == pathField_->text()) {
+            completer->complete();
+        }
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -941,14 +945,7 @@ void MainWindow::ReadLengths()
         lengthsWanted_ = true;  // once the batch is over
         return;
     }
-    QStringList paths;
-    QSet<QString> asked;
-    for (const Track& track : document_.tracks().tracks()) {
-        if (!presentation_->LengthRead(track.path) && !asked.contains(track.path)) {
-            asked.insert(track.path);
-            paths.append(track.path);
-        }
-    }
+    const QStringList paths = presentation_->UnreadPaths(document_.tracks().tracks());
     if (paths.isEmpty()) {
         return;
     }
@@ -975,12 +972,31 @@ void MainWindow::ReadLengths()
 void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
                           const std::function<const TagInfo&(qsizetype)>& tagsOf)
 {
-    QHash<QString, std::optional<int>> lengths;
-    lengths.reserve(done);
+    qsizetype timed = 0;
+    for (qsizetype i = 0; i < done; ++i) {
+        timed += tagsOf(i).seconds ? 1 : 0;
+    }
+    QHash<QString, int> lengths;
+    if (timed > 0) {
+        lengths.reserve(timed);
+    }
+    // Files none of which gave a length (a list of files that are not there)
+    // are remembered by the list they were asked for, not a copy of it.
+    const bool noneTimed = timed == 0 && done == paths.size();
+    QStringList withoutLength;
+    if (noneTimed) {
+        withoutLength = paths;
+    } else {
+        withoutLength.reserve(done - timed);
+    }
     QHash<QString, TrackListPresentation::Tags> texts;
     for (qsizetype i = 0; i < done; ++i) {
         const TagInfo& info = tagsOf(i);
-        lengths.insert(paths.at(i), info.seconds);
+        if (info.seconds) {
+            lengths.insert(paths.at(i), *info.seconds);
+        } else if (!noneTimed) {
+            withoutLength.append(paths.at(i));
+        }
         // A path is read once until lengths and tags are forgotten together, and
         // a track without tags shows the same as one not read: only tags are kept
         // (a list of files that are not there holds none).
@@ -988,7 +1004,7 @@ void MainWindow::TakeTags(const QStringList& paths, qsizetype done,
             texts.insert(paths.at(i), {info.artist, info.title, info.album});
         }
     }
-    presentation_->setLengths(std::move(lengths));
+    presentation_->setLengths(std::move(lengths), std::move(withoutLength));
     presentation_->setTags(std::move(texts));
 }
 

@@ -23,7 +23,6 @@
 #include <vector>
 
 class QAction;
-class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +37,7 @@ class QToolButton;
 namespace tvx {
 
 class FileList;
+class FolderCompletion;
 class TrackPreview;
 class FolderList;
 class GameFolderLine;
@@ -330,7 +330,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* navigation_ = nullptr;
     QLineEdit* pathField_ = nullptr;
-    QFileSystemModel* folderCompletion_ = nullptr;
+    FolderCompletion* folderCompletion_ = nullptr;
     QLineEdit* filterField_ = nullptr;
     TrackFilter* filter_ = nullptr;
     QWidget* designArea_ = nullptr;

@@ -7,6 +7,7 @@
 #include "playlists/GameValues.h"
 #include "tracks/Adding.h"
 #include "tracks/TrackList.h"
+#include "ui/PoolWork.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,8 +15,9 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <algorithm>
 #include <atomic>
+#include <limits>
+#include <vector>
 
 namespace tvx {
 
@@ -33,9 +35,9 @@ QString TrackProblem(const Track& track, const TrackLocator& locator)
 // The locator is made on the GUI thread; the tracks share their folders and
 // drives, and it reads each once for the check.
 struct TrackListPresentation::ProblemCheck {
-    TrackVector tracks;     // the list, shared: read with at(), which copies nothing
-    QList<qsizetype> rows;  // the rows of it to look at; none for all of them
-    quint64 changes = 0;    // the list's count of changes when it was given
+    TrackVector tracks;   // the list, shared: read with at(), which copies nothing
+    QList<int> rows;      // the rows of it to look at; none for all of them
+    quint64 changes = 0;  // the list's count of changes when it was given
     TrackLocator locator{GamePath()};
     QList<bool> unplayable;
     std::atomic<bool> cancelled{false};
@@ -76,9 +78,9 @@ void TrackListPresentation::setGameBase(const GamePath& gameBase)
     ForgetProblems();
     // Times and tags shown go blank: the lengths read next tell the views only
     // of what they bring.
-    const bool shown = lengthKnown_ || !tags_.isEmpty();
+    const bool shown = !lengths_.isEmpty() || !tags_.isEmpty();
     lengths_.clear();
-    lengthKnown_ = false;
+    withoutLength_.clear();
     tags_.clear();
     if (shown && rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::AlbumColumn));
@@ -123,7 +125,7 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
     // While every track so far is unknown, the list itself (shared, not copied)
     // is what the check is given.
     const TrackVector& tracks = tracks_.tracks();
-    QList<qsizetype> unknown;
+    QList<int> unknown;
     qsizetype unknownCount = 0;
     bool allUnknown = true;
     for (qsizetype row = 0; row < tracks.size(); ++row) {
@@ -142,12 +144,12 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
         if (!known) {
             ++unknownCount;
             if (!allUnknown) {
-                unknown.append(row);
+                unknown.append(static_cast<int>(row));
             }
         } else if (allUnknown) {
             allUnknown = false;
             for (qsizetype before = 0; before < row; ++before) {
-                unknown.append(before);
+                unknown.append(static_cast<int>(before));
             }
         }
     }
@@ -155,12 +157,12 @@ std::optional<qsizetype> TrackListPresentation::UnplayableCount()
         return unplayable;
     }
     if (!check_) {
-        StartProblemCheck(tracks, allUnknown ? QList<qsizetype>() : std::move(unknown));
+        StartProblemCheck(tracks, allUnknown ? QList<int>() : std::move(unknown));
     }
     return std::nullopt;
 }
 
-void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows)
+void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<int> rows)
 {
     auto check = std::make_shared<ProblemCheck>();
     check->tracks = tracks;
@@ -168,7 +170,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
     check->changes = tracks_.changes();
     check->locator = TrackLocator(gameBase_, GamePathResolver::Remembering());
     check_ = check;
-    checker_.start([this, check] {
+    checker_.start(MakePoolWork([this, check] {
         const qsizetype count = check->rows.isEmpty() ? check->tracks.size() : check->rows.size();
         check->unplayable.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
@@ -187,7 +189,7 @@ void TrackListPresentation::StartProblemCheck(const TrackVector& tracks, QList<q
         QMetaObject::invokeMethod(
             this, [this, check] { TakeProblems(check); }, Qt::QueuedConnection);
         checksEnded_.fetch_add(1, std::memory_order_release);
-    });
+    }));
 }
 
 void TrackListPresentation::TakeProblems(const std::shared_ptr<ProblemCheck>& check)
@@ -294,29 +296,103 @@ QString TrackListPresentation::ShownProblem(int row) const
     return PlayProblem(row);
 }
 
-void TrackListPresentation::setLengths(QHash<QString, std::optional<int>> lengths)
+void TrackListPresentation::setLengths(QHash<QString, int> lengths, QStringList withoutLength)
 {
     // A file read without a time shows as one not read: while no row has a time
     // to lose, only lengths that bring one change what the views show.
-    const bool timed =
-        std::any_of(lengths.cbegin(), lengths.cend(), [](const auto& length) { return length.has_value(); });
-    const bool changed = timed || lengthKnown_;
-    lengthKnown_ = changed;
+    const bool changed = !lengths.isEmpty() || !lengths_.isEmpty();
     // The first lengths of a list are taken whole: inserting tens of thousands
     // held the window as long as reading them had.
     if (lengths_.isEmpty()) {
-        lengths_ = std::move(lengths);
+        if (!lengths.isEmpty()) {
+            lengths_ = std::move(lengths);
+        }
     } else {
         lengths_.insert(lengths);
+    }
+    if (withoutLength_.isEmpty()) {
+        withoutLength_ = std::move(withoutLength);
+    } else if (!withoutLength.isEmpty()) {
+        withoutLength_.reserve(withoutLength_.size() + withoutLength.size());
+        withoutLength_.append(withoutLength);
     }
     if (changed && rowCount() > 0) {
         emit dataChanged(index(0, TrackList::LengthColumn), index(rowCount() - 1, TrackList::LengthColumn));
     }
 }
 
+QStringList TrackListPresentation::UnreadPaths(const TrackVector& tracks) const
+{
+    std::vector<quint32> rows;
+    rows.reserve(static_cast<std::size_t>(tracks.size()));
+    // A list read or added again holds the paths read before in the same order:
+    // those rows are known read by comparing each with the next read, without
+    // hashing (the same string's storage after a Load, equal text after an
+    // import or a folder added again).
+    qsizetype next = 0;
+    for (qsizetype row = 0; row < tracks.size(); ++row) {
+        const QString& path = tracks.at(row).path;
+        if (next < withoutLength_.size() && withoutLength_.at(next) == path) {
+            ++next;
+        } else if (!lengths_.contains(path)) {
+            rows.push_back(static_cast<quint32>(row));
+        }
+    }
+    if (rows.empty()) {
+        return {};
+    }
+    // The rows by their path's hash, open addressed: each path once, and the
+    // paths read without a length found again, without a node for each.
+    constexpr quint32 kEmpty = 0;
+    constexpr quint32 kRead = std::numeric_limits<quint32>::max();
+    std::size_t size = 2;
+    while (size < rows.size() * 2) {
+        size *= 2;
+    }
+    const std::size_t mask = size - 1;
+    std::vector<quint32> table(size, kEmpty);  // a row + 1, or kRead
+    // Where a path stands in the table, or the empty slot it would take.
+    const auto slotOf = [&](const QString& path) {
+        std::size_t at = qHash(path) & mask;
+        while (table[at] != kEmpty && (table[at] == kRead || tracks.at(table[at] - 1).path != path)) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    };
+    std::vector<quint32> firsts;  // the slot of each path's first row, in the list's order
+    firsts.reserve(rows.size());
+    for (const quint32 row : rows) {
+        const std::size_t at = slotOf(tracks.at(row).path);
+        if (table[at] == kEmpty) {
+            table[at] = row + 1;
+            firsts.push_back(static_cast<quint32>(at));
+        }
+    }
+    rows = {};
+    for (const QString& path : withoutLength_) {
+        const std::size_t at = slotOf(path);
+        if (table[at] != kEmpty) {
+            table[at] = kRead;
+        }
+    }
+    qsizetype unread = 0;
+    for (const quint32 at : firsts) {
+        unread += table[at] != kRead ? 1 : 0;
+    }
+    QStringList paths;
+    paths.reserve(unread);
+    for (const quint32 at : firsts) {
+        if (table[at] != kRead) {
+            paths.append(tracks.at(table[at] - 1).path);
+        }
+    }
+    return paths;
+}
+
 std::optional<int> TrackListPresentation::Length(int row) const
 {
-    return lengths_.value(tracks_.at(row).path);
+    const auto found = lengths_.constFind(tracks_.at(row).path);
+    return found == lengths_.cend() ? std::nullopt : std::optional<int>(*found);
 }
 
 qint64 TrackListPresentation::TotalSeconds() const
@@ -324,9 +400,9 @@ qint64 TrackListPresentation::TotalSeconds() const
     // A long list whose files are not here has no time to add up: looking up
     // every row's path took milliseconds after each change.
     qint64 seconds = 0;
-    if (lengthKnown_) {
+    if (!lengths_.isEmpty()) {
         for (const Track& track : tracks_.tracks()) {
-            seconds += lengths_.value(track.path).value_or(0);
+            seconds += lengths_.value(track.path);
         }
     }
     return seconds;

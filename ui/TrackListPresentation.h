@@ -61,11 +61,14 @@ public:
     QString ShownProblem(int row) const;
     bool ShownUnplayable(int row) const;
 
-    // Playing times in seconds, by track path, as read from the files; a file
-    // without an audio stream (or none at all) counts as read. Views hear of new
-    // ones at once; another game folder forgets them.
-    void setLengths(QHash<QString, std::optional<int>> lengths);
-    bool LengthRead(const QString& trackPath) const { return lengths_.contains(trackPath); }
+    // Playing times in seconds, by track path, as read from the files, and the
+    // paths read that gave none (a file without an audio stream, or none at all):
+    // both count as read. Views hear of new ones at once; another game folder
+    // forgets them.
+    void setLengths(QHash<QString, int> lengths, QStringList withoutLength);
+    // The paths of the tracks whose files have not been read, each once, in the
+    // list's order.
+    QStringList UnreadPaths(const TrackVector& tracks) const;
     // Artist, title and album, by track path, read with the lengths.
     struct Tags {
         QString artist;
@@ -84,7 +87,7 @@ private:
     struct ProblemCheck;
     // Looks at these rows of the list (every row when none are given) off the
     // GUI thread.
-    void StartProblemCheck(const TrackVector& tracks, QList<qsizetype> rows);
+    void StartProblemCheck(const TrackVector& tracks, QList<int> rows);
     void TakeProblems(const std::shared_ptr<ProblemCheck>& check);
     void ForgetProblems();
     void CancelProblemCheck();
@@ -97,9 +100,11 @@ private:
     // or one of these.
     enum ProblemMark : quint8 { kNotLookedAt = 0, kPlayable = 1, kUnplayable = 2 };
     QHash<std::pair<QString, QString>, QString> fileNotes_;  // by track path and name
-    QHash<QString, std::optional<int>> lengths_;             // by track path
-    bool lengthKnown_ = false;                               // some value of lengths_ is a time
-    QHash<QString, Tags> tags_;                              // by track path
+    QHash<QString, int> lengths_;                            // by track path, where the file gave one
+    // Read, no length: a list of files that are not there is all of them, so
+    // they are kept as a list (the paths shared with the tracks), not as nodes.
+    QStringList withoutLength_;
+    QHash<QString, Tags> tags_;  // by track path
     QIcon warning_;
     std::shared_ptr<ProblemCheck> check_;
     std::atomic<quint64> checksEnded_{0};

@@ -69,7 +69,14 @@ public:
     {
         // A text layout takes the fallback fonts' ascents and descents into its
         // line; the font's own metrics know only its own glyphs.
-        QTextLayout layout(kTallScripts, font);
+        QFont measured = font;
+#if !defined(Q_OS_WIN)
+        // FreeType's sizes give the same ascents and descents hinted or not, but
+        // a hinted glyph has its font's every script measured first: 2 MB of a
+        // CJK fallback font read for the four glyphs that only set this height.
+        measured.setHintingPreference(QFont::PreferNoHinting);
+#endif
+        QTextLayout layout(kTallScripts, measured);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();

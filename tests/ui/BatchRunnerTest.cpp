@@ -8,11 +8,13 @@
 
 #include "tests/ui/WindowFixture.h"
 #include "ui/FirstPaint.h"
+#include "ui/PoolWork.h"
 #include "ui/TrackPreview.h"
 
 #include <QAction>
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -342,6 +344,32 @@ TEST_F(BusyWindow, QuitsAfterTheFirstPaintWhileABatchRuns)
     form->batches().Cancel();
     form->batches().Wait();
     dialogs.saveChoices.append(SaveChoice::Discard);
+}
+
+// Work that waits in a pool's queue behind other work reaches the pool's thread
+// with everything it was made with: the thread sanitizer cannot see the pool's
+// own hand-over, only the work's.
+TEST(PoolWorkTest, QueuedWorkHasWhatItWasMadeWith)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    // Relaxed: letting the first work go on must not hand it anything itself.
+    std::atomic<bool> goOn{false};
+    Gate done;
+    pool.start(MakePoolWork([&goOn] {
+        while (!goOn.load(std::memory_order_relaxed)) {
+            QThread::yieldCurrentThread();
+        }
+    }));
+    QString got;
+    pool.start(MakePoolWork([made = QStringLiteral("made on this thread"), &got, &done] {
+        got = made;
+        done.Open();
+    }));
+    goOn.store(true, std::memory_order_relaxed);
+    done.Wait();
+    EXPECT_EQ(got, QStringLiteral("made on this thread"));
+    pool.waitForDone();
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "platform/FileSystem.h"
 #include "playlists/FileKinds.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/FolderCompletion.h"
 #include "ui/FolderList.h"
 #include "ui/TrackListView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -72,14 +73,39 @@ TEST_F(Browsing, PathFieldTakesHostGameAndHomePaths)
     Click("AddDirBtn");
     EXPECT_EQ(Paths(), (QStringList{QStringLiteral("/MP3/Rock/a.mp3"), QStringLiteral("/MP3/Rock/d.MP3")}));
     EXPECT_EQ(field->text(), QDir::toNativeSeparators(rock));
+}
 
-    // Folder names complete from the file system.
-    auto* completer = field->completer();
+TEST_F(Browsing, FolderNamesCompleteAsTheyAreTyped)
+{
+    const QString mp3 = prefix.driveC() + QStringLiteral("/MP3");
+    for (const char* name : {"Queen", "quiet", "Pop", ".quick"}) {
+        QDir().mkpath(mp3 + QLatin1Char('/') + QLatin1String(name));
+    }
+    test::WriteBytes(mp3 + QStringLiteral("/Quartet.mp3"), "x");
+    auto* completion = form->findChild<FolderCompletion*>();
+    ASSERT_NE(completion, nullptr);
+    QCompleter* completer = field->completer();
     ASSERT_NE(completer, nullptr);
-    auto* model = qobject_cast<QFileSystemModel*>(completer->model());
-    ASSERT_NE(model, nullptr);
-    EXPECT_TRUE(model->filter() & QDir::AllDirs);
-    EXPECT_FALSE(model->filter() & QDir::Files) << "folders only";
+    const auto offered = [&](const QString& typed) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        completion->finishListing();  // the listing's thread, waited for
+        QStringList paths;
+        for (bool more = completer->setCurrentRow(0); more;
+             more = completer->setCurrentRow(completer->currentRow() + 1)) {
+            paths.append(completer->currentCompletion());
+        }
+        return paths;
+    };
+    const QString typed = QDir::toNativeSeparators(mp3) + QDir::separator();
+    // Folders only, hidden ones left out, case ignored; each offered whole.
+    EXPECT_EQ(offered(typed + QStringLiteral("qu")),
+              (QStringList{typed + QStringLiteral("Queen"), typed + QStringLiteral("quiet")}));
+    EXPECT_EQ(offered(typed + QStringLiteral("Rock")), QStringList{typed + QStringLiteral("Rock")});
+    EXPECT_TRUE(completer->popup()->isVisible()) << "offered once the folder is listed";
+    EXPECT_TRUE(offered(typed + QStringLiteral("Nowhere/")).isEmpty());
+    EXPECT_TRUE(offered(typed + QStringLiteral("x")).isEmpty());
 }
 
 TEST_F(Browsing, PlacesAndKeys)

@@ -383,32 +383,28 @@ TEST_F(EditorExtras, LengthsAndTagsTellTheViewsOnlyOfWhatChanges)
 
     const struct Step {
         const char* name;
-        QHash<QString, std::optional<int>> lengths;
+        QHash<QString, int> lengths;
+        QStringList withoutLength;
         QHash<QString, TrackListPresentation::Tags> tags;
         bool lengthsTold;
         bool tagsTold;
         QString lengthShown;  // of the first track
         QString artistShown;
     } steps[] = {
-        {"read without a time or tags", {{a, std::nullopt}, {b, std::nullopt}}, {}, false, false, {}, {}},
+        {"read without a time or tags", {}, {a, b}, {}, false, false, {}, {}},
         {"a time and tags",
          {{a, 125}},
+         {},
          {{a, {QStringLiteral("Artist"), {}, {}}}},
          true,
          true,
          QStringLiteral("2:05"),
          QStringLiteral("Artist")},
-        {"no time once a row has one",
-         {{b, std::nullopt}},
-         {},
-         true,
-         false,
-         QStringLiteral("2:05"),
-         QStringLiteral("Artist")},
+        {"no time once a row has one", {}, {b}, {}, true, false, QStringLiteral("2:05"), QStringLiteral("Artist")},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        shown.setLengths(step.lengths);
+        shown.setLengths(step.lengths, step.withoutLength);
         EXPECT_EQ(toldOf(TrackList::LengthColumn) > 0, step.lengthsTold);
         shown.setTags(step.tags);
         EXPECT_EQ(toldOf(TrackList::ArtistColumn) > 0, step.tagsTold);
@@ -472,6 +468,67 @@ TEST_F(EditorExtras, ProblemMarksFollowTheirTracksThroughEditsAndUndo)
     document.history().undo();
     document.history().undo();
     expectMarks("sort and a move undone");
+}
+
+TEST_F(EditorExtras, EachPathIsReadForItsLengthOnce)
+{
+    const auto pathsOf = [](std::initializer_list<const char*> names) {
+        QStringList paths;
+        for (const char* name : names) {
+            paths.append(QStringLiteral("/MP3/%1.mp3").arg(QLatin1String(name)));
+        }
+        return paths;
+    };
+    const auto tracksOf = [](const QStringList& paths) {
+        TrackVector tracks;
+        for (const QString& path : paths) {
+            tracks.append(Track{path, kUnnamedMarker});
+        }
+        return tracks;
+    };
+    PlaylistDocument& document = form->document();
+    TrackListPresentation shown(document);
+    shown.setGameBase(form->gameBase());
+    const TrackVector tracks = tracksOf(pathsOf({"a", "b", "a", "c", "d", "b"}));
+    // Each path once, where it first stands.
+    EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"a", "b", "c", "d"}));
+    // A file read counts as read whether it gave a length or not.
+    shown.setLengths({{pathsOf({"a"}).first(), 5}}, pathsOf({"c"}));
+    EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"b", "d"}));
+    shown.setLengths({}, pathsOf({"d", "b"}));
+    EXPECT_TRUE(shown.UnreadPaths(tracks).isEmpty());
+    EXPECT_EQ(shown.UnreadPaths(tracksOf(pathsOf({"c", "e", "a", "e"}))), pathsOf({"e"}));
+
+    document.Append(tracks, QStringLiteral("Add"));
+    EXPECT_EQ(shown.Length(0), std::optional<int>(5));
+    EXPECT_EQ(shown.Length(3), std::nullopt);  // read, no length
+    EXPECT_EQ(shown.index(0, TrackList::LengthColumn).data().toString(), QStringLiteral("0:05"));
+    EXPECT_TRUE(shown.index(3, TrackList::LengthColumn).data().toString().isEmpty());
+
+    // Another game folder: the same paths may name other files.
+    shown.setGameBase(GamePath());
+    EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"a", "b", "c", "d"}));
+    EXPECT_EQ(shown.Length(0), std::nullopt);
+
+    // Read before in the same order (a list read or added again): known in passing.
+    shown.setLengths({}, {tracks.at(0).path, tracks.at(3).path});
+    EXPECT_EQ(shown.UnreadPaths(tracks), pathsOf({"b", "d"}));
+    shown.setLengths({}, {tracks.at(1).path, tracks.at(4).path});
+    EXPECT_TRUE(shown.UnreadPaths(tracks).isEmpty());
+    shown.setGameBase(GamePath());
+
+    // Many paths, each twice, every third read: the others once each, in order.
+    QStringList many;
+    QStringList read;
+    QStringList unread;
+    for (int i = 0; i < 5000; ++i) {
+        many.append(QStringLiteral("/MP3/Many/%1.mp3").arg(i));
+        (i % 3 == 0 ? read : unread).append(many.last());
+    }
+    TrackVector twice = tracksOf(many);
+    twice.append(tracksOf(many));
+    shown.setLengths({}, read);
+    EXPECT_EQ(shown.UnreadPaths(twice), unread);
 }
 
 }  // namespace

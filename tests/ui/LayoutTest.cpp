@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -15,6 +16,9 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tvx {
 namespace {
@@ -322,6 +326,28 @@ TEST(TrackListRows, OneHeightForEveryScript)
         const QTextLine line = layout.createLine();
         layout.endLayout();
         EXPECT_LE(line.height(), height) << QString::fromUtf16(text).toStdString();
+    }
+}
+
+// The height is measured without hinting where that loads less; it is the height
+// a layout of the same scripts in the font as shown gives, at every size.
+TEST(TrackListRows, TheHeightIsTheShownFontsAtEverySize)
+{
+    TrackListView view;
+    const QString scripts = QString::fromUtf16(u"\u00c5g\u0398\u0416\u65e5\u672c\u30a2\ud55c\u0e01\u0e39\u0639");
+    for (const bool bold : {false, true}) {
+        for (int quarters = 24; quarters <= 96; quarters += 6) {
+            QFont font = view.font();
+            font.setPointSizeF(quarters / 4.0);
+            font.setBold(bold);
+            view.setFont(font);
+            QTextLayout layout(scripts, font);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            const int shown = static_cast<int>(std::ceil(std::max<qreal>(line.height(), QFontMetricsF(font).height())));
+            EXPECT_EQ(view.RowHeight(), shown + 4) << quarters / 4.0 << (bold ? " bold" : "");
+        }
     }
 }
 
