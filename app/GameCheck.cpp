@@ -7,7 +7,9 @@
 #include "platform/GamePaths.h"
 #include "playlists/PlaylistFiles.h"
 
-#include <QStringBuilder>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace tvx {
 
@@ -18,8 +20,12 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
     const MappingMemory memory;
     // One locator for the list: making one reads the Wine prefix's drives.
     const TrackLocator locator(gameBase);
+    // In the language of the check's start, as every line of it is.
+    const MissingFileMessage missingMessage;
     PlaylistFormat format = PlaylistFormat::Tmms;
     qsizetype problems = 0;
+    // Every line is made in this one, which keeps its room.
+    QString line;
     // Each entry is checked as the reading makes it: nothing is kept a track.
     VisitGamePlaylist(
         fileSystem, fileName, std::nullopt,
@@ -44,17 +50,34 @@ qsizetype GameCheckProblems(const FileSystem& fileSystem, const QString& fileNam
             // in lower case.
             bool lowerFirst = false;
             if (problem.isEmpty()) {
-                problem = TrackFileProblem(entry.path, locator, file);
+                problem = TrackFileProblem(entry.path, locator, file, missingMessage);
                 lowerFirst = true;
             }
             if (!problem.isEmpty()) {
                 ++problems;
-                // Joined in one piece, not through arg(): a "%2" in the file's name
-                // would take the entry's number too.
-                QString line = fileName % QLatin1String(": entry ") % QString::number(entry.number) %
-                    QLatin1String(" (") % entry.path % QLatin1String("): ") % problem;
+                // Joined piece by piece, not through arg(): a "%2" in the file's
+                // name would take the entry's number too.
+                std::array<char16_t, 24> digits{};
+                std::array<char, 24> narrow{};
+                const qsizetype digitCount =
+                    std::to_chars(narrow.data(), narrow.data() + narrow.size(), entry.number).ptr - narrow.data();
+                std::copy(narrow.begin(), narrow.begin() + digitCount, digits.begin());
+                const std::array<QStringView, 7> pieces{
+                    fileName, u": entry ", QStringView(digits.data(), digitCount), u" (", entry.path, u"): ", problem};
+                qsizetype size = 0;
+                for (const QStringView piece : pieces) {
+                    size += piece.size();
+                }
+                if (!line.isDetached() || line.capacity() < size) {
+                    line = QString(size, Qt::Uninitialized);
+                } else {
+                    line.resize(size);
+                }
+                QChar* out = line.data();
+                for (const QStringView piece : pieces) {
+                    out = std::copy(piece.begin(), piece.end(), out);
+                }
                 if (lowerFirst) {
-                    // In the line, which is not shared: the problem's text is not copied for it.
                     QChar& first = line[line.size() - problem.size()];
                     first = first.toLower();
                 }

@@ -9,6 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringBuilder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 
@@ -21,52 +26,33 @@ namespace {
 GamePath InGameForm(QStringView folder, const QString& trackPath)
 {
     QString text(folder.size() + trackPath.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    std::copy(folder.begin(), folder.end(), out);
-    std::replace_copy(trackPath.begin(), trackPath.end(), out + folder.size(), QChar(u'/'), QChar(u'\\'));
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    std::copy(folder.utf16(), folder.utf16() + folder.size(), out);
+    out += folder.size();
+    // Eight characters at a time where the machine can.
+    const char16_t* const from = QStringView(trackPath).utf16();
+    const qsizetype size = trackPath.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i slash = _mm_set1_epi16(u'/');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i slashes = _mm_cmpeq_epi16(block, slash);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_andnot_si128(slashes, block), _mm_and_si128(slashes, backslash)));
+    }
+#endif
+    for (; i < size; ++i) {
+        out[i] = from[i] == u'/' ? u'\\' : from[i];
+    }
     return GamePath(std::move(text));
 }
 
-}  // namespace
-
-HostPath TrackLocator::HostPathOf(const QString& trackPath) const
-{
-    // A track path is in the game's form, whatever its slashes.
-    if (HasDriveLetter(trackPath)) {
-        return paths_.ToHost(InGameForm({}, trackPath));
-    }
-    const QString& base = gameBase_.text();
-    if (base.isEmpty()) {
-        return {};
-    }
-    if (!trackPath.contains(QLatin1Char('\\')) && !trackPath.contains(QLatin1Char('/'))) {
-        return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + trackPath));
-    }
-    if (trackPath.startsWith(QLatin1Char('\\')) || trackPath.startsWith(QLatin1Char('/'))) {
-        // A path from the drive root: the game's own drive.
-        return paths_.ToHost(InGameForm(HasDriveLetter(base) ? QStringView(base).first(2) : QStringView(), trackPath));
-    }
-    // The game runs in the folder that holds its base folder.
-    const qsizetype cut = base.lastIndexOf(QLatin1Char('\\'));
-    return paths_.ToHost(InGameForm(QStringView(base).first(cut + 1), trackPath));
-}
-
-HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase)
-{
-    return TrackLocator(gameBase).HostPathOf(trackPath);
-}
-
-QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
-{
-    return TrackFileProblem(trackPath, TrackLocator(gameBase));
-}
-
-QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
-{
-    return TrackFileProblem(trackPath, locator, HasUrlScheme(trackPath) ? HostPath() : locator.HostPathOf(trackPath));
-}
-
-QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& hostPath)
+// Why the game cannot play the file; the missing file's message translated
+// here when the caller has none.
+QString FileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& hostPath,
+                    const MissingFileMessage* missing)
 {
     if (HasUrlScheme(trackPath)) {
         return QCoreApplication::translate("tvx::TrackFiles",
@@ -94,8 +80,78 @@ QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, 
             .arg(trackPath);
     }
 #endif
-    return QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1")
-        .arg(file);
+    return missing != nullptr ? missing->For(file) : MissingFileMessage().For(file);
+}
+
+}  // namespace
+
+HostPath TrackLocator::HostPathOf(const QString& trackPath) const
+{
+    // A track path is in the game's form, whatever its slashes.
+    if (HasDriveLetter(trackPath)) {
+        return paths_.ToHost(InGameForm({}, trackPath));
+    }
+    const QString& base = gameBase_.text();
+    if (base.isEmpty()) {
+        return {};
+    }
+    // One pass for either slash: most paths have one at their start.
+    const QStringView path(trackPath);
+    if (std::none_of(path.begin(), path.end(), [](QChar c) { return c == u'\\' || c == u'/'; })) {
+        return paths_.ToHost(GamePath(base + kMusicFolder + QLatin1Char('\\') + trackPath));
+    }
+    if (trackPath.startsWith(QLatin1Char('\\')) || trackPath.startsWith(QLatin1Char('/'))) {
+        // A path from the drive root: the game's own drive.
+        return paths_.ToHost(InGameForm(HasDriveLetter(base) ? QStringView(base).first(2) : QStringView(), trackPath));
+    }
+    // The game runs in the folder that holds its base folder.
+    const qsizetype cut = base.lastIndexOf(QLatin1Char('\\'));
+    return paths_.ToHost(InGameForm(QStringView(base).first(cut + 1), trackPath));
+}
+
+HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase)
+{
+    return TrackLocator(gameBase).HostPathOf(trackPath);
+}
+
+QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase)
+{
+    return TrackFileProblem(trackPath, TrackLocator(gameBase));
+}
+
+MissingFileMessage::MissingFileMessage()
+    : message_(QCoreApplication::translate("tvx::TrackFiles", "The file cannot be found where the game will look: %1"))
+{
+    // Joined around its one "%" when that is its "%1" (as in the message and
+    // its translations), where arg() parses the message for its placeholders
+    // every time: check gives every missing file its message.
+    const qsizetype at = message_.indexOf(QLatin1Char('%'));
+    const qsizetype after = at + 2;
+    if (at >= 0 && after <= message_.size() && message_[at + 1] == u'1' &&
+        (after == message_.size() || message_[after] < u'0' || message_[after] > u'9') &&
+        message_.indexOf(QLatin1Char('%'), after) < 0) {
+        at_ = at;
+    }
+}
+
+QString MissingFileMessage::For(const QString& file) const
+{
+    if (at_ < 0) {
+        return message_.arg(file);
+    }
+    return QStringView(message_).first(at_) % file % QStringView(message_).sliced(at_ + 2);
+}
+
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator)
+{
+    return FileProblem(trackPath, locator, HasUrlScheme(trackPath) ? HostPath() : locator.HostPathOf(trackPath),
+                       nullptr);
+}
+
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& file,
+                         const MissingFileMessage& missing)
+{
+    return FileProblem(trackPath, locator, file, &missing);
 }
 
 QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const TrackLocator& locator)
@@ -120,14 +176,13 @@ QString TrackArrivalProblem(const Track& track, PlaylistFormat format, const Hos
         reasons.append(reason);
     }
     QString text = reasons.join(QLatin1String("; "));
-    if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) ||
-        !track.path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+    if (format != PlaylistFormat::Tvl || HasUrlScheme(track.path) || !EndsAsMp3(track.path)) {
         return text;
     }
     // The writer dropped the last four characters of the list's path: the file
     // meant is the stem the game reads and four characters more.
     for (const QString& sibling : NamesWithOtherEnding(file, 4)) {
-        if (!sibling.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        if (!EndsAsMp3(sibling)) {
             const QString playedName = QFileInfo(file.text()).fileName();
             const QString reason =
                 QCoreApplication::translate("tvx::TrackFiles",

@@ -46,9 +46,22 @@ HostPath TrackHostPath(const QString& trackPath, const GamePath& gameBase);
 // prefix reaches, and a file missing where the game looks each say so. It maps
 // and looks at files only through the locator, so a worker may call it.
 QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator);
+// The message of a file missing where the game will look: translated, and its
+// place for the path found, once by work that asks about many tracks in one
+// language.
+class MissingFileMessage {
+public:
+    MissingFileMessage();
+    QString For(const QString& file) const;
+
+private:
+    QString message_;
+    qsizetype at_ = -1;  // where its one "%1" is; -1 when arg() must place the path
+};
 // The same with the file the locator maps the path to (HostPathOf), for a
-// caller that asks more than one question of a path.
-QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& file);
+// caller that asks more than one question of a path, and the message above.
+QString TrackFileProblem(const QString& trackPath, const TrackLocator& locator, const HostPath& file,
+                         const MissingFileMessage& missing);
 // The same through a locator made for the call: for the GUI thread.
 QString TrackFileProblem(const QString& trackPath, const GamePath& gameBase);
 

@@ -213,40 +213,59 @@ std::unique_ptr<QFile> OpenForReading(const HostPath& hostPath)
     return file;
 }
 
-}  // namespace
-
-QByteArray FileSystem::ReadAll(const HostPath& hostPath) const
+// The whole file into bytes (a QByteArray or a ByteBuffer): through the bounded
+// regular-file reader, or on Windows through the QFile that opened it.
+template <typename Bytes>
+void ReadWhole(const HostPath& hostPath, Bytes& bytes)
 {
     const QString& path = hostPath.text();
 #ifdef Q_OS_WIN
     const auto file = OpenForReading(hostPath);
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(file->size()));
+    using Size = decltype(bytes.size());
+    Size filled = 0;
+    bytes.resize(static_cast<Size>(file->size()) + 1);
     constexpr qint64 kChunk = qint64{256} * 1024;
-    QByteArray chunk(kChunk, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = file->read(chunk.data(), kChunk);
+        if (bytes.size() == filled) {
+            bytes.resize(filled + static_cast<Size>(kChunk));
+        }
+        const qint64 got = file->read(bytes.data() + filled, static_cast<qint64>(bytes.size() - filled));
         if (got < 0) {
             throw FileError(path, file->errorString());
         }
         if (got == 0) {
-            return bytes;
+            bytes.resize(filled);
+            return;
         }
-        if (bytes.size() + got > kMaxFileSize) {
+        filled += static_cast<Size>(got);
+        if (static_cast<qint64>(filled) > kMaxFileSize) {
             // The file grew after it was opened.
             throw FileError(path, FileTooLargeMessage());
         }
-        bytes.append(chunk.constData(), got);
     }
 #else
-    QByteArray bytes;
     int error = 0;
     const ReadFailure failure = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxFileSize, bytes, &error);
     if (failure != ReadFailure::None) {
         ThrowReadFailure(path, failure, error);
     }
-    return bytes;
 #endif
+}
+
+}  // namespace
+
+QByteArray FileSystem::ReadAll(const HostPath& hostPath) const
+{
+    QByteArray bytes;
+    ReadWhole(hostPath, bytes);
+    return bytes;
+}
+
+ByteBuffer FileSystem::ReadBytes(const HostPath& hostPath) const
+{
+    ByteBuffer bytes;
+    ReadWhole(hostPath, bytes);
+    return bytes;
 }
 
 std::unique_ptr<TextReader> FileSystem::OpenTextFile(const HostPath& hostPath) const

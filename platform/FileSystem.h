@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ByteBuffer.h"
 #include "platform/Paths.h"
 #include "platform/TextStreams.h"
 
@@ -61,6 +62,8 @@ public:
 
     // The whole content of a file, for readers that parse bytes.
     QByteArray ReadAll(const HostPath& path) const;
+    // The same in room of its own, for a large file parsed where its bytes lie.
+    ByteBuffer ReadBytes(const HostPath& path) const;
 };
 
 }  // namespace tvx

@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringBuilder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
@@ -14,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -144,6 +150,13 @@ struct RememberedMapping {
     std::optional<QList<std::pair<QChar, QString>>> drives;  // upper-case letter and target
     // Node-based, so that a listing stays where it is while others are added.
     std::unordered_map<QString, FolderListing> listings;
+    // What a folder under one known to be missing is listed as (never changed:
+    // it has no names).
+    FolderListing missingBelow = [] {
+        FolderListing missing;
+        missing.missing = true;
+        return missing;
+    }();
     struct Folder {
         QString host;
         const FolderListing* listing = nullptr;
@@ -162,6 +175,9 @@ struct RememberedMapping {
     std::array<Recent, 4> recent;
     std::size_t nextRecent = 0;
     QHash<QString, QString> gameTexts;
+    // Game folders whose path matches nothing from some component on, with
+    // their host paths (the rest as written).
+    QHash<QString, QString> unmatchedFolders;
     QHash<QString, bool> files;  // paths the listing gave no type for
     // Paths on the way to a folder, by whether they are there as written.
     QHash<QString, bool> present;
@@ -169,7 +185,8 @@ struct RememberedMapping {
     // What came of another drive table goes; what the folders held stays.
     void UseDriveTable(const QString& links)
     {
-        if (links == dosDevices) {
+        // The same text most times: the resolver's own, asked a track at a time.
+        if (links.isSharedWith(dosDevices) || links == dosDevices) {
             return;
         }
         dosDevices = links;
@@ -179,6 +196,7 @@ struct RememberedMapping {
         lastGameFolder.clear();
         lastFolder = {};
         gameTexts.clear();
+        unmatchedFolders.clear();
     }
 };
 
@@ -186,13 +204,25 @@ namespace {
 
 thread_local RememberedMapping* remembered = nullptr;
 
+// Where the last slash before `end` is, or -1: a loop over the code units,
+// where QString's own search takes a call and its checks for each question.
+qsizetype LastSlash(QStringView text, qsizetype end)
+{
+    const char16_t* const data = text.utf16();
+    qsizetype i = end - 1;
+    while (i >= 0 && data[i] != u'/') {
+        --i;
+    }
+    return i;
+}
+
 // True when a remembered listing of a folder above says the folder is not
 // there: nothing on the way down is asked about again.
 bool KnownMissing(const RememberedMapping& memory, const QString& folder)
 {
     qsizetype end = folder.size();
     while (end > 0) {
-        const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'), end - 1);
+        const qsizetype cut = LastSlash(folder, end);
         if (cut < 0) {
             return false;
         }
@@ -214,8 +244,14 @@ FolderListing& FindOrList(RememberedMapping& memory, const QString& folder);
 
 FolderListing& Listing(RememberedMapping& memory, QStringView folder)
 {
-    for (const RememberedMapping::Recent& recent : memory.recent) {
-        if (recent.listing != nullptr && recent.folder == folder) {
+    // From the one taken last back: a track's questions alternate between the
+    // last two. The sizes first, then the characters.
+    for (std::size_t back = 1; back <= memory.recent.size(); ++back) {
+        const RememberedMapping::Recent& recent =
+            memory.recent[(memory.nextRecent + memory.recent.size() - back) % memory.recent.size()];
+        if (recent.listing != nullptr && recent.folder.size() == folder.size() &&
+            std::memcmp(recent.folder.constData(), folder.data(),
+                        static_cast<std::size_t>(folder.size()) * sizeof(QChar)) == 0) {
             return *recent.listing;
         }
     }
@@ -258,11 +294,13 @@ FolderListing& FindOrList(RememberedMapping& memory, const QString& folder)
     if (known != memory.listings.end()) {
         return known->second;
     }
-    FolderListing listing;
     if (KnownMissing(memory, folder)) {
-        listing.missing = true;
-        return memory.listings.emplace(folder, std::move(listing)).first->second;
+        // Answered by the listing every such folder shares, and not kept
+        // itself: a list's tracks name thousands of folders under one that is
+        // not there, and keeping each took more memory than the check's work.
+        return memory.missingBelow;
     }
+    FolderListing listing;
     const QByteArray name = folder.isEmpty() ? QByteArray("/") : QFile::encodeName(folder);
     if (DIR* dir = ::opendir(name.constData())) {
         listing.listed = true;
@@ -302,28 +340,57 @@ QString ListedName(const FolderListing& listing, const QString& component)
 
 // Where the last slash of an absolute path without "." or ".." components or
 // doubled slashes is (its folder's listing names it); -1 for any other path.
+// The slashes are found eight characters at a time where the machine can:
+// every track's path is asked about twice in a check.
 qsizetype PlainAbsoluteCut(QStringView path)
 {
-    if (!path.startsWith(u'/')) {
+    const qsizetype size = path.size();
+    const char16_t* const data = path.utf16();
+    if (size == 0 || data[0] != u'/') {
         return -1;
     }
-    // Each component, from its slash to the next: none empty, "." or "..".
-    const qsizetype size = path.size();
-    qsizetype slash = 0;
-    for (;;) {
-        qsizetype end = slash + 1;
-        while (end < size && path[end] != u'/') {
-            ++end;
+    // Past the end counts as a slash: the last component ends there.
+    const auto at = [data, size](qsizetype i) { return i < size ? data[i] : u'/'; };
+    // The component after the slash: none empty, "." or "..".
+    const auto plainAfter = [&at](qsizetype slash) {
+        const char16_t first = at(slash + 1);
+        if (first == u'/') {
+            return false;
         }
-        const qsizetype length = end - slash - 1;
-        if (length == 0 || (path[slash + 1] == u'.' && (length == 1 || (length == 2 && path[slash + 2] == u'.')))) {
-            return -1;
+        if (first != u'.') {
+            return true;
         }
-        if (end == size) {
-            return slash;
+        const char16_t second = at(slash + 2);
+        return second != u'/' && (second != u'.' || at(slash + 3) != u'/');
+    };
+    qsizetype last = -1;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i slash = _mm_set1_epi16(u'/');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Two bits a character.
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, slash)));
+        while (mask != 0) {
+            const qsizetype found = i + std::countr_zero(mask) / 2;
+            if (!plainAfter(found)) {
+                return -1;
+            }
+            last = found;
+            mask &= mask - 1;
+            mask &= mask - 1;
         }
-        slash = end;
     }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == u'/') {
+            if (!plainAfter(i)) {
+                return -1;
+            }
+            last = i;
+        }
+    }
+    return last;
 }
 
 // True when a regular file (or a link to one) is at the path, by the memory's
@@ -396,7 +463,10 @@ private:
     // Wine tries a path as written, then matches each missing component without
     // regard to case. A component that matches nothing is kept as written, so a
     // file about to be created still gets its name.
-    QString ResolveCaseInsensitively(const QString& base, const QStringList& components) const
+    // unmatched, when given, is set to the index of the first component that
+    // matched nothing, or -1.
+    QString ResolveCaseInsensitively(const QString& base, const QStringList& components,
+                                     qsizetype* unmatched = nullptr) const
     {
         QString resolved = base;
         for (qsizetype i = 0; i < components.size(); ++i) {
@@ -433,6 +503,9 @@ private:
                 }
             }
             if (match.isEmpty()) {
+                if (unmatched != nullptr) {
+                    *unmatched = i;
+                }
                 for (qsizetype rest = i; rest < components.size(); ++rest) {
                     resolved += QLatin1Char('/') + components[rest];
                 }
@@ -481,8 +554,9 @@ private:
     QString RememberedHostText(const QString& path) const
     {
         RememberedMapping& memory = *memory_;
+        const char16_t* const data = QStringView(path).utf16();
         qsizetype cut = path.size() - 1;
-        while (cut >= 0 && path[cut] != u'\\' && path[cut] != u'/') {
+        while (cut >= 0 && data[cut] != u'\\' && data[cut] != u'/') {
             --cut;
         }
         const QStringView name = QStringView(path).mid(cut + 1);
@@ -495,7 +569,7 @@ private:
             auto folder = memory.folders.constFind(memory.lastGameFolder);
             if (folder == memory.folders.constEnd()) {
                 RememberedMapping::Folder found;
-                found.host = HostTextOnDisk(memory.lastGameFolder);
+                found.host = FolderHostText(memory.lastGameFolder);
                 found.listing = &Listing(memory, found.host);
                 folder = memory.folders.insert(memory.lastGameFolder, found);
             }
@@ -503,18 +577,21 @@ private:
         }
         const FolderListing& listing = *memory.lastFolder.listing;
         const QString& hostFolder = memory.lastFolder.host;
-        QString file = name.toString();
+        QString match;
         if (listing.listed) {
-            if (QString match = ListedName(listing, file); !match.isEmpty()) {
-                file = std::move(match);
-            }
+            match = ListedName(listing, name.toString());
         } else if (!listing.missing) {
             return HostTextOnDisk(path);  // a folder that may be passed but not read
         }
-        return (hostFolder == QLatin1String("/") ? QString() : hostFolder) + QLatin1Char('/') + file;
+        // Joined in one piece: a name in a missing folder stays as written.
+        const QStringView file = match.isEmpty() ? name : QStringView(match);
+        const QStringView folder = hostFolder == QLatin1String("/") ? QStringView() : QStringView(hostFolder);
+        return folder % QLatin1Char('/') % file;
     }
 
-    QString HostTextOnDisk(const QString& path) const
+    // unmatched as for ResolveCaseInsensitively, and count set to how many
+    // components the path has, when the path has a drive.
+    QString HostTextOnDisk(const QString& path, qsizetype* unmatched = nullptr, qsizetype* count = nullptr) const
     {
         if (!HasDriveLetter(path)) {
             if (!IsGamePath(path)) {
@@ -527,6 +604,9 @@ private:
         QString rest = path.mid(2);
         rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (count != nullptr) {
+            *count = components.size();
+        }
         const QString base = DriveFolder(path[0].toLower());
         if (components.isEmpty()) {
             return base.isEmpty() ? QStringLiteral("/") : base;
@@ -537,7 +617,37 @@ private:
                 return asWritten;
             }
         }
-        return ResolveCaseInsensitively(base, components);
+        return ResolveCaseInsensitively(base, components, unmatched);
+    }
+
+    // A game folder's host folder. The folders under one whose path matched
+    // nothing from some component on are that folder's host path and their
+    // own name as written: a list's tracks name many folders under one that
+    // is not there, each worked out from the drive down before.
+    QString FolderHostText(const QString& gameFolder) const
+    {
+        RememberedMapping& memory = *memory_;
+        qsizetype cut = gameFolder.size() - 1;
+        while (cut >= 0 && gameFolder[cut] != u'\\' && gameFolder[cut] != u'/') {
+            --cut;
+        }
+        const QStringView name = QStringView(gameFolder).sliced(cut + 1);
+        const bool plainName = cut > 2 && !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
+        if (plainName) {
+            const auto known = memory.unmatchedFolders.constFind(gameFolder.left(cut));
+            if (known != memory.unmatchedFolders.constEnd()) {
+                return *known % QLatin1Char('/') % name;
+            }
+        }
+        qsizetype unmatched = -1;
+        qsizetype count = 0;
+        QString host = HostTextOnDisk(gameFolder, &unmatched, &count);
+        // The folder above matched nothing either: its own host path is this
+        // one without the name.
+        if (plainName && unmatched >= 0 && unmatched < count - 1) {
+            memory.unmatchedFolders.insert(gameFolder.left(cut), host.left(host.size() - name.size() - 1));
+        }
+        return host;
     }
 
     // Each drive of the prefix (upper-case letter) with the folder it leads to.
@@ -659,7 +769,7 @@ bool IsHostFile(const HostPath& path)
 QStringList NamesWithOtherEnding(const HostPath& file, qsizetype ending)
 {
     const QString& text = file.text();
-    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
+    const qsizetype cut = LastSlash(text, text.size());
     if (text.size() - cut - 1 <= ending || cut < 0) {
         return {};
     }

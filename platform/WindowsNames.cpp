@@ -6,7 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
+#include <bit>
 #include <string>
 
 namespace tvx {
@@ -40,6 +45,13 @@ bool IsDeviceName(QStringView name)
         case u'p': break;
         default: return false;
         }
+    }
+    // A device's name is at most four characters before its dot or blanks: a
+    // name with neither at its fourth and fifth is none (a dot before them
+    // leaves three at most).
+    const auto ends = [](QChar c) { return c == u'.' || c == u' '; };
+    if (name.size() > 4 && !ends(name[3]) && !ends(name[4])) {
+        return false;
     }
     // The device is opened whatever follows the first dot, and blanks before it
     // do not count.
@@ -117,6 +129,37 @@ QString NameProblem(QStringView name)
     return {};
 }
 
+#if defined(__SSE2__)
+// True when a character of the text is one IsRefused refuses, eight at a time.
+bool HasRefused(const char16_t* data, qsizetype size)
+{
+    qsizetype i = 0;
+    const __m128i controls = _mm_set1_epi16(0x1f);
+    const __m128i zero = _mm_setzero_si128();
+    const auto is = [](__m128i block, char16_t c) {
+        return _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(c)));
+    };
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Below 0x20: nothing left once 0x1F is taken away without wrapping.
+        const __m128i refused = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(block, controls), zero), is(block, u'?')),
+                         _mm_or_si128(is(block, u'*'), is(block, u'"'))),
+            _mm_or_si128(_mm_or_si128(is(block, u'<'), is(block, u'>')),
+                         _mm_or_si128(is(block, u'|'), is(block, u':'))));
+        if (_mm_movemask_epi8(refused) != 0) {
+            return true;
+        }
+    }
+    for (; i < size; ++i) {
+        if (IsRefused(QChar(data[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+#endif
+
 }  // namespace
 
 QString WindowsPathProblem(QStringView path)
@@ -125,6 +168,54 @@ QString WindowsPathProblem(QStringView path)
     if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 0x80) {
         path = path.sliced(2);
     }
+    // A part between separators is put to NameProblem, which words the
+    // message, only when it ends in a dot or blank or may be a device.
+    const auto partProblem = [](QStringView name) {
+        if (!name.isEmpty() &&
+            (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')) || IsDeviceName(name))) {
+            return NameProblem(name);
+        }
+        return QString();
+    };
+#if defined(__SSE2__)
+    // Most paths hold no refused character: then only the parts are looked
+    // at, their separators found eight characters at a time.
+    if (!HasRefused(path.utf16(), path.size())) {
+        const char16_t* const at = path.utf16();
+        const qsizetype length = path.size();
+        const __m128i slash = _mm_set1_epi16(u'/');
+        const __m128i backslash = _mm_set1_epi16(u'\\');
+        qsizetype begin = 0;
+        qsizetype i = 0;
+        const auto part = [&](qsizetype end) {
+            QString problem = partProblem(path.sliced(begin, end - begin));
+            begin = end + 1;
+            return problem;
+        };
+        for (; i + 8 <= length; i += 8) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i));
+            auto mask = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(block, slash), _mm_cmpeq_epi16(block, backslash))));
+            while (mask != 0) {
+                QString problem = part(i + std::countr_zero(mask) / 2);
+                if (!problem.isEmpty()) {
+                    return problem;
+                }
+                mask &= mask - 1;
+                mask &= mask - 1;
+            }
+        }
+        for (; i < length; ++i) {
+            if (at[i] == u'/' || at[i] == u'\\') {
+                QString problem = part(i);
+                if (!problem.isEmpty()) {
+                    return problem;
+                }
+            }
+        }
+        return part(length);
+    }
+#endif
     // One pass over the characters: a component is put to NameProblem, which
     // words the message, only once something in it is at fault, so the first
     // component at fault is still the one named.
@@ -151,13 +242,9 @@ QString WindowsPathProblem(QStringView path)
             }
             return NameProblem(path.sliced(start, end - start));
         }
-        const QStringView name = path.sliced(start, i - start);
-        if (!name.isEmpty() &&
-            (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')) || IsDeviceName(name))) {
-            QString problem = NameProblem(name);
-            if (!problem.isEmpty()) {
-                return problem;
-            }
+        QString problem = partProblem(path.sliced(start, i - start));
+        if (!problem.isEmpty()) {
+            return problem;
         }
         start = i + 1;
     }

@@ -38,11 +38,18 @@ void TvlPathValue(QByteArray& out, const Track& track)
 
 QString TvlTrackPath(QString value)
 {
-    const QLatin1StringView extension(".mp3");
-    if (value.startsWith(kScriptMusicPrefix)) {
+    if (!value.isEmpty() && value.front() == QLatin1Char(kScriptMusicPrefix.front()) &&
+        value.startsWith(kScriptMusicPrefix)) {
         value.remove(0, kScriptMusicPrefix.size());
     }
-    value += extension;
+    // Into the room the reading leaves for it: no general append a track.
+    const qsizetype size = value.size();
+    value.resize(size + 4);
+    char16_t* const end = reinterpret_cast<char16_t*>(value.data()) + size;
+    end[0] = u'.';
+    end[1] = u'm';
+    end[2] = u'p';
+    end[3] = u'3';
     return value;
 }
 
@@ -207,23 +214,40 @@ qint64 KeepFormatVariable(QByteArrayView name)
     if (name.size() < 3 || name[0] != '$' || name[1] != 't') {
         return kSkipVariable;
     }
+    // No array's name ends in a digit, so an entry's name is its array's and
+    // the digits after it: split once at the digits it ends in, then compared
+    // whole with each name of the right size.
+    qsizetype cut = name.size();
+    while (cut > 0 && IsDigitByte(name[cut - 1])) {
+        --cut;
+    }
+    const QByteArrayView base = name.first(cut);
+    const bool digits = cut < name.size();
     const std::array<LowerNames, 2>& both = BothFormatsNames();
     for (int format = 0; format < 2; ++format) {
         const LowerNames& names = both[static_cast<std::size_t>(format)];
-        // Passed over at its third byte when no name of the format has it.
-        if (name[2] != names.count[2] && name[2] != names.paths[2] && name[2] != names.names[2]) {
-            continue;
-        }
         qint64 number = 0;
         int which = 0;
-        if (SameBytes(name, names.count)) {
-            which = 0;
-        } else if ((number = EntryNumber(name, names.paths)) > 0) {
+        if (!digits) {
+            if (!SameBytes(name, names.count)) {
+                continue;
+            }
+        } else if (SameBytes(base, names.paths)) {
             which = 1;
-        } else if ((number = EntryNumber(name, names.names)) > 0) {
+        } else if (SameBytes(base, names.names)) {
             which = 2;
         } else {
             continue;
+        }
+        if (which != 0) {
+            // The digits as EntryNumber takes them: no leading zero, at most 15.
+            const QByteArrayView written = name.sliced(cut);
+            if (written.size() > 15 || written.front() == '0') {
+                continue;
+            }
+            for (const char c : written) {
+                number = number * 10 + (c - '0');
+            }
         }
         const qint64 place = PlaceOf(number, format, which);
         return place <= kMostPlaces ? place : kNamedVariable;
@@ -308,13 +332,22 @@ QString Where(const ScriptStop& stop)
 // is then made in the string decoded, without a second copy.
 constexpr qsizetype kExtensionRoom = 4;
 
-QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
+// The bytes decoded into text, in its own room when it has that much and
+// shares it with no one (the entry a visitor left as it was), else in room made
+// to measure.
+void DecodeInto(QString& text, QByteArrayView bytes, qsizetype room)
 {
-    if (room == 0 || !IsAscii(bytes)) {
-        return DecodeGameText(bytes);
+    if (!IsAscii(bytes)) {
+        text = DecodeGameText(bytes);
+        return;
+    }
+    const qsizetype size = bytes.size() + room;
+    if (text.isDetached() && text.capacity() >= size) {
+        text.resize(size);
+    } else {
+        text = QString(size, Qt::Uninitialized);
     }
     // Widened in place: a resize keeps the room it was made with.
-    QString text(bytes.size() + room, Qt::Uninitialized);
     auto* to = reinterpret_cast<char16_t*>(text.data());
     const char* const from = bytes.data();
     qsizetype i = 0;
@@ -328,8 +361,9 @@ QString DecodeWithRoom(QByteArrayView bytes, qsizetype room)
     for (; i < bytes.size(); ++i) {
         to[i] = static_cast<unsigned char>(from[i]);
     }
-    text.resize(bytes.size());
-    return text;
+    if (room > 0) {
+        text.resize(bytes.size());
+    }
 }
 
 struct EntryVariables {
@@ -343,8 +377,14 @@ bool Differ(const ScriptReading& script, ScriptText a, ScriptText b)
     return a != b && script.Bytes(a) != script.Bytes(b);
 }
 
-void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, const GameFormat& format,
-              const ScriptReading& script)
+// The track count as the game holds it when it plays the list.
+qint64 GameCountOf(const ScriptReading& script, const ScriptVariable* count)
+{
+    return count != nullptr && count->game ? CountOf(script.Bytes(script.GameValue(*count))) : 0;
+}
+
+void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count, qint64 gameCount,
+              const GameFormat& format, const ScriptReading& script)
 {
     const ScriptStop& stop = script.stop;
     const auto bytes = [&script](ScriptText text) { return script.Bytes(text); };
@@ -353,7 +393,6 @@ void Describe(PlaylistEntry& entry, const EntryVariables& v, const ScriptVariabl
         entry.note = note;
         entry.lost = true;
     };
-    const qint64 gameCount = count != nullptr && count->game ? CountOf(bytes(script.GameValue(*count))) : 0;
     if (stop.kind == ScriptStopKind::Fatal) {
         lost(QCoreApplication::translate("tvx::GamePlaylist", "the game quits with a fatal error on this playlist (%1)")
                  .arg(Where(stop)));
@@ -488,19 +527,29 @@ void VisitEntries(const ScriptReading& script, const PlaylistOutline& outline, c
     // middle of the reading, it made the C library return and fault in again
     // the memory of every read after it (a bench's reads ran 2-3x slower).
     const qsizetype pathRoom = outline.format == PlaylistFormat::Tvl ? kExtensionRoom : 0;
+    const qint64 gameCount = GameCountOf(script, count);
     begin(entries);
+    // One entry for all: texts a visitor leaves in it are written over in
+    // their own room, those it takes are made anew.
+    PlaylistEntry entry;
     const auto make = [&](qint64 number, const EntryVariables& v) {
-        PlaylistEntry entry;
         entry.number = number;
-        if (v.path != nullptr) {
-            entry.hasPath = true;
-            entry.path = game.trackPath(DecodeWithRoom(script.Bytes(script.Spelled(*v.path)), pathRoom));
+        entry.hasPath = v.path != nullptr;
+        if (entry.hasPath) {
+            DecodeInto(entry.path, script.Bytes(script.Spelled(*v.path)), pathRoom);
+            entry.path = game.trackPath(std::move(entry.path));
+        } else {
+            entry.path = QString();
         }
-        if (v.name != nullptr) {
-            entry.hasName = true;
-            entry.name = DecodeGameText(script.Bytes(script.Spelled(*v.name)));
+        entry.hasName = v.name != nullptr;
+        if (entry.hasName) {
+            DecodeInto(entry.name, script.Bytes(script.Spelled(*v.name)), 0);
+        } else {
+            entry.name = QString();
         }
-        Describe(entry, v, count, game, script);
+        entry.note = QString();
+        entry.lost = false;
+        Describe(entry, v, count, gameCount, game, script);
         each(entry, v, count);
     };
     // An entry is the run of its number's variables; the last of each kind
@@ -568,8 +617,7 @@ PlaylistReading ReadEntries(ScriptReading script, const Choice& choice, const QS
         script, OutlineOf(script, choice), fileName, begin,
         [&reading, &script, keepPlayed](PlaylistEntry& entry, const EntryVariables& v, const ScriptVariable* count) {
             const auto bytes = [&script](ScriptText text) { return script.Bytes(text).toByteArray(); };
-            const qint64 gameCount =
-                count != nullptr && count->game ? CountOf(script.Bytes(script.GameValue(*count))) : 0;
+            const qint64 gameCount = GameCountOf(script, count);
             if (keepPlayed && reading.stop.kind != ScriptStopKind::Fatal && v.path != nullptr && v.path->game &&
                 entry.number <= gameCount) {
                 // Copies: the parse's values point into the bytes, which the
@@ -684,8 +732,8 @@ PlaylistReading ReadGamePlaylist(const FileSystem& fileSystem, const QString& fi
 {
     // The parse's values point into the file's bytes (no copy of each): the
     // bytes stay until the entries are made.
-    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
-    return ReadGamePlaylist(bytes, fileName, format, played);
+    const ByteBuffer bytes = fileSystem.ReadBytes(HostPath(fileName));
+    return ReadGamePlaylist(bytes.view(), fileName, format, played);
 }
 
 PlaylistOutline VisitGamePlaylist(QByteArrayView bytes, const QString& fileName, std::optional<PlaylistFormat> format,
@@ -709,8 +757,8 @@ PlaylistOutline VisitGamePlaylist(const FileSystem& fileSystem, const QString& f
                                   std::optional<PlaylistFormat> format, const PlaylistStart& start,
                                   const PlaylistEntryVisitor& each)
 {
-    const QByteArray bytes = fileSystem.ReadAll(HostPath(fileName));
-    return VisitGamePlaylist(bytes, fileName, format, start, each);
+    const ByteBuffer bytes = fileSystem.ReadBytes(HostPath(fileName));
+    return VisitGamePlaylist(bytes.view(), fileName, format, start, each);
 }
 
 TrackVector ReadGameTracks(const FileSystem& fileSystem, const QString& fileName, std::optional<PlaylistFormat> format,

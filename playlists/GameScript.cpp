@@ -291,13 +291,11 @@ struct Token {
 
 class Reader {
 public:
-    Reader(QByteArrayView script, KeepVariable keep, qsizetype expected) : text_(script), keep_(keep)
+    Reader(QByteArrayView script, KeepVariable keep, qsizetype expected)
+        : text_(script), keep_(keep), expected_(expected)
     {
         result_.script = script;
         result_.variables.reserve(static_cast<std::size_t>(expected));
-        // Room, not yet filled, for the places a playlist of as many variables
-        // gives them (three places a variable), so that growing costs no copy.
-        result_.byPlace.reserve(static_cast<std::size_t>(std::min(kMostPlaces + 1, 3 * expected + 8)));
     }
 
     ScriptReading Run()
@@ -645,8 +643,7 @@ private:
         }
         // One buffer for every statement's name: it keeps its room.
         std::string& name = name_;
-        name.clear();
-        AppendLower(name, first.text);
+        LowerName(first.text, name);
         if (!hasPeeked_ && !recovering_ && PlainEntry(first, name)) {
             return true;
         }
@@ -681,6 +678,25 @@ private:
             Assign(first, name, stored, stored);
         }
         return true;
+    }
+
+    // The variable's name in lower case into name. A playlist names its two
+    // arrays in turn, line after line: each is lowered once and copied after.
+    void LowerName(QByteArrayView written, std::string& name)
+    {
+        for (LoweredName& known : lowered_) {
+            if (known.written.size() == written.size() &&
+                std::memcmp(known.written.data(), written.data(), static_cast<std::size_t>(written.size())) == 0) {
+                name.assign(known.lower);
+                return;
+            }
+        }
+        name.clear();
+        AppendLower(name, written);
+        LoweredName& slot = lowered_[nextLowered_];
+        nextLowered_ = (nextLowered_ + 1) % lowered_.size();
+        slot.written = written;
+        slot.lower = name;
     }
 
     // Up to a few spaces and tabs from i on: where the usual entry line has them.
@@ -748,8 +764,16 @@ private:
         }
         const bool placed = place >= 0 && place <= kMostPlaces;
         quint32 at = 0;
-        if (placed) {
+        if (placed && rising_ && place > lastPlace_) {
+            // Past every place before it: a variable of its own, found later
+            // among the variables by its place (AtPlace).
+            lastPlace_ = place;
+            at = NewVariable(static_cast<qint32>(place), -1);
+        } else if (placed) {
             auto& byPlace = result_.byPlace;
+            if (rising_) {
+                IndexPlaces();
+            }
             // Grown to the place only: the room reserved is filled as the
             // entries come, and growing past it is the vector's own doubling.
             if (static_cast<std::size_t>(place) >= byPlace.size()) {
@@ -792,6 +816,26 @@ private:
             variable.other = static_cast<quint32>(result_.others.size());
         }
         result_.others[variable.other - 1] = {spelledText, variable.game ? gameValue : stored};
+    }
+
+    // The places given so far, indexed once a place comes that is not past
+    // them all (a value assigned again, a file out of order); a file the
+    // editor wrote gives every place once and in order, and needs no table.
+    void IndexPlaces()
+    {
+        rising_ = false;
+        auto& byPlace = result_.byPlace;
+        // Room, not yet filled, for the places a playlist of as many variables
+        // gives them (three places a variable), so that growing costs no copy.
+        byPlace.reserve(
+            static_cast<std::size_t>(std::min(kMostPlaces + 1, std::max(3 * expected_ + 8, lastPlace_ + 1))));
+        byPlace.resize(static_cast<std::size_t>(lastPlace_ + 1), 0);
+        for (std::size_t i = 0; i < result_.variables.size(); ++i) {
+            const qint32 place = result_.variables[i].place;
+            if (place >= 0) {
+                byPlace[static_cast<std::size_t>(place)] = static_cast<quint32>(i + 1);
+            }
+        }
     }
 
     quint32 NewVariable(qint32 place, qint32 name)
@@ -882,6 +926,10 @@ private:
 
     QByteArrayView text_;
     KeepVariable keep_;
+    qsizetype expected_ = 0;
+    // Every place so far past the one before it: byPlace is not yet made.
+    bool rising_ = true;
+    qint64 lastPlace_ = -1;
     qsizetype pos_ = 0;
     int line_ = 1;
     qsizetype lineStart_ = 0;
@@ -891,6 +939,13 @@ private:
     bool hasPeeked_ = false;
     Token peeked_;
     std::string name_;
+    // The names lowered last, by their bytes as written (views into the script).
+    struct LoweredName {
+        QByteArrayView written;
+        std::string lower;
+    };
+    std::array<LoweredName, 2> lowered_;
+    std::size_t nextLowered_ = 0;
     ScriptReading result_;
 };
 
@@ -901,6 +956,22 @@ constexpr qsizetype kUsualVariables = 2 * 32767 + 16;
 
 const ScriptVariable* ScriptReading::AtPlace(qint64 place) const
 {
+    if (place < 0) {
+        return nullptr;
+    }
+    if (byPlace.empty()) {
+        // Every place was given once, in order: the variables are in the
+        // order of their places, those kept by name (no place) among them.
+        for (const ScriptVariable& variable : variables) {
+            if (variable.place == place) {
+                return &variable;
+            }
+            if (variable.place > place) {
+                break;
+            }
+        }
+        return nullptr;
+    }
     const quint32 at =
         place >= 0 && static_cast<std::size_t>(place) < byPlace.size() ? byPlace[static_cast<std::size_t>(place)] : 0;
     return at == 0 ? nullptr : &variables[at - 1];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ByteBuffer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -76,9 +78,12 @@ struct ScriptVariable {
     // Of a variable kept by its name, where the name is in ScriptReading::names;
     // the caller knows the others by their place.
     qint32 name = -1;
-    qint32 assignments = 0;
-    bool game = false;
+    // How many times the file assigns it, and whether the game runs one of
+    // them: one word, since a playlist has two records a track.
+    quint32 assignments : 31 = 0;
+    quint32 game : 1 = 0;
 };
+static_assert(sizeof(ScriptVariable) == 24);
 
 // Values the file spells as they are stay in the script's bytes: a reading
 // lives no longer than the bytes it was read from.
@@ -87,7 +92,7 @@ struct ScriptReading {
     // Only the names the caller keeps, in the order the file first assigns
     // them: for a playlist the order of its entries, so that reading them in
     // that order runs through memory once.
-    std::vector<ScriptVariable> variables;
+    std::vector<ScriptVariable, LargeRoomAllocator<ScriptVariable>> variables;
 
     // The last value as the file spells it, but for backslashes the game drops,
     // which stay.
@@ -113,7 +118,9 @@ struct ScriptReading {
         return variable.name < 0 ? QByteArrayView() : QByteArrayView(names[static_cast<std::size_t>(variable.name)]);
     }
 
-    // A variable by the place the caller gave it, or by its name.
+    // A variable by the place the caller gave it, or by its name. Without a
+    // place table a place is looked for from the first variable on: for the
+    // few a reader asks for, like a count assigned before the entries.
     const ScriptVariable* AtPlace(qint64 place) const;
     const ScriptVariable* Find(const QByteArray& name) const;
 
@@ -129,7 +136,9 @@ struct ScriptReading {
     std::vector<Other> others;
     std::vector<QByteArray> names;
     // Where each variable stands in variables, plus one: by place, and by name
-    // for those kept without one.
+    // for those kept without one. No place table is made while every place
+    // comes past the one before it (the variables are then in the order of
+    // their places).
     std::vector<quint32> byPlace;
     QHash<QByteArray, qsizetype> byName;
 };

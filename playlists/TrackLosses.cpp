@@ -26,12 +26,19 @@ bool IsUrl(const QString& path)
     return false;
 }
 
-bool EndsAsMp3(const QString& path)
-{
-    return path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
-}
-
 }  // namespace
+
+bool EndsAsMp3(QStringView path)
+{
+    // Letter by letter: no character but "M" and "P" folds to "m" and "p", and
+    // Qt 6.4 folds every character of a case-blind comparison through its tables.
+    const qsizetype size = path.size();
+    if (size < 4) {
+        return false;
+    }
+    const char16_t* const end = path.utf16() + size;
+    return end[-4] == u'.' && (end[-3] | 0x20) == u'm' && (end[-2] | 0x20) == u'p' && end[-1] == u'3';
+}
 
 QList<TrackLoss> TrackLosses(const Track& track, std::optional<PlaylistFormat> format)
 {

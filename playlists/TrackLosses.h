@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -18,6 +19,9 @@ enum class TrackLoss {
     WindowsName,          // Windows cannot open a file by that name
     NotMp3,               // the player script adds ".mp3": another file plays
 };
+
+// True when the path ends in ".mp3", in any case.
+bool EndsAsMp3(QStringView path);
 
 // The losses of a track in a game playlist, in the order above. Without a format
 // (the editor's marks, before the list is saved anywhere) a file that is no MP3

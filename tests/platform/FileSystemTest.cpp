@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -165,8 +166,77 @@ TEST_F(FileSystemTest, ReadsAreBounded)
             }
         }
         EXPECT_THROW(fs.ReadAll(HostPath(r.file)), FileError);
+        try {
+            fs.ReadBytes(HostPath(r.file));
+            ADD_FAILURE() << r.file.toStdString() << " read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), r.file + QStringLiteral(": ") + r.reason);
+        }
     }
 #endif
+}
+
+// A file read into room of its own holds the same bytes as one read into a
+// QByteArray, whatever its size: empty, small, across the 2 MiB stretches huge
+// pages take, and ending a byte past one.
+TEST_F(FileSystemTest, ReadBytesHoldsWhatReadAllDoes)
+{
+    constexpr qsizetype kHuge = qsizetype{2} << 20;
+    for (const qsizetype size : {qsizetype{0}, qsizetype{5}, kHuge - 1, kHuge, kHuge + 1, 3 * kHuge + 4097}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i) {
+            bytes[i] = static_cast<char>((i * 7 + i / 4096) % 251);
+        }
+        const QString file = path(QStringLiteral("bytes.tvl"));
+        WriteBytes(file, bytes);
+        const ByteBuffer read = fs.ReadBytes(HostPath(file));
+        EXPECT_EQ(read.view(), QByteArrayView(fs.ReadAll(HostPath(file)))) << size;
+        EXPECT_EQ(read.view(), QByteArrayView(bytes)) << size;
+    }
+    try {
+        fs.ReadBytes(HostPath(path(QStringLiteral("missing.tvl"))));
+        ADD_FAILURE() << "a missing file read";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().startsWith(path(QStringLiteral("missing.tvl")) + QStringLiteral(": ")));
+    }
+}
+
+// Room that grows keeps its bytes, from plain memory into mapped room and on,
+// and goes with its owner when moved.
+TEST(ByteBuffer, GrowingKeepsTheBytes)
+{
+    ByteBuffer buffer;
+    std::size_t filled = 0;
+    for (const std::size_t size : {std::size_t{10}, std::size_t{3} << 20, std::size_t{9} << 20}) {
+        buffer.resize(size);
+        for (std::size_t i = filled; i < size; ++i) {
+            buffer.data()[i] = static_cast<char>(i % 253);
+        }
+        filled = size;
+        bool same = true;
+        for (std::size_t i = 0; i < size; ++i) {
+            same = same && buffer.data()[i] == static_cast<char>(i % 253);
+        }
+        EXPECT_TRUE(same) << size;
+    }
+    buffer.resize(5);
+    EXPECT_EQ(buffer.view(), QByteArrayView("\x00\x01\x02\x03\x04", 5));
+    ByteBuffer moved = std::move(buffer);
+    EXPECT_EQ(moved.size(), 5U);
+    EXPECT_EQ(buffer.size(), 0U);  // NOLINT(bugprone-use-after-move): a moved-from buffer is empty
+    buffer = std::move(moved);
+    EXPECT_EQ(buffer.view(), QByteArrayView("\x00\x01\x02\x03\x04", 5));
+
+    // Large and small arrays through the allocator the parse's records use.
+    for (const std::size_t count : {std::size_t{100}, (kLargeRoom / sizeof(int)) + 3}) {
+        std::vector<int, LargeRoomAllocator<int>> values;
+        for (std::size_t i = 0; i < count; ++i) {
+            values.push_back(static_cast<int>(i));
+        }
+        const std::vector<int, LargeRoomAllocator<int>> copy = values;
+        EXPECT_EQ(copy.size(), count);
+        EXPECT_EQ(copy.back(), static_cast<int>(count - 1));
+    }
 }
 
 // A source of short lines without end, as far as a reader can tell: no line is

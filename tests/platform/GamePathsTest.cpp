@@ -113,24 +113,23 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
     }
     QFile::link(driveC + QStringLiteral("/Music/Rock/a.mp3"), driveC + QStringLiteral("/Music/Rock/link.mp3"));
     QFile::link(driveC + QStringLiteral("/gone.mp3"), driveC + QStringLiteral("/Music/Rock/dangling.mp3"));
-    const QStringList gamePaths = {QStringLiteral("C:\\Music\\Rock\\a.mp3"),
-                                   QStringLiteral("c:\\music\\ROCK\\b.mp3"),
-                                   QStringLiteral("C:\\Music\\Rock\\none.mp3"),
-                                   QStringLiteral("C:\\Nothing\\Here\\x.mp3"),
-                                   QStringLiteral("C:\\music\\rock"),
-                                   QStringLiteral("C:\\TOP.mp3"),
-                                   QStringLiteral("C:\\"),
-                                   QStringLiteral("C:\\Music\\Rock\\link.mp3"),
-                                   QStringLiteral("C:\\Music\\Rock\\dangling.mp3"),
-                                   QStringLiteral("C:\\Music\\.\\Rock\\..\\Jazz\\x.mp3"),
-                                   QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) +
-                                       QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
-                                   QStringLiteral("D:\\no\\drive.mp3"),
-                                   QStringLiteral("\\Music\\Rock\\a.mp3"),
-                                   QStringLiteral("C:\\Music\\pop\\c.mp3"),
-                                   QStringLiteral("C:\\MUSIC\\pop\\C.MP3"),
-                                   QStringLiteral("C:\\Music\\Pop\\c.mp3"),
-                                   QStringLiteral("C:\\tunes\\Rock\\a.mp3")};
+    const QStringList gamePaths = {
+        QStringLiteral("C:\\Music\\Rock\\a.mp3"), QStringLiteral("c:\\music\\ROCK\\b.mp3"),
+        QStringLiteral("C:\\Music\\Rock\\none.mp3"), QStringLiteral("C:\\Nothing\\Here\\x.mp3"),
+        QStringLiteral("C:\\music\\rock"), QStringLiteral("C:\\TOP.mp3"), QStringLiteral("C:\\"),
+        QStringLiteral("C:\\Music\\Rock\\link.mp3"), QStringLiteral("C:\\Music\\Rock\\dangling.mp3"),
+        QStringLiteral("C:\\Music\\.\\Rock\\..\\Jazz\\x.mp3"),
+        QStringLiteral("Z:") + QDir::toNativeSeparators(driveC) + QStringLiteral("\\MUSIC\\Rock\\a.mp3"),
+        QStringLiteral("D:\\no\\drive.mp3"), QStringLiteral("\\Music\\Rock\\a.mp3"),
+        QStringLiteral("C:\\Music\\pop\\c.mp3"), QStringLiteral("C:\\MUSIC\\pop\\C.MP3"),
+        QStringLiteral("C:\\Music\\Pop\\c.mp3"), QStringLiteral("C:\\tunes\\Rock\\a.mp3"),
+        // Folders beside and below one under a folder that is not there.
+        QStringLiteral("C:\\Nothing\\There\\x.mp3"), QStringLiteral("C:\\Nothing\\There\\Deeper\\x.mp3"),
+        QStringLiteral("C:\\nothing\\There\\y.mp3"), QStringLiteral("C:\\Nothing\\\\Twice\\x.mp3"),
+        QStringLiteral("C:\\Nothing\\Twice\\x.mp3"), QStringLiteral("C:\\music\\Gone\\x.mp3"),
+        QStringLiteral("C:\\music\\Gone\\Deeper\\x.mp3"), QStringLiteral("C:\\MUSIC\\Gone\\Other\\x.mp3"),
+        QStringLiteral("C:\\music\\Gone\\..\\Rock\\a.mp3"),
+        QStringLiteral("C:\\music\\Gone\\..\\Rock\\..\\pop\\c.mp3")};
     QStringList hostPaths;
     QList<bool> files;
     for (const QString& path : gamePaths) {
@@ -156,9 +155,9 @@ TEST(GamePaths, RememberedMappingAnswersAsTheDiskDoes)
             }
         }
     }
-    EXPECT_EQ(files,
-              (QList<bool>{true, true, false, false, false, true, false, true, false, false, true, false, false, true,
-                           true, false, true}));
+    EXPECT_EQ(files, (QList<bool>{true,  true,  false, false, false, true,  false, true,  false,
+                                  false, true,  false, false, true,  true,  false, true,  false,
+                                  false, false, false, false, false, false, false, false, false}));
 
     // A resolver with a memory of its own, made here and used on a thread with no
     // MappingMemory, as a batch's worker uses one: the same answers, for the
