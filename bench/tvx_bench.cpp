@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -836,10 +837,16 @@ void AddEditor(std::vector<Case>& cases)
         QApplication::processEvents();
         return longest;
     });
-    // A path typed into the path field down to the folder of the list's 32767
-    // files, a key at a time: its folders are offered without the window
-    // waiting for their listing.
+    // A path typed into the path field, a key at a time, down into a folder of
+    // 32767 folders and on into their names: the folders are listed without
+    // the window waiting, and offered by the thousand at every key.
     stall("PathCompletion", [](std::string& error) {
+        const QString folders = data->dir.filePath(QStringLiteral("folders"));
+        if (!QFileInfo::exists(folders)) {
+            for (int i = 0; i < kFull; ++i) {
+                QDir().mkpath(folders + QStringLiteral("/Artist %1").arg(i, 5, 10, QLatin1Char('0')));
+            }
+        }
         // A window started as the program starts one: its completion comes
         // with the rest of the start-up.
         FixedDialogs dialogs;
@@ -859,22 +866,28 @@ void AddEditor(std::vector<Case>& cases)
         window.activateWindow();
         field->setFocus();
         field->clear();
-        bool listed = false;
-        const auto connection = QObject::connect(completion, &FolderCompletion::listed, [&listed] { listed = true; });
-        const Probe probe = ProbeEventLoop([&] {
-            for (const QChar key : QDir::toNativeSeparators(data->folder) + QStringLiteral("/x")) {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+        const auto type = [field](const QString& keys) {
+            for (const QChar key : keys) {
+                // Qt's key codes of printable ASCII are their upper-case letters.
+                QKeyEvent press(QEvent::KeyPress, key.toUpper().unicode(), Qt::NoModifier, QString(key));
                 QApplication::sendEvent(field, &press);
+                QApplication::processEvents();
             }
+        };
+        int offered = 0;
+        const Probe probe = ProbeEventLoop([&] {
+            type(QDir::toNativeSeparators(folders) + QDir::separator());
             QElapsedTimer waited;
             waited.start();
-            while (!listed && waited.elapsed() < 10000) {
+            // The folders on the way are listed too, each as its separator is typed.
+            while (completion->rowCount() != kFull && waited.elapsed() < 10000) {
                 QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
             }
+            type(QStringLiteral("artist 0"));
+            offered = field->completer()->completionCount();
         });
-        QObject::disconnect(connection);
-        if (!listed) {
-            error = "the folder was never listed";
+        if (offered != 10000) {
+            error = "the folders were not offered";
         }
         return probe.longestStall;
     });

@@ -45,6 +45,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -423,6 +424,11 @@ void MainWindow::StartPathCompletion()
     auto* completer = new QCompleter(folderCompletion_, pathField_);
     completer->setObjectName(QStringLiteral("pathCompleter"));
     completer->setCaseSensitivity(Qt::CaseInsensitive);
+    // Every folder a line of the same height: laid out by the thousand
+    // without asking each for its size.
+    if (auto* popup = qobject_cast<QListView*>(completer->popup())) {
+        popup->setUniformItemSizes(true);
+    }
     pathField_->setCompleter(completer);
     // The field's own completion runs first on each edit, with the folder
     // listed already; a folder still being listed completes once it is in.
